@@ -1,0 +1,1 @@
+// Placeholder; the deterministic fake platform is being written.
