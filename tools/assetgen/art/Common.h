@@ -1,0 +1,42 @@
+// Pieces of the world shared by several pictures: lit stone walls and floors, iron wall torches,
+// the carved logo lettering.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+
+#include <cstdint>
+
+#include "toolkit/Paint.h"
+
+namespace assetgen {
+
+struct StoneStyle {
+    float brickW = 34, brickH = 17;  // design pixels
+    float mortar = 1.6f;
+    QColor stone{92, 78, 70};
+    QColor mortarColour{20, 15, 15};
+    float variation = 0.22f;  // brick-to-brick tone variation
+    float rough = 0.35f;      // surface noise strength
+    uint32_t seed = 1;
+};
+
+// Per-pixel stone courses over `area` (design coordinates) of a canvas drawn at `scale`.
+void paintStoneWall(QImage& canvas, float scale, QRectF area, const StoneStyle& style, const Lighting& light);
+// Flagstone floor seen in perspective: rows converge toward the horizon line at `horizonY`.
+void paintFloor(QImage& canvas, float scale, QRectF area, float horizonY, float vanishX, const StoneStyle& style,
+                const Lighting& light);
+// Per-pixel rough rock (caves, pits) with crevices.
+void paintRock(QImage& canvas, float scale, QRectF area, QColor base, uint32_t seed, const Lighting& light,
+               float grain = 0.05f);
+
+// An iron wall torch: bracket, wooden haft, pitch head and a burning flame whose motion repeats
+// with phase in [0, 1). size 1.0 is about 40 design pixels tall (without the flame).
+void drawWallTorch(QPainter& p, QPointF mount, float size, float phase, uint32_t seed, float brightness = 1.0f,
+                   float flameScale = 1.0f);
+
+// Carved metal lettering with a bevel, centred at `centre`, letters `height` tall.
+void drawCarvedText(QPainter& p, const std::string& text, QPointF centre, qreal height, const Lighting& light,
+                    QColor metal = QColor(170, 120, 60));
+
+}  // namespace assetgen

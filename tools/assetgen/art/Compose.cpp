@@ -1,0 +1,132 @@
+#include "art/Compose.h"
+
+#include <algorithm>
+#include <map>
+
+#include "toolkit/Paint.h"
+#include "toolkit/Quantize.h"
+#include "toolkit/Writers.h"
+
+namespace assetgen {
+
+std::vector<QImage> renderFrames(const QImage& masterHi, Rect dest, int count,
+                                 const std::function<void(QPainter&, int)>& draw) {
+    std::vector<QImage> out;
+    out.reserve(static_cast<size_t>(count));
+    for (int f = 0; f < count; ++f) {
+        QImage hi = masterHi.copy(dest.x * kSuper, dest.y * kSuper, dest.w * kSuper, dest.h * kSuper);
+        {
+            QPainter p(&hi);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(kSuper, kSuper);
+            p.translate(-dest.x, -dest.y);
+            p.setClipRect(QRectF(dest.x, dest.y, dest.w, dest.h));
+            draw(p, f);
+        }
+        out.push_back(downsample(hi, kSuper));
+    }
+    return out;
+}
+
+namespace {
+
+void blitIndexed(IndexedImage& dst, int dx, int dy, const IndexedImage& src) {
+    for (int y = 0; y < src.height; ++y)
+        for (int x = 0; x < src.width; ++x)
+            dst.index[static_cast<size_t>(dy + y) * dst.width + dx + x] = src.index[static_cast<size_t>(y) * src.width + x];
+}
+
+void blitRgb(QImage& dst, int dx, int dy, const QImage& src) {
+    QPainter p(&dst);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(dx, dy, src);
+}
+
+}  // namespace
+
+bool writeScene(const SceneArt& art, const std::string& dir, const std::string& contactPath, std::string* error) {
+    auto fail = [&](const std::string& what) {
+        if (error) *error = what;
+        return false;
+    };
+    // One palette for the whole scene.
+    std::vector<PaletteSource> sources{{&art.background, 1.0f}};
+    for (const Actor& a : art.actors)
+        for (const QImage& f : a.frames) sources.push_back({&f, 1.0f / std::max<size_t>(1, a.frames.size() / 4)});
+    const Quantizer q(buildPalette(sources));
+    const IndexedImage bgIdx = q.dither(art.background);
+    if (!writeGif(dir + "/" + art.backgroundName, bgIdx)) return fail("cannot write " + art.backgroundName);
+
+    std::vector<std::vector<IndexedImage>> cells(art.actors.size());
+    for (size_t a = 0; a < art.actors.size(); ++a)
+        for (const QImage& f : art.actors[a].frames)
+            cells[a].push_back(q.ditherAgainst(f, art.background, bgIdx, art.actors[a].dest.x, art.actors[a].dest.y));
+
+    for (const SheetFile& s : art.files) {
+        const Actor& a = art.actors[s.actor];
+        IndexedImage sheet;
+        sheet.width = s.cols * a.dest.w, sheet.height = s.rows * a.dest.h, sheet.palette = q.palette();
+        sheet.index.assign(static_cast<size_t>(sheet.width) * sheet.height, 0);
+        for (int i = 0; i < s.cols * s.rows; ++i) {
+            int frame = s.firstFrame + i;
+            if (frame >= static_cast<int>(a.frames.size())) frame = s.fillFrame;
+            blitIndexed(sheet, (i % s.cols) * a.dest.w, (i / s.cols) * a.dest.h, cells[s.actor][frame]);
+        }
+        if (!writeGif(dir + "/" + s.name, sheet)) return fail("cannot write " + s.name);
+    }
+
+    if (contactPath.empty()) return true;
+    // Contact sheet: background, every actor's cells in order, then composed frames at half size.
+    const QImage bg = toQImage(bgIdx);
+    const int margin = 8, labelH = 14;
+    const int sheetW = 1100;
+    std::vector<std::pair<QImage, std::string>> blocks;
+    int y = margin + labelH + bg.height() + margin;
+    std::vector<int> actorY;
+    for (size_t a = 0; a < art.actors.size(); ++a) {
+        const Rect d = art.actors[a].dest;
+        const int perRow = std::max(1, (sheetW - margin) / (d.w + 4));
+        const int rows = (static_cast<int>(cells[a].size()) + perRow - 1) / perRow;
+        actorY.push_back(y);
+        y += labelH + rows * (d.h + 4 + 12) + margin;
+    }
+    const int momentW = bg.width() + 6, momentH = bg.height() + 6;
+    const int perRowM = std::max(1, (sheetW - margin) / momentW);
+    const int momentRows = (static_cast<int>(art.moments.size()) + perRowM - 1) / perRowM;
+    const int momentY = y;
+    y += labelH + momentRows * (momentH + 12) + margin;
+
+    QImage sheet(sheetW, y, QImage::Format_RGB32);
+    sheet.fill(QColor(40, 40, 48));
+    const QRgb label = qRgb(230, 220, 200);
+    pixelText(sheet, margin, margin, "SCENE " + art.title + " BACKGROUND " + art.backgroundName, label);
+    blitRgb(sheet, margin, margin + labelH, bg);
+    for (size_t a = 0; a < art.actors.size(); ++a) {
+        const Actor& act = art.actors[a];
+        pixelText(sheet, margin, actorY[a], act.label, label);
+        const int perRow = std::max(1, (sheetW - margin) / (act.dest.w + 4));
+        for (size_t i = 0; i < cells[a].size(); ++i) {
+            const int cx = margin + static_cast<int>(i % perRow) * (act.dest.w + 4);
+            const int cy = actorY[a] + labelH + static_cast<int>(i / perRow) * (act.dest.h + 16);
+            blitRgb(sheet, cx, cy, toQImage(cells[a][i]));
+            pixelText(sheet, cx, cy + act.dest.h + 2, std::to_string(i), label, 2);
+        }
+    }
+    pixelText(sheet, margin, momentY, "COMPOSED FRAMES", label);
+    for (size_t m = 0; m < art.moments.size(); ++m) {
+        QImage frame = bg.copy();
+        std::string text;
+        for (const auto& [a, f] : art.moments[m]) {
+            blitRgb(frame, art.actors[a].dest.x, art.actors[a].dest.y, toQImage(cells[a][f]));
+            text += (text.empty() ? "" : " ") + art.actors[a].label.substr(0, 1) + std::to_string(f);
+        }
+        const int cx = margin + static_cast<int>(m % perRowM) * momentW;
+        const int cy = momentY + labelH + static_cast<int>(m / perRowM) * (momentH + 12);
+        blitRgb(sheet, cx, cy, frame);
+        pixelText(sheet, cx, cy + bg.height() + 2, text, label, 2);
+    }
+    if (!sheet.save(QString::fromStdString(contactPath), "PNG")) return fail("cannot write " + contactPath);
+    return true;
+}
+
+}  // namespace assetgen

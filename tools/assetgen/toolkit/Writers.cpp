@@ -1,0 +1,238 @@
+#include "toolkit/Writers.h"
+
+#include <QImage>
+#include <gif_lib.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace assetgen {
+
+namespace {
+
+int paletteBits(size_t n) {
+    int bits = 1;
+    while ((1u << bits) < n) ++bits;
+    return bits;
+}
+
+void put16(std::vector<uint8_t>& b, uint32_t v) {
+    b.push_back(v & 0xff);
+    b.push_back((v >> 8) & 0xff);
+}
+void put32(std::vector<uint8_t>& b, uint32_t v) {
+    put16(b, v & 0xffff);
+    put16(b, v >> 16);
+}
+uint32_t get16(const std::vector<uint8_t>& b, size_t o) { return b[o] | (b[o + 1] << 8); }
+uint32_t get32(const std::vector<uint8_t>& b, size_t o) { return get16(b, o) | (get16(b, o + 2) << 16); }
+
+bool writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    if (!f) return false;
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!f) {
+        f.close();
+        std::remove(path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// BITMAPFILEHEADER + BITMAPINFOHEADER for a bottom-up picture.
+void bmpHeaders(std::vector<uint8_t>& b, int w, int h, int bpp, uint32_t paletteEntries, uint32_t imageSize) {
+    const uint32_t offset = 14 + 40 + paletteEntries * 4;
+    b.push_back('B');
+    b.push_back('M');
+    put32(b, offset + imageSize);
+    put32(b, 0);
+    put32(b, offset);
+    put32(b, 40);
+    put32(b, static_cast<uint32_t>(w));
+    put32(b, static_cast<uint32_t>(h));
+    put16(b, 1);
+    put16(b, static_cast<uint32_t>(bpp));
+    put32(b, 0);  // BI_RGB
+    put32(b, imageSize);
+    put32(b, 2835);  // 72 dpi
+    put32(b, 2835);
+    put32(b, paletteEntries);
+    put32(b, 0);
+}
+
+}  // namespace
+
+bool writeGif(const std::string& path, const IndexedImage& img) {
+    if (img.width <= 0 || img.height <= 0 || img.palette.empty() || img.palette.size() > 256) return false;
+    const int bits = paletteBits(img.palette.size());
+    const int count = 1 << bits;
+    ColorMapObject* map = GifMakeMapObject(count, nullptr);
+    if (!map) return false;
+    for (int i = 0; i < count; ++i) {
+        const uint32_t c = i < static_cast<int>(img.palette.size()) ? img.palette[i] : img.palette.back();
+        map->Colors[i].Red = (c >> 16) & 0xff;
+        map->Colors[i].Green = (c >> 8) & 0xff;
+        map->Colors[i].Blue = c & 0xff;
+    }
+    int err = 0;
+    GifFileType* gif = EGifOpenFileName(path.c_str(), false, &err);
+    if (!gif) {
+        GifFreeMapObject(map);
+        return false;
+    }
+    EGifSetGifVersion(gif, false);  // GIF87a: no extensions needed
+    bool ok = EGifPutScreenDesc(gif, img.width, img.height, bits, 0, map) == GIF_OK &&
+              EGifPutImageDesc(gif, 0, 0, img.width, img.height, false, nullptr) == GIF_OK;
+    std::vector<GifPixelType> line(static_cast<size_t>(img.width));
+    for (int y = 0; ok && y < img.height; ++y) {
+        for (int x = 0; x < img.width; ++x) line[x] = img.index[static_cast<size_t>(y) * img.width + x];
+        ok = EGifPutLine(gif, line.data(), img.width) == GIF_OK;
+    }
+    ok = (EGifCloseFile(gif, &err) == GIF_OK) && ok;
+    GifFreeMapObject(map);
+    if (!ok) std::remove(path.c_str());
+    return ok;
+}
+
+IndexedImage readGif(const std::string& path) {
+    IndexedImage out;
+    int err = 0;
+    GifFileType* gif = DGifOpenFileName(path.c_str(), &err);
+    if (!gif) return out;
+    if (DGifSlurp(gif) == GIF_OK && gif->ImageCount >= 1) {
+        const SavedImage& im = gif->SavedImages[0];
+        const ColorMapObject* map = im.ImageDesc.ColorMap ? im.ImageDesc.ColorMap : gif->SColorMap;
+        if (map && im.ImageDesc.Left == 0 && im.ImageDesc.Top == 0 && im.ImageDesc.Width == gif->SWidth &&
+            im.ImageDesc.Height == gif->SHeight) {
+            out.width = gif->SWidth;
+            out.height = gif->SHeight;
+            out.index.assign(im.RasterBits, im.RasterBits + static_cast<size_t>(out.width) * out.height);
+            for (int i = 0; i < map->ColorCount; ++i)
+                out.palette.push_back((uint32_t(map->Colors[i].Red) << 16) | (uint32_t(map->Colors[i].Green) << 8) |
+                                      map->Colors[i].Blue);
+        }
+    }
+    DGifCloseFile(gif, &err);
+    return out;
+}
+
+bool writeBmp8(const std::string& path, const IndexedImage& img) {
+    if (img.width <= 0 || img.height <= 0 || img.palette.empty() || img.palette.size() > 256) return false;
+    const uint32_t stride = (static_cast<uint32_t>(img.width) + 3u) & ~3u;
+    std::vector<uint8_t> b;
+    bmpHeaders(b, img.width, img.height, 8, 256, stride * img.height);
+    for (int i = 0; i < 256; ++i) {
+        const uint32_t c = i < static_cast<int>(img.palette.size()) ? img.palette[i] : 0;
+        b.push_back(c & 0xff);
+        b.push_back((c >> 8) & 0xff);
+        b.push_back((c >> 16) & 0xff);
+        b.push_back(0);
+    }
+    for (int y = img.height - 1; y >= 0; --y) {
+        const uint8_t* row = &img.index[static_cast<size_t>(y) * img.width];
+        b.insert(b.end(), row, row + img.width);
+        b.resize(b.size() + (stride - img.width), 0);
+    }
+    return writeBytes(path, b);
+}
+
+bool writeBmp24(const std::string& path, const QImage& src) {
+    if (src.isNull()) return false;
+    const QImage img = src.convertToFormat(QImage::Format_RGB32);
+    const uint32_t stride = (static_cast<uint32_t>(img.width()) * 3u + 3u) & ~3u;
+    std::vector<uint8_t> b;
+    bmpHeaders(b, img.width(), img.height(), 24, 0, stride * img.height());
+    for (int y = img.height() - 1; y >= 0; --y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        const size_t start = b.size();
+        for (int x = 0; x < img.width(); ++x) {
+            b.push_back(qBlue(row[x]));
+            b.push_back(qGreen(row[x]));
+            b.push_back(qRed(row[x]));
+        }
+        b.resize(start + stride, 0);
+    }
+    return writeBytes(path, b);
+}
+
+QImage readBmp(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return {};
+    std::vector<uint8_t> b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return {};
+    const uint32_t offset = get32(b, 10);
+    const int w = static_cast<int>(get32(b, 18));
+    const int h = static_cast<int>(get32(b, 22));
+    const int bpp = static_cast<int>(get16(b, 28));
+    if (w <= 0 || h <= 0 || (bpp != 8 && bpp != 24)) return {};
+    const uint32_t stride = bpp == 8 ? ((w + 3u) & ~3u) : ((w * 3u + 3u) & ~3u);
+    if (offset + stride * static_cast<size_t>(h) > b.size()) return {};
+    uint32_t colours = get32(b, 46);
+    if (bpp == 8 && colours == 0) colours = 256;
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = &b[offset + static_cast<size_t>(h - 1 - y) * stride];
+        QRgb* out = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if (bpp == 24) {
+                out[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+            } else {
+                const size_t p = 54 + static_cast<size_t>(row[x]) * 4;
+                out[x] = row[x] < colours ? qRgb(b[p + 2], b[p + 1], b[p]) : qRgb(0, 0, 0);
+            }
+        }
+    }
+    return img;
+}
+
+bool writeWav16(const std::string& path, const Wave& wave) {
+    if (wave.samples.empty() || wave.rate <= 0) return false;
+    SF_INFO info{};
+    info.samplerate = wave.rate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (!f) return false;
+    sf_command(f, SFC_SET_ADD_PEAK_CHUNK, nullptr, SF_FALSE);
+    std::vector<short> pcm(wave.samples.size());
+    for (size_t i = 0; i < pcm.size(); ++i) {
+        const float v = std::clamp(wave.samples[i], -1.0f, 1.0f) * 32767.0f;
+        pcm[i] = static_cast<short>(std::lround(v));
+    }
+    const bool ok = sf_write_short(f, pcm.data(), static_cast<sf_count_t>(pcm.size())) ==
+                    static_cast<sf_count_t>(pcm.size());
+    sf_close(f);
+    if (!ok) std::remove(path.c_str());
+    return ok;
+}
+
+Wave readWav16(const std::string& path) {
+    Wave w;
+    SF_INFO info{};
+    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+    if (!f) return w;
+    if (info.channels == 1 && (info.format & SF_FORMAT_SUBMASK) == SF_FORMAT_PCM_16) {
+        std::vector<short> pcm(static_cast<size_t>(info.frames));
+        const sf_count_t n = sf_read_short(f, pcm.data(), info.frames);
+        w.rate = info.samplerate;
+        w.samples.resize(static_cast<size_t>(n));
+        for (sf_count_t i = 0; i < n; ++i) w.samples[i] = pcm[i] / 32768.0f;
+    }
+    sf_close(f);
+    return w;
+}
+
+QImage toQImage(const IndexedImage& img) {
+    QImage out(img.width, img.height, QImage::Format_RGB32);
+    for (int y = 0; y < img.height; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < img.width; ++x) row[x] = 0xff000000u | img.rgbAt(x, y);
+    }
+    return out;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,42 @@
+// File writers (and the readers the tests and contact sheets use): GIF through giflib, BMP
+// (8-bit palettised and 24-bit) by hand, WAV 16-bit PCM through libsndfile.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QImage;
+
+namespace assetgen {
+
+// A palettised picture: one palette index per pixel, palette entries 0xRRGGBB.
+struct IndexedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> index;
+    std::vector<uint32_t> palette;
+
+    uint32_t rgbAt(int x, int y) const { return palette[index[static_cast<size_t>(y) * width + x]]; }
+};
+
+// Mono sound, samples in [-1, 1].
+struct Wave {
+    int rate = 22050;
+    std::vector<float> samples;
+};
+
+// Each returns false (and leaves no partial file behind) when the file cannot be written.
+bool writeGif(const std::string& path, const IndexedImage& img);
+bool writeBmp8(const std::string& path, const IndexedImage& img);
+bool writeBmp24(const std::string& path, const QImage& img);
+bool writeWav16(const std::string& path, const Wave& wave);
+
+// Readers; an empty result (width 0 / no samples) when the file cannot be read.
+IndexedImage readGif(const std::string& path);
+QImage readBmp(const std::string& path);  // 8-bit palettised or 24-bit, as RGB32
+Wave readWav16(const std::string& path);
+
+QImage toQImage(const IndexedImage& img);  // RGB32
+
+}  // namespace assetgen
