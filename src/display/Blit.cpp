@@ -1,0 +1,200 @@
+#include "display/Blit.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vorka::display {
+
+namespace {
+
+using Wide = __int128;
+
+// Nearest-neighbour mapping along one axis: index i of a destination span of length dLen takes
+// source index sPos + floor((2i + 1) * sLen / (2 * dLen)), the source pixel under the centre of
+// the destination pixel. Walking i upwards needs no division after the first value.
+class AxisStepper {
+public:
+    AxisStepper(long long i, long long sPos, long long sLen, long long dLen)
+        : den_(2 * dLen), stepQ_((2 * sLen) / den_), stepR_((2 * sLen) % den_) {
+        Wide num = static_cast<Wide>(2 * i + 1) * sLen;
+        q_ = sPos + static_cast<long long>(num / den_);
+        r_ = static_cast<long long>(num % den_);
+    }
+    long long value() const { return q_; }
+    void next() {
+        q_ += stepQ_;
+        r_ += stepR_;
+        if (r_ >= den_) {
+            ++q_;
+            r_ -= den_;
+        }
+    }
+
+private:
+    long long den_, stepQ_, stepR_;
+    long long q_ = 0, r_ = 0;
+};
+
+long long SourceIndex(long long i, long long sPos, long long sLen, long long dLen) {
+    return AxisStepper(i, sPos, sLen, dLen).value();
+}
+
+// The destination indices [first, last) of one axis that land inside the destination surface
+// and whose source index lies inside the source surface. The mapping is the unclipped one, so a
+// clipped blit draws exactly the pixels the unclipped blit would have drawn there.
+struct Span {
+    long long first = 0, last = 0;
+    bool empty() const { return first >= last; }
+};
+
+Span ClipStretched(long long dPos, long long dLen, long long dLimit, long long sPos, long long sLen,
+                   long long sLimit) {
+    Span s{std::max(0LL, -dPos), std::min(dLen, dLimit - dPos)};
+    if (s.empty()) return s;
+    // The mapping never decreases, so each bound is found by a binary search.
+    auto firstWhere = [&](long long lo, long long hi, long long atLeast) {
+        while (lo < hi) {
+            long long mid = lo + (hi - lo) / 2;
+            if (SourceIndex(mid, sPos, sLen, dLen) >= atLeast)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        return lo;
+    };
+    s.first = firstWhere(s.first, s.last, 0);
+    s.last = firstWhere(s.first, s.last, sLimit);
+    return s;
+}
+
+inline void CopyKeyed(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
+    for (int k = 0; k < n; ++k) {
+        uint32_t v = s[k];
+        d[k] = IsKeyColour(v) ? d[k] : v;
+    }
+}
+
+inline void Gather(uint32_t* __restrict d, const uint32_t* __restrict s, const int* __restrict map,
+                   int n) {
+    for (int k = 0; k < n; ++k) d[k] = s[map[k]];
+}
+
+}  // namespace
+
+void Blitter::blt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags) {
+    probe_.surfaceOperation(platform::BlitRecord{platform::BlitRecord::Op::Blt, dst.name(),
+                                                 src.name(), dstRect, srcRect, flags});
+    if (dstRect.w <= 0 || dstRect.h <= 0 || srcRect.w <= 0 || srcRect.h <= 0) return;
+    if (dst.empty() || src.empty()) return;
+
+    Span cols = ClipStretched(dstRect.x, dstRect.w, dst.width(), srcRect.x, srcRect.w, src.width());
+    if (cols.empty()) return;
+    Span rows = ClipStretched(dstRect.y, dstRect.h, dst.height(), srcRect.y, srcRect.h, src.height());
+    if (rows.empty()) return;
+
+    // A stretch of a surface onto itself reads from a copy, so no pixel is read after it was
+    // written.
+    Surface copy;
+    const Surface* from = &src;
+    if (&dst == &src) {
+        copy = src;
+        from = &copy;
+    }
+
+    const int n = static_cast<int>(cols.last - cols.first);
+    const int dx = static_cast<int>(dstRect.x + cols.first);
+    const bool keyed = (flags & bltflags::KeySrc) != 0;
+    // Equal widths map column to column: rows are copied whole.
+    const bool sameWidth = dstRect.w == srcRect.w;
+    const int sx = static_cast<int>(SourceIndex(cols.first, srcRect.x, srcRect.w, dstRect.w));
+    if (!sameWidth) {
+        columnMap_.resize(n);
+        AxisStepper c(cols.first, srcRect.x, srcRect.w, dstRect.w);
+        for (int k = 0; k < n; ++k, c.next()) columnMap_[k] = static_cast<int>(c.value());
+    }
+    if (keyed && !sameWidth) rowBuffer_.resize(n);
+
+    AxisStepper r(rows.first, srcRect.y, srcRect.h, dstRect.h);
+    long long prevSy = -1;
+    const uint32_t* prevOut = nullptr;  // the last stretched row (a destination row or rowBuffer_)
+    for (long long j = rows.first; j < rows.last; ++j, r.next()) {
+        const long long sy = r.value();
+        uint32_t* d = dst.row(static_cast<int>(dstRect.y + j)) + dx;
+        const uint32_t* s = from->row(static_cast<int>(sy));
+        if (!keyed) {
+            if (sy == prevSy)
+                std::memcpy(d, prevOut, sizeof(uint32_t) * n);
+            else if (sameWidth)
+                std::memcpy(d, s + sx, sizeof(uint32_t) * n);
+            else
+                Gather(d, s, columnMap_.data(), n);
+            prevOut = d;
+        } else if (sameWidth) {
+            CopyKeyed(d, s + sx, n);
+        } else {
+            if (sy != prevSy) Gather(rowBuffer_.data(), s, columnMap_.data(), n);
+            CopyKeyed(d, rowBuffer_.data(), n);
+        }
+        prevSy = sy;
+    }
+}
+
+void Blitter::bltFast(Surface& dst, int x, int y, const Surface& src, Rect srcRect, uint32_t flags) {
+    probe_.surfaceOperation(platform::BlitRecord{platform::BlitRecord::Op::BltFast, dst.name(),
+                                                 src.name(), Rect{x, y, srcRect.w, srcRect.h},
+                                                 srcRect, flags});
+    if (srcRect.w <= 0 || srcRect.h <= 0 || dst.empty() || src.empty()) return;
+
+    // Clip the source rectangle to the source, then the destination to the destination, moving
+    // the other corner along so the copy stays unstretched.
+    long long sx0 = srcRect.x, sy0 = srcRect.y;
+    long long sx1 = sx0 + srcRect.w, sy1 = sy0 + srcRect.h;
+    long long dx0 = x, dy0 = y;
+    auto clip = [](long long& s0, long long& s1, long long& d0, long long sLimit, long long dLimit) {
+        if (s0 < 0) {
+            d0 -= s0;
+            s0 = 0;
+        }
+        s1 = std::min(s1, sLimit);
+        if (d0 < 0) {
+            s0 -= d0;
+            d0 = 0;
+        }
+        s1 = std::min(s1, s0 + (dLimit - d0));
+    };
+    clip(sx0, sx1, dx0, src.width(), dst.width());
+    clip(sy0, sy1, dy0, src.height(), dst.height());
+    if (sx0 >= sx1 || sy0 >= sy1) return;
+
+    const int w = static_cast<int>(sx1 - sx0);
+    const int h = static_cast<int>(sy1 - sy0);
+    const size_t bytes = sizeof(uint32_t) * w;
+    const int sx = static_cast<int>(sx0), sy = static_cast<int>(sy0);
+    const int dx = static_cast<int>(dx0), dy = static_cast<int>(dy0);
+    if (&dst == &src && dy > sy) {
+        // Moving down within one surface: copy the bottom row first.
+        for (int j = h - 1; j >= 0; --j) std::memmove(dst.row(dy + j) + dx, src.row(sy + j) + sx, bytes);
+    } else {
+        for (int j = 0; j < h; ++j) std::memmove(dst.row(dy + j) + dx, src.row(sy + j) + sx, bytes);
+    }
+}
+
+void Blitter::drawPicture(Surface& dst, const Picture& p) {
+    const Rect whole{0, 0, p.width, p.height};
+    probe_.surfaceOperation(
+        platform::BlitRecord{platform::BlitRecord::Op::DrawPicture, dst.name(), "", whole, whole, 0});
+    if (p.empty() || dst.empty()) return;
+    if (p.pixels.size() != static_cast<size_t>(p.width) * p.height) throw RuntimeError(err::InvalidPicture);
+    const int w = std::min(p.width, dst.width());
+    const int h = std::min(p.height, dst.height());
+    for (int j = 0; j < h; ++j)
+        std::memcpy(dst.row(j), p.pixels.data() + static_cast<size_t>(j) * p.width, sizeof(uint32_t) * w);
+}
+
+void Blitter::setColorKey(Surface& surface) {
+    probe_.surfaceOperation(platform::BlitRecord{platform::BlitRecord::Op::ColorKey, surface.name(),
+                                                 "", Rect{}, Rect{}, ColorKeySrcBlt});
+    surface.setColorKey();
+}
+
+}  // namespace vorka::display

@@ -1,0 +1,54 @@
+// Copies between surfaces: the stretched Blt, the unstretched BltFast and drawing a picture.
+// Every operation is reported to the drawing probe before any pixel changes, so a probe that
+// fails an operation (by throwing a RuntimeError) leaves the destination as it was.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "display/Surface.h"
+#include "platform/Platform.h"
+
+namespace vorka::display {
+
+namespace bltflags {
+constexpr uint32_t Wait = 0x1000000;    // wait until the device is free (Blt)
+constexpr uint32_t KeySrc = 0x8000;     // skip the source's key colour (Blt)
+constexpr uint32_t Plain = Wait;
+constexpr uint32_t Keyed = Wait | KeySrc;
+constexpr uint32_t FastWait = 16;       // wait until the device is free (BltFast)
+}  // namespace bltflags
+
+// The flag value of a source colour key, as reported for Blitter::setColorKey.
+constexpr uint32_t ColorKeySrcBlt = 8;
+
+class Blitter {
+public:
+    explicit Blitter(platform::DrawProbe& probe) : probe_(probe) {}
+
+    // Stretched copy, nearest-neighbour: destination column i of the rectangle takes source
+    // column srcRect.x + floor((2i + 1) * srcRect.w / (2 * dstRect.w)) (the source pixel under
+    // the centre of the destination pixel), rows alike. With KeySrc, source pixels whose RGB is
+    // exactly 0 are skipped. Both rectangles are clipped to their surfaces: an overhang never
+    // fails, and the part inside is drawn with the same mapping as unclipped. A width or height
+    // <= 0 draws nothing. dst may be src.
+    void blt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags);
+
+    // Unstretched copy of srcRect to (x, y), with memmove semantics: dst may be src and the
+    // rectangles may overlap. Clipped to both surfaces like blt.
+    void bltFast(Surface& dst, int x, int y, const Surface& src, Rect srcRect, uint32_t flags);
+
+    // Draws a picture at its own size at the top-left corner, clipped to the surface.
+    void drawPicture(Surface& dst, const Picture& p);
+
+    // Gives the surface its source colour key (colour 0), reported as a ColorKey operation.
+    void setColorKey(Surface& surface);
+
+private:
+    platform::DrawProbe& probe_;
+    // Scratch buffers kept between blits so a tick's blits do not allocate.
+    std::vector<int> columnMap_;
+    std::vector<uint32_t> rowBuffer_;
+};
+
+}  // namespace vorka::display

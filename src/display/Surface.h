@@ -1,0 +1,60 @@
+// An in-memory drawing surface: 32-bit XRGB pixels (0x00RRGGBB), rows top to bottom, one row
+// directly after the other (the stride is the width). Sheets, the back buffer and snapshots are
+// all surfaces; the Blitter draws between them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace vorka::display {
+
+using platform::Picture;
+using platform::Rect;
+
+class Surface {
+public:
+    Surface() = default;
+    // A surface of the given size filled with black. A width or height <= 0 makes an empty
+    // surface; a size beyond what a 32-bit pixel count can hold raises error 7 (out of memory).
+    Surface(std::string name, int width, int height);
+    // A surface of the picture's size holding a copy of its pixels. A picture whose pixel count
+    // does not match its size raises error 481 (invalid picture).
+    static Surface fromPicture(std::string name, const Picture& p);
+
+    const std::string& name() const { return name_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return width_ <= 0 || height_ <= 0; }
+
+    uint32_t* row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    const uint32_t* row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    uint32_t pixel(int x, int y) const { return row(y)[x]; }
+    void setPixel(int x, int y, uint32_t value) { row(y)[x] = value; }
+    void fill(uint32_t value);
+
+    // The pixels as a read-only view, for presenting.
+    platform::PixelView view() const;
+
+    // Marks the surface as having a source colour key. The key is always colour 0 (exact black,
+    // whatever the unused top byte holds); keyed blits from this surface skip those pixels.
+    void setColorKey() { colorKeyed_ = true; }
+    bool colorKeyed() const { return colorKeyed_; }
+
+    // The whole surface as a rectangle (0, 0, width, height).
+    Rect bounds() const { return Rect{0, 0, width_, height_}; }
+
+private:
+    std::string name_;
+    int width_ = 0;
+    int height_ = 0;
+    bool colorKeyed_ = false;
+    std::vector<uint32_t> pixels_;
+};
+
+// The colour key test: the red, green and blue bytes are all 0.
+constexpr bool IsKeyColour(uint32_t pixel) { return (pixel & 0x00FFFFFFu) == 0; }
+
+}  // namespace vorka::display
