@@ -3,12 +3,15 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <sndfile.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -440,6 +443,130 @@ TEST_F(OpenAlDeviceTest, OneShotStopsPlayingOnItsOwn) {
     // A finished one-shot plays again from the start.
     buffer->play(0);
     EXPECT_EQ(buffer->status(), platform::snd::StatusPlaying);
+}
+
+
+// ---- Runs in a process of its own ------------------------------------------------------------
+// OpenAL Soft reads ALSOFT_DRIVERS and ALSOFT_CONF once per process, so checks that need another
+// driver run this test binary again with one disabled test selected and the environment changed.
+
+extern "C" char** environ;
+
+// Runs the disabled test `name` of this binary with `overrides` added to the environment and
+// returns its exit status (-1 when it could not run or did not exit normally).
+int RunDisabledTest(const std::string& name, const std::map<std::string, std::string>& overrides) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string key = entry.substr(0, entry.find('='));
+        if (!overrides.count(key)) env.push_back(entry);
+    }
+    for (const auto& [key, value] : overrides) env.push_back(key + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    std::string exe = "/proc/self/exe";
+    std::string filter = "--gtest_filter=" + name;
+    std::string disabled = "--gtest_also_run_disabled_tests";
+    char* argv[] = {exe.data(), filter.data(), disabled.data(), nullptr};
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST(OpenAlNoDriver, DISABLED_CreateDeviceFails) {
+    OpenAlSoundSystem system;
+    EXPECT_EQ(ErrorOf([&] { system.createDevice(); }), err::SoundNoDriver);
+}
+
+TEST(OpenAlNoDriver, DeviceOpenWithoutAnyDriverIsNoDriver) {
+    EXPECT_EQ(RunDisabledTest("OpenAlNoDriver.DISABLED_CreateDeviceFails",
+                              {{"ALSOFT_DRIVERS", "no-such-driver"}}),
+              0);
+}
+
+// Plays a 0.2 s tone at full volume, silenced, at -20 dB and at -40 dB, one after the other with
+// gaps of silence, into the wave driver's output file.
+TEST(OpenAlWaveOutput, DISABLED_PlayTonesAtFourVolumes) {
+    const char* dir = std::getenv("VORKA_TEST_WAVE_DIR");
+    if (!dir) GTEST_SKIP() << "run by OpenAlWaveOutput.PlayedSoundsHaveTheirVolume";
+    OpenAlSoundSystem system;
+    std::unique_ptr<SoundDevice> device;
+    try {
+        device = system.createDevice();
+    } catch (const RuntimeError& e) {
+        GTEST_SKIP() << "wave driver unavailable: " << e.what();
+    }
+    auto tone = device->createBuffer(std::string(dir) + "/tone.wav");
+    for (int32_t volume : {0, -10000, -2000, -4000}) {
+        tone->setVolume(volume);
+        tone->play(0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (tone->status() != 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_EQ(tone->status(), 0u);
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    }
+    tone.reset();
+    device.reset();  // closing the device completes the output file
+}
+
+struct Burst {
+    sf_count_t start = 0;
+    sf_count_t length = 0;
+    double peak = 0.0;
+};
+
+// Stretches of sound in the first channel, split where at least `gap` frames are silent.
+std::vector<Burst> FindBursts(const std::string& path, double threshold, sf_count_t gap) {
+    SF_INFO info{};
+    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+    if (!f) return {};
+    std::vector<double> data(static_cast<size_t>(info.frames * info.channels));
+    const sf_count_t frames = sf_readf_double(f, data.data(), info.frames);
+    sf_close(f);
+    std::vector<Burst> bursts;
+    sf_count_t lastLoud = -gap - 1;
+    for (sf_count_t i = 0; i < frames; ++i) {
+        const double v = std::fabs(data[static_cast<size_t>(i * info.channels)]);
+        if (v < threshold) continue;
+        if (i - lastLoud > gap) bursts.push_back({i, 0, 0.0});
+        Burst& b = bursts.back();
+        b.length = i - b.start + 1;
+        b.peak = std::max(b.peak, v);
+        lastLoud = i;
+    }
+    return bursts;
+}
+
+TEST(OpenAlWaveOutput, PlayedSoundsHaveTheirVolume) {
+    TempDir dir;
+    const sf_count_t toneFrames = WriteSine(dir.file("tone.wav"), WaveSpec{.seconds = 0.2});
+    const std::string out = dir.file("out.wav");
+    // Mono 16-bit output at the tone's rate: a centred mono voice reaches it unscaled.
+    WriteText(dir.file("alsoft.conf"),
+              "[general]\nchannels=mono\nsample-type=int16\nfrequency=22050\n[wave]\nfile=" + out + "\n");
+
+    EXPECT_EQ(RunDisabledTest("OpenAlWaveOutput.DISABLED_PlayTonesAtFourVolumes",
+                              {{"ALSOFT_DRIVERS", "wave"},
+                               {"ALSOFT_CONF", dir.file("alsoft.conf")},
+                               {"VORKA_TEST_WAVE_DIR", dir.path().string()}}),
+              0);
+    if (!fs::exists(out)) GTEST_SKIP() << "the wave driver wrote no output";
+
+    const std::vector<Burst> bursts = FindBursts(out, 0.001, 400);
+    ASSERT_EQ(bursts.size(), 3u) << "the silenced play must not be heard";
+    const double expected[] = {0.5, 0.05, 0.005};  // the tone's 0.5 at 0, -20 and -40 dB
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(bursts[i].peak, expected[i], expected[i] * 0.05);
+        // Each one-shot plays once, whole; the quiet ones lose a little under the threshold.
+        EXPECT_LE(bursts[i].length, toneFrames);
+        EXPECT_GE(bursts[i].length, toneFrames - 64);
+    }
 }
 
 }  // namespace
