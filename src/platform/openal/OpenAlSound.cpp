@@ -40,9 +40,12 @@ public:
     // Makes this context current and clears any error left by an earlier call, so that the
     // next check reports only what the caller did.
     void enter() {
-        if (alcGetCurrentContext() != context_ && !alcMakeContextCurrent(context_))
-            throw RuntimeError(err::Fail);
+        if (!tryEnter()) throw RuntimeError(err::Fail);
+    }
+    bool tryEnter() {
+        if (alcGetCurrentContext() != context_ && !alcMakeContextCurrent(context_)) return false;
         alGetError();
+        return true;
     }
 
     bool connected() {
@@ -87,11 +90,8 @@ public:
     AlSamples(const AlSamples&) = delete;
     AlSamples& operator=(const AlSamples&) = delete;
     ~AlSamples() {
-        try {
-            context_->enter();
-        } catch (const RuntimeError&) {
-        }
-        alDeleteBuffers(1, &name_);
+        // AL names belong to their context: never delete one while another context is current.
+        if (context_->tryEnter()) alDeleteBuffers(1, &name_);
     }
 
     AlContext& context() { return *context_; }
@@ -131,13 +131,11 @@ public:
     OpenAlBuffer(const OpenAlBuffer&) = delete;
     OpenAlBuffer& operator=(const OpenAlBuffer&) = delete;
     ~OpenAlBuffer() override {
-        try {
-            samples_->context().enter();
-        } catch (const RuntimeError&) {
-        }
         // The source goes first: an AL buffer cannot be deleted while a source holds it.
-        alSourceStop(source_);
-        alDeleteSources(1, &source_);
+        if (samples_->context().tryEnter()) {
+            alSourceStop(source_);
+            alDeleteSources(1, &source_);
+        }
     }
 
     uint32_t status() override {
