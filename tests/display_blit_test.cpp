@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -329,6 +330,32 @@ TEST(DisplayBlit, EmptyRectanglesDrawNothing) {
         blitter.blt(back, r[0], sheet, r[1], bltflags::Plain);
         EXPECT_EQ(RecordingProbe::Pixels(back), RecordingProbe::Pixels(Filled("x", 6, 6, Background)));
         EXPECT_EQ(probe.records.size(), 1u);
+    }
+}
+
+TEST(DisplayBlit, ExtremeRectanglesStayInsideBothSurfaces) {
+    constexpr int Big = std::numeric_limits<int>::max(), Small = std::numeric_limits<int>::min();
+    const Rect rects[][2] = {
+        {{Small, Small, Big, Big}, {0, 0, 4, 4}},
+        {{-Big, 0, Big, 3}, {0, 0, 4, 4}},
+        {{0, 0, 8, 8}, {Small, Small, Big, Big}},
+        {{0, 0, 8, 8}, {-Big, -Big, Big, Big}},
+        {{Big - 1, Big - 1, Big, Big}, {0, 0, 4, 4}},
+        {{-3, -3, Big, Big}, {Small, -2, Big, Big}},
+    };
+    for (const auto& r : rects) {
+        RecordingProbe probe;
+        Blitter blitter(probe);
+        Surface sheet = Patterned("sheet", 4, 4);
+        Surface back = Filled("back buffer", 8, 8, Background);
+        EXPECT_NO_THROW(blitter.blt(back, r[0], sheet, r[1], bltflags::Plain));
+        EXPECT_NO_THROW(blitter.blt(back, r[0], sheet, r[1], bltflags::Keyed));
+        EXPECT_NO_THROW(blitter.bltFast(back, r[0].x, r[0].y, sheet, r[1], bltflags::FastWait));
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const uint32_t p = back.pixel(x, y);
+                EXPECT_TRUE(p == Background || ((p & 0x3FF) < 4 && ((p >> 10) & 0x3FF) < 4));
+            }
     }
 }
 

@@ -67,10 +67,28 @@ Span ClipStretched(long long dPos, long long dLen, long long dLimit, long long s
     return s;
 }
 
+// Keyed row copy: a select per pixel, no branches. Sprite sheets mix key and figure pixels in
+// short runs, so a branch per pixel would mispredict often; the build's default optimisation
+// level does not vectorise the loop by itself, so it is written with the compiler's portable
+// vector types (SSE2 or NEON underneath), eight pixels at a time.
 inline void CopyKeyed(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
-    for (int k = 0; k < n; ++k) {
-        uint32_t v = s[k];
-        d[k] = IsKeyColour(v) ? d[k] : v;
+    int k = 0;
+#if defined(__GNUC__)
+    typedef uint32_t Lanes __attribute__((vector_size(32)));
+    constexpr int Width = sizeof(Lanes) / sizeof(uint32_t);
+    for (; k + Width <= n; k += Width) {
+        Lanes sv, dv;
+        std::memcpy(&sv, s + k, sizeof sv);
+        std::memcpy(&dv, d + k, sizeof dv);
+        const Lanes key = reinterpret_cast<Lanes>((sv & 0x00FFFFFFu) == 0u);  // all ones where keyed
+        dv = (dv & key) | (sv & ~key);
+        std::memcpy(d + k, &dv, sizeof dv);
+    }
+#endif
+    for (; k < n; ++k) {
+        const uint32_t v = s[k];
+        const uint32_t key = 0u - static_cast<uint32_t>(IsKeyColour(v));
+        d[k] = (d[k] & key) | (v & ~key);
     }
 }
 
