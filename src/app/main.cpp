@@ -1,8 +1,7 @@
-// Builds the real platform and hands the command line to the saver.
-#include <cstdio>
+// Builds the real platform; the saver's start routine is wired in here.
+#include "platform/qt/RealPlatform.h"
 
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
+    vorka::qtplatform::RealPlatform platform(argc, argv);
     return 0;
 }

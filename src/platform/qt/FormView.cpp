@@ -1,0 +1,514 @@
+#include "platform/qt/FormView.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/qt/KeyMap.h"
+#include "platform/qt/QtPictures.h"
+
+namespace vorka::qtplatform {
+
+using forms::InputEvent;
+using forms::Property;
+using Kind = forms::InputEvent::Kind;
+
+namespace {
+
+bool validUtf8(const std::string& s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        size_t extra = 0;
+        if (c < 0x80) extra = 0;
+        else if ((c & 0xE0) == 0xC0 && c >= 0xC2) extra = 1;
+        else if ((c & 0xF0) == 0xE0) extra = 2;
+        else if ((c & 0xF8) == 0xF0 && c <= 0xF4) extra = 3;
+        else return false;
+        if (extra && i + extra >= s.size()) return false;
+        for (size_t k = 1; k <= extra; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+QColor toColor(uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb | 0xFF000000u)); }
+
+// Text boxes hold single-byte text, as the saver's password numbers are computed per character.
+QString fromTextBox(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+std::string toTextBox(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+Qt::Alignment toAlignment(forms::Alignment a) {
+    switch (a) {
+    case forms::Alignment::Right: return Qt::AlignRight | Qt::AlignTop;
+    case forms::Alignment::Center: return Qt::AlignHCenter | Qt::AlignTop;
+    case forms::Alignment::Left: break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+InputEvent mouseEvent(Kind kind, const std::string& control, int buttons, Qt::KeyboardModifiers mods, QPointF pos) {
+    InputEvent e;
+    e.kind = kind;
+    e.control = control;
+    e.button = buttons;
+    e.shift = shiftState(mods);
+    e.x = static_cast<float>(pos.x());
+    e.y = static_cast<float>(pos.y());
+    return e;
+}
+
+InputEvent controlEvent(Kind kind, const std::string& control) {
+    InputEvent e;
+    e.kind = kind;
+    e.control = control;
+    return e;
+}
+
+}  // namespace
+
+QString toQString(const std::string& text) {
+    if (validUtf8(text)) return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont toQFont(const forms::Font& font) {
+    QFont f;
+    if (font.name == "MS Sans Serif" || font.name.empty()) {
+        // The narrow cut keeps captions written for the old bitmap font inside their boxes.
+        f.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
+                       QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
+    } else {
+        f.setFamilies({toQString(font.name), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    }
+    if (font.size > 0) f.setPointSizeF(font.size);
+    f.setBold(font.bold);
+    return f;
+}
+
+// ---- ViewLabel ------------------------------------------------------------------------------
+ViewLabel::ViewLabel(forms::Label& model, InputSink sink, QWidget* parent)
+    : QLabel(parent), model_(model), sink_(std::move(sink)) {
+    setMouseTracking(true);
+    setWordWrap(true);
+}
+
+void ViewLabel::sync(Property p) {
+    if (p == Property::Text) {
+        setText(toQString(model_.caption()));
+        setAlignment(toAlignment(model_.alignment()));
+    }
+}
+
+void ViewLabel::mousePressEvent(QMouseEvent* e) {
+    sink_(mouseEvent(Kind::MouseDown, model_.name(), mouseButtons(e->button()), e->modifiers(), e->position()));
+    e->accept();
+}
+
+void ViewLabel::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        sink_(controlEvent(Kind::Click, model_.name()));
+    e->accept();
+}
+
+void ViewLabel::mouseMoveEvent(QMouseEvent* e) {
+    sink_(mouseEvent(Kind::MouseMove, model_.name(), mouseButtons(e->buttons()), e->modifiers(), e->position()));
+    e->accept();
+}
+
+// ---- ViewPicture ----------------------------------------------------------------------------
+ViewPicture::ViewPicture(forms::PictureBox& model, InputSink sink, QWidget* parent)
+    : QWidget(parent), model_(model), sink_(std::move(sink)) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ViewPicture::sync(Property p) {
+    if (p == Property::Picture) image_ = toImage(model_.picture());
+    if (p == Property::Picture || p == Property::Text || p == Property::Colours || p == Property::Font) update();
+}
+
+void ViewPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), toColor(model_.backColor()));
+    if (!image_.isNull()) painter.drawImage(0, 0, image_);
+    if (!model_.printed().empty()) {
+        painter.setPen(toColor(model_.foreColor()));
+        painter.setFont(font());
+        const QFontMetrics metrics(font());
+        int y = metrics.ascent();
+        for (const std::string& line : model_.printed()) {
+            painter.drawText(0, y, toQString(line));
+            y += metrics.height();
+        }
+    }
+    if (model_.hasBorder()) {
+        painter.setPen(QColor(Qt::darkGray));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void ViewPicture::mousePressEvent(QMouseEvent* e) {
+    sink_(mouseEvent(Kind::MouseDown, model_.name(), mouseButtons(e->button()), e->modifiers(), e->position()));
+    e->accept();
+}
+
+void ViewPicture::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        sink_(controlEvent(Kind::Click, model_.name()));
+    e->accept();
+}
+
+void ViewPicture::mouseMoveEvent(QMouseEvent* e) {
+    sink_(mouseEvent(Kind::MouseMove, model_.name(), mouseButtons(e->buttons()), e->modifiers(), e->position()));
+    e->accept();
+}
+
+void ViewPicture::closeEvent(QCloseEvent* e) {
+    // Only a host window can ask a picture to close; the model decides what happens.
+    e->ignore();
+    if (hosted) sink_(controlEvent(Kind::Close, model_.name()));
+}
+
+// ---- FormView -------------------------------------------------------------------------------
+FormView::FormView(forms::Form& form, InputSink sink) : QWidget(nullptr), form_(form), sink_(std::move(sink)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    form_.view = this;
+    form_.onChanged = [this](Property p) {
+        switch (p) {
+        case Property::Text: setWindowTitle(toQString(form_.caption())); break;
+        case Property::Place: applyPlace(); break;
+        case Property::Picture:
+        case Property::Colours: repaintSurface(); break;
+        case Property::Font: setFont(toQFont(form_.font)); break;
+        default: break;
+        }
+    };
+    applyWindowProperties();
+    for (forms::Control* c : form_.controls()) build(*c);
+}
+
+FormView::~FormView() { detach(); }
+
+void FormView::detach() {
+    if (form_.view == this) {
+        form_.view = nullptr;
+        form_.onChanged = nullptr;
+    }
+    for (auto& [control, widget] : widgets_) const_cast<forms::Control*>(control)->onChanged = nullptr;
+}
+
+void FormView::applyWindowProperties() {
+    Qt::WindowFlags flags = Qt::Window;
+    switch (form_.border) {
+    case forms::BorderStyle::None: flags |= Qt::FramelessWindowHint; break;
+    case forms::BorderStyle::FixedDialog: flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint; break;
+    case forms::BorderStyle::Sizable: break;
+    }
+    if (form_.border != forms::BorderStyle::None) {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (form_.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (form_.controlBox && form_.border == forms::BorderStyle::Sizable)
+            flags |= Qt::WindowMinMaxButtonsHint;
+    }
+    if (form_.topmost()) flags |= Qt::WindowStaysOnTopHint;
+    if (windowFlags() != flags) setWindowFlags(flags);
+    setWindowTitle(toQString(form_.caption()));
+    setFont(toQFont(form_.font));
+    applyPlace();
+    repaintSurface();
+}
+
+void FormView::applyPlace() {
+    if (form_.maximized && form_.border == forms::BorderStyle::None) {
+        // A saver window must cover the whole screen even with no window manager to maximise it.
+        if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
+        return;
+    }
+    const forms::Rect r = form_.place();
+    const int w = std::max(1, r.w), h = std::max(1, r.h);
+    if (form_.border == forms::BorderStyle::FixedDialog) setFixedSize(w, h);
+    setGeometry(r.x, r.y, w, h);
+}
+
+void FormView::repaintSurface() {
+    if (surface_.size() != size() || surface_.isNull()) surface_ = QImage(size(), QImage::Format_RGB32);
+    surface_.fill(toColor(form_.backColor()));
+    if (!form_.background().empty()) {
+        QPainter painter(&surface_);
+        painter.drawImage(0, 0, toImage(form_.background()));
+    }
+    update();
+}
+
+void FormView::present(const platform::PixelView& source, int x, int y) {
+    const QRect target = QRect(x, y, source.width, source.height).intersected(surface_.rect());
+    if (target.isEmpty() || !source.pixels) return;
+    for (int row = target.top(); row <= target.bottom(); ++row) {
+        const uint32_t* in = source.pixels + static_cast<size_t>(row - y) * source.stride + (target.left() - x);
+        auto* out = reinterpret_cast<uint32_t*>(surface_.scanLine(row)) + target.left();
+        for (int i = 0; i < target.width(); ++i) out[i] = in[i] | 0xFF000000u;
+    }
+    // Shown at once: the saver sleeps between ticks and does not return to the event loop.
+    if (isVisible()) repaint(target);
+}
+
+void FormView::paintEvent(QPaintEvent* e) {
+    QPainter painter(this);
+    const QRect r = e->rect();
+    painter.drawImage(r, surface_, r);
+}
+
+void FormView::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    repaintSurface();
+}
+
+bool FormView::fromChild(const QPoint& pos) const { return childAt(pos) != nullptr; }
+
+void FormView::mousePressEvent(QMouseEvent* e) {
+    if (fromChild(e->position().toPoint())) return;
+    sink_(mouseEvent(Kind::MouseDown, {}, mouseButtons(e->button()), e->modifiers(), e->position()));
+}
+
+void FormView::mouseMoveEvent(QMouseEvent* e) {
+    if (fromChild(e->position().toPoint())) return;
+    sink_(mouseEvent(Kind::MouseMove, {}, mouseButtons(e->buttons()), e->modifiers(), e->position()));
+}
+
+void FormView::closeEvent(QCloseEvent* e) {
+    // The window system asks; the form model decides whether and how it closes.
+    e->ignore();
+    sink_(controlEvent(Kind::Close, {}));
+}
+
+void FormView::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) sink_(controlEvent(Kind::Activate, {}));
+}
+
+void FormView::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    watchWindow();
+}
+
+void FormView::watchWindow() {
+    QWindow* window = windowHandle();
+    if (!window || window == watched_) return;
+    if (watched_) watched_->removeEventFilter(this);
+    watched_ = window;
+    window->installEventFilter(this);
+    connect(window, &QObject::destroyed, this, [this, window] {
+        if (watched_ == window) watched_ = nullptr;
+    });
+}
+
+void FormView::keyEvent(QKeyEvent* e, bool down) {
+    // Holding a key sends one press: the saver steps the volume once per press.
+    if (e->isAutoRepeat()) return;
+    const int key = virtualKey(e->key(), e->modifiers());
+    QWidget* focus = focusWidget();
+    // Keys typed into a control reach the form only with key preview on; Enter and Escape always
+    // do, for the default and cancel buttons.
+    const bool formSees = form_.keyPreview || !focus || focus == this || dynamic_cast<ViewLabel*>(focus) ||
+                          dynamic_cast<ViewPicture*>(focus);
+    if (!formSees && !(down && (key == forms::vk::Return || key == forms::vk::Escape))) return;
+    InputEvent event;
+    event.kind = down ? Kind::KeyDown : Kind::KeyUp;
+    event.key = key;
+    event.shift = shiftState(e->modifiers());
+    sink_(event);
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watched_) {
+        if (event->type() == QEvent::KeyPress) keyEvent(static_cast<QKeyEvent*>(event), true);
+        else if (event->type() == QEvent::KeyRelease) keyEvent(static_cast<QKeyEvent*>(event), false);
+        return false;  // the focused widget still gets the key (typing into text boxes)
+    }
+    if (event->type() == QEvent::FocusIn && !settingFocus_) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool byUser = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                            reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+        auto it = controls_.find(static_cast<QWidget*>(watched));
+        if (byUser && it != controls_.end()) sink_(controlEvent(Kind::Focus, it->second->name()));
+    }
+    return false;
+}
+
+void FormView::focusControl(const std::string& name) {
+    QWidget* w = controlWidget(name);
+    if (!w) return;
+    settingFocus_ = true;
+    w->setFocus(Qt::OtherFocusReason);
+    settingFocus_ = false;
+}
+
+QWidget* FormView::controlWidget(const std::string& name) const {
+    for (const auto& [control, widget] : widgets_)
+        if (control->name() == name) return widget;
+    return nullptr;
+}
+
+ViewPicture* FormView::pictureWidget(const forms::PictureBox& box) const {
+    auto it = widgets_.find(&box);
+    return it == widgets_.end() ? nullptr : dynamic_cast<ViewPicture*>(it->second);
+}
+
+QWidget* FormView::build(forms::Control& c) {
+    if (auto it = widgets_.find(&c); it != widgets_.end()) return it->second;
+    QWidget* parent = this;
+    if (auto* box = dynamic_cast<forms::PictureBox*>(c.container())) parent = build(*box);
+
+    const std::string name = c.name();
+    QWidget* w = nullptr;
+    if (auto* label = dynamic_cast<forms::Label*>(&c)) {
+        w = new ViewLabel(*label, sink_, parent);
+    } else if (dynamic_cast<forms::CommandButton*>(&c)) {
+        auto* b = new QPushButton(parent);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, name] { sink_(controlEvent(Kind::Click, name)); });
+        w = b;
+    } else if (auto* check = dynamic_cast<forms::CheckBox*>(&c)) {
+        auto* b = new QCheckBox(parent);
+        connect(b, &QCheckBox::clicked, this, [this, b, check, name] {
+            // The model toggles the value when the click is delivered; until then the box keeps
+            // showing the model's value.
+            const QSignalBlocker block(b);
+            b->setChecked(check->value() != 0);
+            sink_(controlEvent(Kind::Click, name));
+        });
+        w = b;
+    } else if (auto* text = dynamic_cast<forms::TextBox*>(&c)) {
+        auto* edit = new QLineEdit(parent);
+        connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& value) {
+            InputEvent e = controlEvent(Kind::SetText, name);
+            e.text = toTextBox(value);
+            sink_(e);
+        });
+        (void)text;
+        w = edit;
+    } else if (dynamic_cast<forms::HScrollBar*>(&c)) {
+        auto* bar = new QScrollBar(Qt::Horizontal, parent);
+        connect(bar, &QScrollBar::valueChanged, this, [this, name](int value) {
+            if (syncing_) return;
+            InputEvent e = controlEvent(Kind::SetValue, name);
+            e.value = value;
+            sink_(e);
+        });
+        w = bar;
+    } else if (auto* picture = dynamic_cast<forms::PictureBox*>(&c)) {
+        w = new ViewPicture(*picture, sink_, parent);
+    } else {
+        w = new QWidget(parent);
+    }
+    widgets_[&c] = w;
+    controls_[w] = &c;
+    w->installEventFilter(this);
+    c.onChanged = [this](forms::Control& control, Property p) { syncControl(control, p); };
+    for (Property p : {Property::Place, Property::Enabled, Property::Colours, Property::Font, Property::Tooltip,
+                       Property::Range, Property::Value, Property::Text, Property::Picture, Property::Selection,
+                       Property::Visible})
+        syncControl(c, p);
+    return w;
+}
+
+void FormView::syncCommon(forms::Control& c, QWidget* w, Property p) {
+    switch (p) {
+    case Property::Place: {
+        const forms::Rect r = c.place();
+        auto* picture = dynamic_cast<ViewPicture*>(w);
+        if (picture && picture->hosted) picture->resize(r.w, r.h);
+        else w->setGeometry(r.x, r.y, r.w, r.h);
+        break;
+    }
+    case Property::Enabled: w->setEnabled(c.enabled()); break;
+    case Property::Visible: w->setVisible(c.visible()); break;
+    case Property::Font: w->setFont(toQFont(c.font())); break;
+    case Property::Tooltip: w->setToolTip(toQString(c.tooltip())); break;
+    case Property::Colours: {
+        if (!dynamic_cast<ViewLabel*>(w) && !dynamic_cast<ViewPicture*>(w) && !dynamic_cast<QLineEdit*>(w)) break;
+        QPalette palette = w->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::WindowText, toColor(c.foreColor()));
+            palette.setColor(group, QPalette::Text, toColor(c.foreColor()));
+            palette.setColor(group, QPalette::Window, toColor(c.backColor()));
+            palette.setColor(group, QPalette::Base, toColor(c.backColor()));
+        }
+        w->setPalette(palette);
+        if (dynamic_cast<ViewLabel*>(w)) w->setAutoFillBackground(!c.transparent());
+        w->update();
+        break;
+    }
+    default: break;
+    }
+}
+
+void FormView::syncControl(forms::Control& c, Property p) {
+    auto it = widgets_.find(&c);
+    if (it == widgets_.end()) return;
+    QWidget* w = it->second;
+    const bool wasSyncing = syncing_;
+    syncing_ = true;
+    syncCommon(c, w, p);
+    if (auto* label = dynamic_cast<ViewLabel*>(w)) {
+        label->sync(p);
+    } else if (auto* picture = dynamic_cast<ViewPicture*>(w)) {
+        picture->sync(p);
+    } else if (auto* button = dynamic_cast<forms::CommandButton*>(&c)) {
+        auto* b = static_cast<QPushButton*>(w);
+        if (p == Property::Text) b->setText(toQString(button->caption()));
+        b->setDefault(button->isDefault());
+    } else if (auto* check = dynamic_cast<forms::CheckBox*>(&c)) {
+        if (p == Property::Value) {
+            auto* b = static_cast<QCheckBox*>(w);
+            const QSignalBlocker block(b);
+            b->setChecked(check->value() != 0);
+        }
+    } else if (auto* text = dynamic_cast<forms::TextBox*>(&c)) {
+        auto* edit = static_cast<QLineEdit*>(w);
+        if (p == Property::Text) {
+            edit->setMaxLength(text->maxLength() > 0 ? text->maxLength() : 32767);
+            if (text->passwordChar() != 0) {
+                edit->setEchoMode(QLineEdit::Password);
+                edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
+                                        .arg(static_cast<int>(static_cast<unsigned char>(text->passwordChar()))));
+            } else {
+                edit->setEchoMode(QLineEdit::Normal);
+            }
+            const QString value = fromTextBox(text->text());
+            if (edit->text() != value) edit->setText(value);
+        } else if (p == Property::Selection) {
+            edit->setSelection(text->selStart(), text->selLength());
+        }
+    } else if (auto* bar = dynamic_cast<forms::HScrollBar*>(&c)) {
+        auto* s = static_cast<QScrollBar*>(w);
+        if (p == Property::Range) {
+            s->setInvertedAppearance(bar->min() > bar->max());
+            s->setRange(std::min(bar->min(), bar->max()), std::max(bar->min(), bar->max()));
+            s->setSingleStep(bar->smallChange());
+            s->setPageStep(bar->largeChange());
+        }
+        if (p == Property::Value || p == Property::Range) s->setValue(bar->value());
+    }
+    syncing_ = wasSyncing;
+}
+
+}  // namespace vorka::qtplatform

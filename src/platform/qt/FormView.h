@@ -1,0 +1,116 @@
+// The on-screen view of one form model: a top-level QWidget with a child widget per control.
+// The view mirrors the models through their change notifications and turns user input into
+// forms::InputEvent values handed to a sink; it never calls the models' handlers itself.
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "forms/Controls.h"
+#include "forms/Form.h"
+
+class QWindow;
+
+namespace vorka::qtplatform {
+
+using InputSink = std::function<void(const forms::InputEvent&)>;
+
+// Model text to Qt: UTF-8 when it is valid UTF-8, else Latin-1.
+QString toQString(const std::string& text);
+// The font a form or control asks for, with the old Windows dialog font mapped to a free one.
+QFont toQFont(const forms::Font& font);
+
+// A label that reports clicks and mouse movement instead of passing them to the window.
+class ViewLabel : public QLabel {
+public:
+    ViewLabel(forms::Label& model, InputSink sink, QWidget* parent);
+    void sync(forms::Property p);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    forms::Label& model_;
+    InputSink sink_;
+};
+
+// A picture box: shows the model's pixels 1:1 and its printed lines, and hosts child controls.
+// It may be moved into a foreign window; a close request from there reaches the model as Close.
+class ViewPicture : public QWidget {
+public:
+    ViewPicture(forms::PictureBox& model, InputSink sink, QWidget* parent);
+    void sync(forms::Property p);
+    const QImage& image() const { return image_; }
+    bool hosted = false;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    forms::PictureBox& model_;
+    InputSink sink_;
+    QImage image_;
+};
+
+class FormView : public QWidget {
+public:
+    FormView(forms::Form& form, InputSink sink);
+    ~FormView() override;
+
+    forms::Form& form() const { return form_; }
+    // Stops following the models (before the view is deleted).
+    void detach();
+
+    // Applies border, caption, place and the other window properties.
+    void applyWindowProperties();
+    void applyPlace();
+    // Copies pixels into the drawing surface at (x, y) and repaints that rectangle.
+    void present(const platform::PixelView& source, int x, int y);
+
+    const QImage& surface() const { return surface_; }
+    QWidget* controlWidget(const std::string& name) const;
+    ViewPicture* pictureWidget(const forms::PictureBox& box) const;
+    // Gives a control the focus without reporting it back as the user's doing.
+    void focusControl(const std::string& name);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QWidget* build(forms::Control& c);
+    void syncControl(forms::Control& c, forms::Property p);
+    void syncCommon(forms::Control& c, QWidget* w, forms::Property p);
+    void repaintSurface();
+    void watchWindow();
+    bool fromChild(const QPoint& pos) const;
+    void keyEvent(QKeyEvent* e, bool down);
+
+    forms::Form& form_;
+    InputSink sink_;
+    QImage surface_;  // background picture and presented pixels, Format_RGB32
+    std::map<const forms::Control*, QWidget*> widgets_;
+    std::map<QWidget*, forms::Control*> controls_;
+    QWindow* watched_ = nullptr;
+    bool settingFocus_ = false;
+    bool syncing_ = false;
+};
+
+}  // namespace vorka::qtplatform

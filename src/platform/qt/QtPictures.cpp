@@ -1,0 +1,93 @@
+#include "platform/qt/QtPictures.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+
+#include <cstring>
+
+namespace vorka::qtplatform {
+
+platform::Picture toPicture(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_RGB32);
+    platform::Picture p;
+    p.width = image.width();
+    p.height = image.height();
+    p.pixels.resize(static_cast<size_t>(p.width) * static_cast<size_t>(p.height));
+    for (int y = 0; y < p.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        uint32_t* out = p.pixels.data() + static_cast<size_t>(y) * p.width;
+        for (int x = 0; x < p.width; ++x) out[x] = row[x] & 0x00FFFFFFu;
+    }
+    return p;
+}
+
+QImage toImage(const platform::Picture& picture) {
+    if (picture.empty()) return {};
+    QImage image(picture.width, picture.height, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        const uint32_t* in = picture.pixels.data() + static_cast<size_t>(y) * picture.width;
+        for (int x = 0; x < picture.width; ++x) row[x] = in[x] | 0xFF000000u;
+    }
+    return image;
+}
+
+platform::Picture QtPictures::load(const std::string& path) {
+    const std::string onDisk = files_.resolve(path);
+    if (onDisk.empty()) throw RuntimeError(err::FileNotFound);
+    QImageReader reader(QString::fromStdString(onDisk));
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        if (!QFile::exists(QString::fromStdString(onDisk))) throw RuntimeError(err::FileNotFound);
+        throw RuntimeError(err::InvalidPicture);
+    }
+    return toPicture(image);
+}
+
+std::string QtPictures::resourceName(platform::CarriedPicture which) {
+    using C = platform::CarriedPicture;
+    switch (which) {
+    case C::BetweenScenes: return "between_scenes";
+    case C::TorchFrames: return "torch_frames";
+    case C::IdleFrames: return "idle_frames";
+    case C::PreviewTitle: return "preview_title";
+    case C::SetupBackground: return "setup_background";
+    case C::EnterPassBackground: return "enterpass_background";
+    case C::WrongPassBackground: return "wrongpass_background";
+    case C::AboutBackground: return "about_background";
+    case C::AboutImage: return "about_image";
+    }
+    return {};
+}
+
+void QtPictures::carriedSize(platform::CarriedPicture which, int& width, int& height) {
+    using C = platform::CarriedPicture;
+    switch (which) {
+    case C::BetweenScenes: width = 320, height = 240; return;
+    case C::TorchFrames: width = 5 * 115, height = 3 * 106; return;
+    case C::IdleFrames: width = 5 * 115, height = 4 * 106; return;
+    case C::PreviewTitle: width = 125, height = 94; return;
+    case C::SetupBackground: width = 348, height = 420; return;
+    case C::EnterPassBackground: width = 275, height = 143; return;
+    case C::WrongPassBackground: width = 200, height = 150; return;
+    case C::AboutBackground: width = 488, height = 319; return;
+    case C::AboutImage: width = 79, height = 90; return;
+    }
+    width = height = 0;
+}
+
+platform::Picture QtPictures::carried(platform::CarriedPicture which) {
+    const QString name = QString(":/carried/%1.png").arg(QString::fromStdString(resourceName(which)));
+    const QImage image(name);
+    if (!image.isNull()) return toPicture(image);
+    // Built without the generated pictures: a plain dark picture of the right size keeps every
+    // window and animation working.
+    platform::Picture p;
+    carriedSize(which, p.width, p.height);
+    p.pixels.assign(static_cast<size_t>(p.width) * static_cast<size_t>(p.height), 0x202020u);
+    return p;
+}
+
+}  // namespace vorka::qtplatform

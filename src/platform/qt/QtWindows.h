@@ -1,0 +1,77 @@
+// The window system over Qt widgets (and X11 where Qt has no API). User input is queued and
+// handed to the form models only inside deliverPendingEvents(), so the saver's handlers run at its
+// own delivery points and never from inside Qt's event dispatch.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+
+#include "forms/Form.h"
+#include "platform/Platform.h"
+
+class QWindow;
+
+namespace vorka::qtplatform {
+
+class FormView;
+
+class QtWindows : public platform::WindowSystem {
+public:
+    QtWindows();
+    ~QtWindows() override;
+
+    void createView(forms::Form& form) override;
+    void showView(forms::Form& form, bool modal) override;
+    void hideView(forms::Form& form) override;
+    void destroyView(forms::Form& form) override;
+    void setTopmost(forms::Form& form) override;
+    void setFocus(forms::Form& form, const std::string& control) override;
+
+    void deliverPendingEvents() override;
+    void waitForEvents(uint32_t maxMs) override;
+
+    int showCursor(bool show) override;
+    void messageBox(const std::string& text, const std::string& title, int style) override;
+    bool findWindow(const std::string& caption) override;
+    platform::ScreenMetrics screen() override;
+    void setScreenSaverRunning(bool running) override;
+    void present(forms::Form& form, const platform::PixelView& source, int x, int y) override;
+
+    bool isWindow(uint64_t windowId) override;
+    platform::Rect clientRect(uint64_t windowId) override;
+    void reparent(forms::PictureBox& box, uint64_t windowId) override;
+
+    // Releases the input grab (before the program ends).
+    void releaseGrab();
+    // The view of a loaded form, or null.
+    static FormView* viewOf(const forms::Form& form);
+    // Input waiting for delivery.
+    size_t pendingCount() const { return queue_.size(); }
+
+private:
+    struct Pending {
+        forms::Form* form;
+        forms::InputEvent event;
+    };
+    struct Hosted {
+        QWindow* host = nullptr;
+        uint64_t id = 0;
+        bool closeSent = false;
+    };
+
+    void enqueue(forms::Form& form, const forms::InputEvent& event);
+    void tryGrab();
+    void watchHosts();
+    void unhost(forms::PictureBox& box);
+
+    std::deque<Pending> queue_;
+    std::map<forms::PictureBox*, Hosted> hosted_;
+    int cursorCount_ = 0;
+    bool running_ = false;
+    bool grabbed_ = false;
+    FormView* grabView_ = nullptr;
+};
+
+}  // namespace vorka::qtplatform

@@ -1,0 +1,100 @@
+#include "platform/qt/RealPlatform.h"
+
+#include <QApplication>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/qt/DesktopProcesses.h"
+#include "platform/qt/IniStore.h"
+#include "platform/qt/PosixFiles.h"
+#include "platform/qt/QtClock.h"
+#include "platform/qt/QtPictures.h"
+#include "platform/qt/QtWindows.h"
+#include "platform/qt/X11Support.h"
+
+#if __has_include("platform/openal/OpenAlSound.h")
+#include "platform/openal/OpenAlSound.h"
+#define VORKA_HAVE_OPENAL 1
+#endif
+
+namespace vorka::qtplatform {
+namespace {
+
+#ifndef VORKA_HAVE_OPENAL
+// Until the OpenAL backend is built in, the machine behaves as one without a sound driver.
+class NoSound : public platform::SoundSystem {
+public:
+    std::unique_ptr<platform::SoundDevice> createDevice() override { throw RuntimeError(err::SoundNoDriver); }
+};
+#endif
+
+class NoProbe : public platform::DrawProbe {
+public:
+    void surfaceOperation(const platform::BlitRecord&) override {}
+};
+
+class RealSystem : public platform::System {
+public:
+    explicit RealSystem(QtWindows& windows) : windows_(windows) {}
+    // The saver sets the screen-saver-running mark itself on this platform.
+    int32_t platformId() override { return 1; }
+    [[noreturn]] void endProgram(int exitCode) override {
+        // Every store write is already on disk; what is left is to give the desktop back its
+        // keyboard and pointer before the process goes.
+        windows_.releaseGrab();
+        x11::flush();
+        std::fflush(nullptr);
+        ::_exit(exitCode);
+    }
+
+private:
+    QtWindows& windows_;
+};
+
+}  // namespace
+
+struct RealPlatform::Services {
+    SteadyClock clock;
+    MtRandom random;
+    QtWindows windows;
+    PosixFiles files;
+    QtPictures pictures{files};
+#ifdef VORKA_HAVE_OPENAL
+    openal::OpenAlSoundSystem sound;
+#else
+    NoSound sound;
+#endif
+    IniStore store;
+    DesktopProcesses processes;
+    NoProbe probe;
+    RealSystem system{windows};
+};
+
+RealPlatform::RealPlatform(int& argc, char** argv) {
+    if (!QApplication::instance()) ownedApp_ = std::make_unique<QApplication>(argc, argv);
+    // Forms close when their models say so, never because Qt saw the last window go.
+    QApplication::setQuitOnLastWindowClosed(false);
+    s_ = std::make_unique<Services>();
+}
+
+RealPlatform::~RealPlatform() {
+    s_.reset();
+    ownedApp_.reset();
+}
+
+platform::Clock& RealPlatform::clock() { return s_->clock; }
+platform::Random& RealPlatform::random() { return s_->random; }
+platform::WindowSystem& RealPlatform::windows() { return s_->windows; }
+platform::PictureLoader& RealPlatform::pictures() { return s_->pictures; }
+platform::SoundSystem& RealPlatform::sound() { return s_->sound; }
+platform::SettingsStore& RealPlatform::store() { return s_->store; }
+platform::FileSystem& RealPlatform::files() { return s_->files; }
+platform::Processes& RealPlatform::processes() { return s_->processes; }
+platform::DrawProbe& RealPlatform::probe() { return s_->probe; }
+platform::System& RealPlatform::system() { return s_->system; }
+QtWindows& RealPlatform::qtWindows() { return s_->windows; }
+
+}  // namespace vorka::qtplatform

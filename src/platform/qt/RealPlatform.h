@@ -1,0 +1,42 @@
+// The real platform: Qt widgets on X11 (or any Qt platform), the INI store, POSIX files, the
+// desktop's document opener and OpenAL sound. Construct it once at the start of main; it owns the
+// QApplication unless one exists already.
+#pragma once
+
+#include <memory>
+
+#include "platform/Platform.h"
+
+class QApplication;
+
+namespace vorka::qtplatform {
+
+class QtWindows;
+
+class RealPlatform : public platform::Platform {
+public:
+    RealPlatform(int& argc, char** argv);
+    ~RealPlatform() override;
+    RealPlatform(const RealPlatform&) = delete;
+    RealPlatform& operator=(const RealPlatform&) = delete;
+
+    platform::Clock& clock() override;
+    platform::Random& random() override;
+    platform::WindowSystem& windows() override;
+    platform::PictureLoader& pictures() override;
+    platform::SoundSystem& sound() override;
+    platform::SettingsStore& store() override;
+    platform::FileSystem& files() override;
+    platform::Processes& processes() override;
+    platform::DrawProbe& probe() override;
+    platform::System& system() override;
+
+    QtWindows& qtWindows();
+
+private:
+    struct Services;
+    std::unique_ptr<QApplication> ownedApp_;
+    std::unique_ptr<Services> s_;
+};
+
+}  // namespace vorka::qtplatform

@@ -1,0 +1,172 @@
+// Qt headers first: Xlib defines macros (None, Bool, Status...) that collide with Qt's names.
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+
+#include "platform/qt/X11Support.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <vector>
+
+namespace vorka::qtplatform::x11 {
+namespace {
+
+Display* display() {
+    auto* app = qGuiApp;
+    if (!app || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x = app->nativeInterface<QNativeInterface::QX11Application>();
+    return x ? x->display() : nullptr;
+}
+
+// Swallows the errors of a request aimed at a window that may be gone.
+int g_errors = 0;
+int countError(Display*, XErrorEvent*) {
+    ++g_errors;
+    return 0;
+}
+
+class ErrorTrap {
+public:
+    explicit ErrorTrap(Display* d) : d_(d) {
+        XSync(d_, False);
+        g_errors = 0;
+        old_ = XSetErrorHandler(countError);
+    }
+    ~ErrorTrap() {
+        XSync(d_, False);
+        XSetErrorHandler(old_);
+    }
+    bool failed() {
+        XSync(d_, False);
+        return g_errors != 0;
+    }
+
+private:
+    Display* d_;
+    XErrorHandler old_;
+};
+
+std::string textProperty(Display* d, Window w, Atom property, Atom type) {
+    Atom actual = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, w, property, 0, 4096, False, type, &actual, &format, &count, &after, &data) != Success)
+        return {};
+    std::string out;
+    if (data && actual != 0 && format == 8) out.assign(reinterpret_cast<const char*>(data), count);
+    if (data) XFree(data);
+    return out;
+}
+
+bool hasCaption(Display* d, Window w, const std::string& caption, Atom netName, Atom utf8) {
+    if (textProperty(d, w, netName, utf8) == caption) return true;
+    return textProperty(d, w, XA_WM_NAME, AnyPropertyType) == caption;
+}
+
+std::vector<Window> children(Display* d, Window w) {
+    Window root = 0, parent = 0;
+    Window* list = nullptr;
+    unsigned int count = 0;
+    std::vector<Window> out;
+    if (XQueryTree(d, w, &root, &parent, &list, &count) && list) {
+        out.assign(list, list + count);
+        XFree(list);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool available() { return display() != nullptr; }
+
+bool findTopLevel(const std::string& caption) {
+    Display* d = display();
+    if (!d) return false;
+    ErrorTrap trap(d);  // windows may vanish while we look
+    const Atom netName = XInternAtom(d, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    for (int s = 0; s < ScreenCount(d); ++s) {
+        for (Window top : children(d, RootWindow(d, s))) {
+            if (hasCaption(d, top, caption, netName, utf8)) return true;
+            // Under a reparenting window manager the client window sits inside a frame.
+            for (Window inner : children(d, top))
+                if (hasCaption(d, inner, caption, netName, utf8)) return true;
+        }
+    }
+    return false;
+}
+
+bool isWindow(uint64_t window) {
+    Display* d = display();
+    if (!d || window == 0) return false;
+    ErrorTrap trap(d);
+    XWindowAttributes attributes{};
+    const Status ok = XGetWindowAttributes(d, static_cast<Window>(window), &attributes);
+    return ok != 0 && !trap.failed();
+}
+
+bool windowSize(uint64_t window, int& width, int& height) {
+    Display* d = display();
+    if (!d || window == 0) return false;
+    ErrorTrap trap(d);
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(d, static_cast<Window>(window), &attributes) == 0 || trap.failed()) return false;
+    width = attributes.width;
+    height = attributes.height;
+    return true;
+}
+
+bool grabInput(uint64_t window) {
+    Display* d = display();
+    if (!d || window == 0) return false;
+    const auto w = static_cast<Window>(window);
+    const int keyboard = XGrabKeyboard(d, w, True, GrabModeAsync, GrabModeAsync, CurrentTime);
+    const int pointer = XGrabPointer(d, w, True, ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
+                                     GrabModeAsync, GrabModeAsync, 0L, 0L, CurrentTime);
+    XFlush(d);
+    if (keyboard != GrabSuccess || pointer != GrabSuccess) {
+        if (keyboard == GrabSuccess) XUngrabKeyboard(d, CurrentTime);
+        if (pointer == GrabSuccess) XUngrabPointer(d, CurrentTime);
+        XFlush(d);
+        return false;
+    }
+    return true;
+}
+
+void releaseInput() {
+    Display* d = display();
+    if (!d) return;
+    XUngrabKeyboard(d, CurrentTime);
+    XUngrabPointer(d, CurrentTime);
+    XFlush(d);
+}
+
+void keepAbove(uint64_t window) {
+    Display* d = display();
+    if (!d || window == 0) return;
+    ErrorTrap trap(d);
+    const auto w = static_cast<Window>(window);
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(d, w, &attributes) == 0) return;
+    // _NET_WM_STATE add _NET_WM_STATE_ABOVE, for a window manager that honours it.
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 1;
+    e.xclient.data.l[1] = static_cast<long>(XInternAtom(d, "_NET_WM_STATE_ABOVE", False));
+    e.xclient.data.l[2] = 0;
+    e.xclient.data.l[3] = 1;
+    XSendEvent(d, attributes.root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XRaiseWindow(d, w);
+}
+
+void flush() {
+    if (Display* d = display()) XFlush(d);
+}
+
+}  // namespace vorka::qtplatform::x11

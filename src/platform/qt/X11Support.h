@@ -1,0 +1,34 @@
+// The few X11 requests Qt has no API for: looking at other clients' windows, input grabs that
+// keep the desktop away from the saver, and the state of a foreign host window. Everything goes
+// through Qt's own X connection so that our windows and the grab belong to one client. Without
+// an X display (for instance Qt's offscreen platform) every call is a harmless no-op.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vorka::qtplatform::x11 {
+
+// True when Qt runs on X11 and its display connection is available.
+bool available();
+
+// Is there a top-level window (a child of the root, or a client window one level below a
+// window-manager frame) whose WM_NAME or _NET_WM_NAME is exactly the caption?
+bool findTopLevel(const std::string& caption);
+
+bool isWindow(uint64_t window);
+// Size of a window's inside, false when it does not exist.
+bool windowSize(uint64_t window, int& width, int& height);
+
+// Grabs keyboard and pointer for a window of ours. Events for our other windows still reach them
+// (owner events), everything else goes to this window. False when the server refused (for example
+// because the window is not yet viewable).
+bool grabInput(uint64_t window);
+void releaseInput();
+
+// Asks the window manager (if any) to keep the window above others and raises it.
+void keepAbove(uint64_t window);
+
+void flush();
+
+}  // namespace vorka::qtplatform::x11

@@ -1,0 +1,306 @@
+// The non-window services of the real platform: the INI store, case-insensitive files, pictures,
+// clock and random numbers.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/qt/IniStore.h"
+#include "platform/qt/PosixFiles.h"
+#include "platform/qt/QtClock.h"
+#include "platform/qt/QtPictures.h"
+
+namespace fs = std::filesystem;
+using namespace vorka;
+using namespace vorka::qtplatform;
+
+namespace {
+
+class TempDir {
+public:
+    TempDir() {
+        std::string tmpl = (fs::temp_directory_path() / "vorka-qt-XXXXXX").string();
+        path_ = ::mkdtemp(tmpl.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path_, ec);
+    }
+    std::string operator/(const std::string& name) const { return (fs::path(path_) / name).string(); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const std::string& path, const std::string& data) {
+    std::ofstream out(path, std::ios::binary);
+    out << data;
+}
+
+int32_t errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+// Points XDG_CONFIG_HOME somewhere else for one test.
+class ConfigHome {
+public:
+    explicit ConfigHome(const std::string& dir) {
+        if (const char* old = std::getenv("XDG_CONFIG_HOME")) old_ = old, had_ = true;
+        ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+    }
+    ~ConfigHome() {
+        if (had_) ::setenv("XDG_CONFIG_HOME", old_.c_str(), 1);
+        else ::unsetenv("XDG_CONFIG_HOME");
+    }
+
+private:
+    std::string old_;
+    bool had_ = false;
+};
+
+const std::string kApp = "Unofficial Vorka 2 Screen Saver";
+
+}  // namespace
+
+// ---- Settings store -------------------------------------------------------------------------
+
+TEST(IniStoreTest, RoundTripsValuesUnderAnApplicationNameWithSpaces) {
+    TempDir dir;
+    ConfigHome home(dir.path());
+    IniStore store;
+    EXPECT_EQ(store.pathFor(kApp), dir / (kApp + ".ini"));
+
+    const std::vector<std::pair<std::string, std::string>> values = {
+        {"Scene Minutes", "5"},
+        {"Volume", "4000"},
+        {"volume", "lower-case key is another key"},
+        {"Path", "/opt/vorka 1/with spaces/"},
+        {"Odd", "a=b;c [x] \\ back\\slash"},
+        {"Lines", "one\ntwo\rthree"},
+        {"Empty", ""},
+        {"Padded", "  kept  "},
+    };
+    for (const auto& [key, value] : values) store.set(kApp, "Preferences", key, value);
+
+    IniStore fresh;  // nothing cached: every value comes from the file
+    for (const auto& [key, value] : values) EXPECT_EQ(fresh.get(kApp, "Preferences", key), value) << key;
+
+    // Plain text on disk, keys as written.
+    const std::string text = readFile(store.pathFor(kApp));
+    EXPECT_NE(text.find("[Preferences]\nScene Minutes=5\nVolume=4000\nvolume="), std::string::npos) << text;
+}
+
+TEST(IniStoreTest, MissingKeysSectionsAndFilesReadEmpty) {
+    TempDir dir;
+    IniStore store(dir.path());
+    EXPECT_EQ(store.get(kApp, "Preferences", "Volume"), "");
+    store.set(kApp, "Preferences", "Volume", "10");
+    EXPECT_EQ(store.get(kApp, "Preferences", "Thunder"), "");
+    EXPECT_EQ(store.get(kApp, "Other", "Volume"), "");
+    EXPECT_EQ(store.get("Unofficial Vorka Screen Saver", "Preferences", "Volume"), "");
+}
+
+TEST(IniStoreTest, FileIsPrivateReplacedWholeAndKeepsOtherEntries) {
+    TempDir dir;
+    IniStore store(dir.path());
+    const std::string path = store.pathFor(kApp);
+    writeFile(path, "; written by hand\n[Other]\nVolume=7\n\n[Preferences]\nThunder=1\nVolume=1\n");
+    ::chmod(path.c_str(), 0644);
+
+    store.set(kApp, "Preferences", "Volume", "2");
+    store.set(kApp, "Preferences", "SoundEnabled", "0");
+
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(store.get(kApp, "Other", "Volume"), "7");
+    EXPECT_EQ(store.get(kApp, "Preferences", "Volume"), "2");
+    EXPECT_EQ(store.get(kApp, "Preferences", "Thunder"), "1");
+    EXPECT_EQ(store.get(kApp, "Preferences", "SoundEnabled"), "0");
+    EXPECT_EQ(readFile(path),
+              "; written by hand\n[Other]\nVolume=7\n\n[Preferences]\nThunder=1\nVolume=2\nSoundEnabled=0\n");
+    // No temporary file is left behind.
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(dir.path())) (void)entry, ++files;
+    EXPECT_EQ(files, 1);
+}
+
+TEST(IniStoreTest, CreatesTheConfigurationDirectoryAndFailsWhenItCannot) {
+    TempDir dir;
+    IniStore nested(dir / "a/b");
+    nested.set(kApp, "Preferences", "Volume", "3");
+    EXPECT_EQ(nested.get(kApp, "Preferences", "Volume"), "3");
+
+    writeFile(dir / "file", "x");
+    IniStore blocked(dir / "file/sub");
+    EXPECT_NE(errorOf([&] { blocked.set(kApp, "Preferences", "Volume", "3"); }), 0);
+}
+
+// ---- Files ----------------------------------------------------------------------------------
+
+class PosixFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeFile(dir / "Vorka.BMP", "upper");
+        writeFile(dir / "vorka.bmp", "lower");
+        writeFile(dir / "Other.gif", "gif");
+        fs::create_directory(dir / "Sub");
+    }
+    TempDir dir;
+    PosixFiles files;
+};
+
+TEST_F(PosixFilesTest, ResolveTakesTheExactNameFirstThenTheFirstMatchInSortedOrder) {
+    const struct {
+        std::string asked, expected;
+    } cases[] = {
+        {"vorka.bmp", "vorka.bmp"},
+        {"Vorka.BMP", "Vorka.BMP"},
+        {"VORKA.BMP", "Vorka.BMP"},  // 'V' sorts before 'v'
+        {"other.GIF", "Other.gif"},
+        {"missing.bmp", ""},
+        {"nodir/Vorka.BMP", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(files.resolve(dir / c.asked), c.expected.empty() ? "" : dir / c.expected) << c.asked;
+    EXPECT_EQ(files.resolve(""), "");
+}
+
+TEST_F(PosixFilesTest, LookupNameGivesTheOnDiskNameOfFilesOnly) {
+    EXPECT_EQ(files.lookupName(dir / "VORKA.bmp"), "Vorka.BMP");
+    EXPECT_EQ(files.lookupName(dir / "vorka.bmp"), "vorka.bmp");
+    EXPECT_EQ(files.lookupName(dir / "OTHER.GIF"), "Other.gif");
+    EXPECT_EQ(files.lookupName(dir / "none.gif"), "");
+    EXPECT_EQ(files.lookupName(dir / "sub"), "");  // a directory is not a file
+    EXPECT_EQ(errorOf([&] { files.lookupName(dir / "missing/vorka.bmp"); }), err::PathNotFound);
+}
+
+TEST_F(PosixFilesTest, AppendLineAddsCrLfLinesAndRefusesSymlinksAndMissingDirectories) {
+    const std::string log = dir / "error.log";
+    EXPECT_TRUE(files.appendLine(log, "first"));
+    EXPECT_TRUE(files.appendLine(log, "second"));
+    EXPECT_EQ(readFile(log), "first\r\nsecond\r\n");
+
+    const std::string link = dir / "link.log";
+    fs::create_symlink(log, link);
+    EXPECT_FALSE(files.appendLine(link, "through the link"));
+    EXPECT_EQ(readFile(log), "first\r\nsecond\r\n");
+
+    EXPECT_FALSE(files.appendLine(dir / "missing/error.log", "x"));
+
+    if (::geteuid() != 0) {  // root writes into read-only directories anyway
+        fs::create_directory(dir / "ro");
+        ::chmod((dir / "ro").c_str(), 0555);
+        EXPECT_FALSE(files.appendLine(dir / "ro/error.log", "x"));
+    }
+}
+
+// ---- Pictures -------------------------------------------------------------------------------
+
+TEST(QtPicturesTest, LoadsBmpAndGifByCaseInsensitiveNameAsXrgb) {
+    TempDir dir;
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(QColor(0x10, 0x20, 0x30));
+    image.setPixel(2, 1, qRgb(0xFF, 0x80, 0x01));
+    ASSERT_TRUE(image.save(QString::fromStdString(dir / "Scene.BMP"), "BMP"));
+    // A 1 x 1 GIF whose only pixel is palette entry 0, pure red.
+    const unsigned char gif[] = {'G', 'I', 'F', '8', '7', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0,
+                                 ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0, ';'};
+    writeFile(dir / "Red.gif", std::string(reinterpret_cast<const char*>(gif), sizeof gif));
+
+    PosixFiles files;
+    QtPictures pictures(files);
+    const platform::Picture bmp = pictures.load(dir / "scene.bmp");
+    ASSERT_EQ(bmp.width, 3);
+    ASSERT_EQ(bmp.height, 2);
+    EXPECT_EQ(bmp.at(0, 0), 0x102030u);
+    EXPECT_EQ(bmp.at(2, 1), 0xFF8001u);
+
+    const platform::Picture red = pictures.load(dir / "RED.GIF");
+    ASSERT_EQ(red.width, 1);
+    EXPECT_EQ(red.at(0, 0), 0xFF0000u);
+}
+
+TEST(QtPicturesTest, MissingAndUndecodableFilesRaiseTheirNumbers) {
+    TempDir dir;
+    writeFile(dir / "broken.gif", "not a picture at all");
+    PosixFiles files;
+    QtPictures pictures(files);
+    EXPECT_EQ(errorOf([&] { pictures.load(dir / "absent.bmp"); }), err::FileNotFound);
+    EXPECT_EQ(errorOf([&] { pictures.load(dir / "BROKEN.GIF"); }), err::InvalidPicture);
+}
+
+TEST(QtPicturesTest, CarriedPicturesHaveTheirDesignSizes) {
+    PosixFiles files;
+    QtPictures pictures(files);
+    using C = platform::CarriedPicture;
+    const struct {
+        C which;
+        int w, h;
+    } cases[] = {
+        {C::BetweenScenes, 320, 240},    {C::TorchFrames, 575, 318},        {C::IdleFrames, 575, 424},
+        {C::PreviewTitle, 125, 94},      {C::SetupBackground, 348, 420},    {C::EnterPassBackground, 275, 143},
+        {C::WrongPassBackground, 200, 150}, {C::AboutBackground, 488, 319}, {C::AboutImage, 79, 90},
+    };
+    for (const auto& c : cases) {
+        const platform::Picture p = pictures.carried(c.which);
+        EXPECT_EQ(p.width, c.w) << QtPictures::resourceName(c.which);
+        EXPECT_EQ(p.height, c.h) << QtPictures::resourceName(c.which);
+        ASSERT_EQ(p.pixels.size(), static_cast<size_t>(c.w) * c.h);
+        for (uint32_t px : p.pixels) ASSERT_EQ(px & 0xFF000000u, 0u);
+    }
+}
+
+// ---- Clock and random -----------------------------------------------------------------------
+
+TEST(ClockAndRandomTest, RandomIsRepeatableForASeedAndStrictlyBelowOne) {
+    MtRandom a, b;
+    a.seed(12345);
+    b.seed(12345);
+    float low = 1.0f, high = 0.0f;
+    for (int i = 0; i < 200000; ++i) {
+        const float v = a.next();
+        ASSERT_EQ(v, b.next());
+        ASSERT_GE(v, 0.0f);
+        ASSERT_LT(v, 1.0f);
+        low = std::min(low, v);
+        high = std::max(high, v);
+    }
+    EXPECT_LT(low, 0.001f);
+    EXPECT_GT(high, 0.999f);
+    a.seed(1);
+    b.seed(2);
+    EXPECT_NE(a.next(), b.next());
+}
+
+TEST(ClockAndRandomTest, ClockIsMonotonicAndTheWallClockIsLocalTime) {
+    SteadyClock clock;
+    const uint32_t first = clock.timeGetTime();
+    const uint32_t second = clock.timeGetTime();
+    EXPECT_LT(static_cast<uint32_t>(second - first), 1000u);  // unsigned difference, wrap-safe
+    const platform::WallTime now = clock.now();
+    EXPECT_GE(now.year, 2020);
+    EXPECT_TRUE(now.month >= 1 && now.month <= 12);
+    EXPECT_TRUE(now.day >= 1 && now.day <= 31);
+}

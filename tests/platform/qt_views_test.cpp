@@ -1,0 +1,438 @@
+// Views of form models on Qt (offscreen): what the views show, and user input turned into events
+// that reach the models only when the saver delivers them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+
+#include "forms/Form.h"
+#include "platform/qt/FormView.h"
+#include "platform/qt/KeyMap.h"
+#include "platform/qt/QtWindows.h"
+#include "platform/qt/RealPlatform.h"
+
+using namespace vorka;
+using namespace vorka::qtplatform;
+using forms::InputEvent;
+
+namespace {
+
+qtplatform::RealPlatform& thePlatform() {
+    static int argc = 1;
+    static char name[] = "vorka_platform_tests";
+    static char* argv[] = {name, nullptr};
+    static qtplatform::RealPlatform platform(argc, argv);  // uses the tests' QApplication
+    return platform;
+}
+
+// A dialog like the password prompt: a '*' text box limited to 20 characters, a check box with a
+// label that toggles it, a default button, a scroll bar and nested picture boxes.
+struct PromptForm : forms::Form {
+    explicit PromptForm(forms::Application& app) : Form(app, "frmPrompt") {
+        setCaption("Prompt for the view tests");
+        setPlace({40, 30, 300, 200});
+        border = forms::BorderStyle::FixedDialog;
+        txtPassword.setPasswordChar('*');
+        txtPassword.setMaxLength(20);
+        txtPassword.setTooltip("Type the password");
+        lblPassword.setCaption("Password Protected");
+        lblPassword.setForeColor(forms::colour::White);
+        lblPassword.setTransparent(true);
+        lblPassword.setAlignment(forms::Alignment::Right);
+        lblPassword.Click = [this] { chkPassword.toggle(); };
+        cmdOK.setCaption("OK");
+        cmdOK.setDefault(true);
+        cmdOK.Click = [this] { ++okClicks; };
+        chkPassword.Click = [this] { ++checkClicks; };
+        scrlMinutes.setRange(0, 60);
+        scrlMinutes.setSteps(1, 10);
+        scrlMinutes.Change = [this] { ++scrollChanges; };
+        picInner.setContainer(&picOuter);
+        picInner.MouseDown = [this](int b, int s, float x, float y) { innerDown = {b, s, x, y}; };
+        Form_MouseDown = [this](int b, int s, float x, float y) { formDown = {b, s, x, y}; };
+        Form_KeyDown = [this](int key, int) { keys.push_back(key); };
+    }
+    struct Mouse {
+        int button = 0, shift = 0;
+        float x = -1, y = -1;
+    };
+    forms::TextBox txtPassword{*this, "txtPassword", {10, 10, 150, 20}};
+    forms::CheckBox chkPassword{*this, "chkPassword", {10, 40, 13, 13}};
+    forms::Label lblPassword{*this, "Label3", {30, 40, 130, 17}};
+    forms::CommandButton cmdOK{*this, "cmdOK", {10, 160, 65, 21}};
+    forms::HScrollBar scrlMinutes{*this, "scrlMinutes", {10, 70, 61, 17}};
+    forms::PictureBox picOuter{*this, "picOuter", {180, 10, 100, 100}};
+    forms::PictureBox picInner{*this, "picInner", {20, 30, 40, 40}};
+    int okClicks = 0, checkClicks = 0, scrollChanges = 0;
+    Mouse innerDown, formDown;
+    std::vector<int> keys;
+};
+
+// A saver-like window: borderless, maximised, black, key preview, no controls.
+struct SaverForm : forms::Form {
+    explicit SaverForm(forms::Application& app) : Form(app, "frmSaver") {
+        setCaption("Saver window for the view tests");
+        border = forms::BorderStyle::None;
+        maximized = true;
+        keyPreview = true;
+        controlBox = false;
+        setBackColor(forms::colour::Black);
+        Form_KeyDown = [this](int key, int shift) { downs.push_back({key, shift}); };
+        Form_KeyUp = [this](int key, int shift) { ups.push_back({key, shift}); };
+        Form_MouseMove = [this](int, int, float x, float y) { moves.push_back({x, y}); };
+    }
+    std::vector<std::pair<int, int>> downs, ups;
+    std::vector<std::pair<float, float>> moves;
+};
+
+class ViewTest : public ::testing::Test {
+protected:
+    ViewTest() : app(thePlatform()) {}
+    QtWindows& windows() { return thePlatform().qtWindows(); }
+    static FormView* view(const forms::Form& f) { return QtWindows::viewOf(f); }
+    template <class W>
+    W* widget(const forms::Form& f, const std::string& name) {
+        return dynamic_cast<W*>(view(f)->controlWidget(name));
+    }
+    void deliver() { windows().deliverPendingEvents(); }
+    static void key(QWindow* window, QEvent::Type type, int qtKey, Qt::KeyboardModifiers mods = {},
+                    const QString& text = {}, bool autoRepeat = false) {
+        QKeyEvent e(type, qtKey, mods, text, autoRepeat);
+        QCoreApplication::sendEvent(window, &e);
+    }
+    static void type(QWindow* window, const QString& text) {
+        for (QChar c : text) {
+            const int k = c.toUpper().unicode();
+            key(window, QEvent::KeyPress, k, {}, QString(c));
+            key(window, QEvent::KeyRelease, k, {}, QString(c));
+        }
+    }
+    static void click(QWidget* w, QPoint at) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(w, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, {}, {});
+        QCoreApplication::sendEvent(w, &release);
+    }
+
+    forms::Application app;
+};
+
+TEST_F(ViewTest, ViewMirrorsTheModelAndFollowsItsChanges) {
+    PromptForm form(app);
+    form.load();
+    FormView* v = view(form);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->windowTitle(), "Prompt for the view tests");
+    EXPECT_EQ(v->size(), QSize(300, 200));
+    EXPECT_EQ(v->minimumSize(), v->maximumSize());  // fixed dialog
+
+    auto* edit = widget<QLineEdit>(form, "txtPassword");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(edit->maxLength(), 20);
+    EXPECT_TRUE(edit->styleSheet().contains("lineedit-password-character: 42"));
+    EXPECT_EQ(edit->toolTip(), "Type the password");
+    EXPECT_EQ(edit->geometry(), QRect(10, 10, 150, 20));
+
+    auto* label = widget<QLabel>(form, "Label3");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Password Protected");
+    EXPECT_FALSE(label->autoFillBackground());
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_TRUE(label->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8.25);
+
+    auto* bar = widget<QScrollBar>(form, "scrlMinutes");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->orientation(), Qt::Horizontal);
+    EXPECT_EQ(bar->maximum(), 60);
+    EXPECT_EQ(bar->pageStep(), 10);
+
+    // Controls inside a picture box are children of its widget, placed relative to it.
+    QWidget* inner = v->controlWidget("picInner");
+    EXPECT_EQ(inner->parentWidget(), v->controlWidget("picOuter"));
+    EXPECT_EQ(inner->geometry(), QRect(20, 30, 40, 40));
+
+    // Changes made by the saver's code show at once.
+    form.chkPassword.setValue(1);
+    EXPECT_TRUE(widget<QCheckBox>(form, "chkPassword")->isChecked());
+    form.txtPassword.setText("abc");
+    EXPECT_EQ(edit->text(), "abc");
+    form.cmdOK.setEnabled(false);
+    EXPECT_FALSE(widget<QPushButton>(form, "cmdOK")->isEnabled());
+    form.lblPassword.setCaption("Changed");
+    EXPECT_EQ(label->text(), "Changed");
+    form.scrlMinutes.setValue(25);
+    EXPECT_EQ(bar->value(), 25);
+    form.setCaption("Renamed");
+    EXPECT_EQ(v->windowTitle(), "Renamed");
+    form.unload();
+    EXPECT_EQ(view(form), nullptr);
+}
+
+TEST_F(ViewTest, TypingAndClicksReachTheModelOnlyWhenDelivered) {
+    PromptForm form(app);
+    form.show();
+    FormView* v = view(form);
+    QWindow* window = v->windowHandle();
+    ASSERT_NE(window, nullptr);
+    form.setFocus("txtPassword");
+    auto* edit = widget<QLineEdit>(form, "txtPassword");
+
+    type(window, "secret");
+    EXPECT_EQ(edit->text(), "secret");
+    EXPECT_EQ(edit->displayText(), "******");
+    EXPECT_EQ(form.txtPassword.text(), "");  // nothing runs before the saver delivers
+    deliver();
+    EXPECT_EQ(form.txtPassword.text(), "secret");
+    EXPECT_TRUE(form.keys.empty());  // keys typed into a box stay there without key preview
+
+    type(window, "abcdefghijklmnopqrstuvwxyz");
+    deliver();
+    EXPECT_EQ(form.txtPassword.text(), "secretabcdefghijklmn");  // 20 characters
+
+    auto* box = widget<QCheckBox>(form, "chkPassword");
+    click(box, box->rect().center());
+    EXPECT_FALSE(box->isChecked());  // the model decides
+    EXPECT_EQ(form.chkPassword.value(), 0);
+    deliver();
+    EXPECT_EQ(form.chkPassword.value(), 1);
+    EXPECT_EQ(form.checkClicks, 1);
+    EXPECT_TRUE(box->isChecked());
+
+    // A click on the label runs the label's handler, which toggles the box back.
+    click(widget<QLabel>(form, "Label3"), QPoint(5, 5));
+    deliver();
+    EXPECT_EQ(form.chkPassword.value(), 0);
+    EXPECT_FALSE(box->isChecked());
+
+    // Enter in the text box presses the default button.
+    key(window, QEvent::KeyPress, Qt::Key_Return);
+    deliver();
+    EXPECT_EQ(form.okClicks, 1);
+    EXPECT_EQ(form.keys, std::vector<int>{});
+
+    auto* bar = widget<QScrollBar>(form, "scrlMinutes");
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(form.scrlMinutes.value(), 0);
+    deliver();
+    EXPECT_EQ(form.scrlMinutes.value(), 10);
+    EXPECT_EQ(form.scrollChanges, 1);
+    form.unload();
+}
+
+TEST_F(ViewTest, MousePositionsAreRelativeToTheControlOrTheForm) {
+    PromptForm form(app);
+    form.show();
+    FormView* v = view(form);
+    QWidget* inner = v->controlWidget("picInner");
+    QMouseEvent onInner(QEvent::MouseButtonPress, QPointF(7, 9), inner->mapToGlobal(QPointF(7, 9)), Qt::RightButton,
+                        Qt::RightButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(inner, &onInner);
+    QMouseEvent onForm(QEvent::MouseButtonPress, QPointF(150, 120), v->mapToGlobal(QPointF(150, 120)),
+                       Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(v, &onForm);
+    deliver();
+    EXPECT_EQ(form.innerDown.button, forms::button::Right);
+    EXPECT_EQ(form.innerDown.shift, 1);
+    EXPECT_FLOAT_EQ(form.innerDown.x, 7);
+    EXPECT_FLOAT_EQ(form.innerDown.y, 9);
+    EXPECT_EQ(form.formDown.button, forms::button::Left);
+    EXPECT_FLOAT_EQ(form.formDown.x, 150);
+    EXPECT_FLOAT_EQ(form.formDown.y, 120);
+    form.unload();
+}
+
+TEST_F(ViewTest, SaverWindowCoversTheScreenAndHeldKeysStepOnce) {
+    SaverForm form(app);
+    form.show();
+    FormView* v = view(form);
+    EXPECT_EQ(v->geometry(), QGuiApplication::primaryScreen()->geometry());
+    EXPECT_TRUE(v->windowFlags() & Qt::FramelessWindowHint);
+    QWindow* window = v->windowHandle();
+
+    const auto keypad = Qt::KeypadModifier;
+    key(window, QEvent::KeyPress, Qt::Key_Minus, keypad, "-");
+    for (int i = 0; i < 3; ++i) {
+        key(window, QEvent::KeyRelease, Qt::Key_Minus, keypad, "-", true);
+        key(window, QEvent::KeyPress, Qt::Key_Minus, keypad, "-", true);
+    }
+    key(window, QEvent::KeyRelease, Qt::Key_Minus, keypad, "-");
+    key(window, QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier, "A");
+    deliver();
+    const std::vector<std::pair<int, int>> downs = {{forms::vk::Subtract, 0}, {'A', 1}};
+    const std::vector<std::pair<int, int>> ups = {{forms::vk::Subtract, 0}};
+    EXPECT_EQ(form.downs, downs);
+    EXPECT_EQ(form.ups, ups);
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 4), v->mapToGlobal(QPointF(3, 4)), Qt::NoButton, {}, {});
+    QCoreApplication::sendEvent(v, &move);
+    deliver();
+    ASSERT_EQ(form.moves.size(), 1u);
+    EXPECT_FLOAT_EQ(form.moves[0].first, 3);
+    form.unload();
+}
+
+TEST_F(ViewTest, PresentCopiesPixelsAtTheOffsetAndClips) {
+    SaverForm form(app);
+    form.show();
+    FormView* v = view(form);
+    const uint32_t pixels[] = {0x010203, 0x040506, 0x070809,   //
+                               0x0A0B0C, 0x0D0E0F, 0x101112};  // 3 x 2, stride 3
+    windows().present(form, {pixels, 3, 2, 3}, 5, 7);
+    const QImage& s = v->surface();
+    EXPECT_EQ(s.format(), QImage::Format_RGB32);
+    EXPECT_EQ(s.pixel(5, 7), 0xFF010203u);
+    EXPECT_EQ(s.pixel(7, 7), 0xFF070809u);
+    EXPECT_EQ(s.pixel(6, 8), 0xFF0D0E0Fu);
+    EXPECT_EQ(s.pixel(4, 7), 0xFF000000u);  // the rest stays black
+    EXPECT_EQ(s.pixel(8, 7), 0xFF000000u);
+    EXPECT_EQ(s.pixel(5, 9), 0xFF000000u);
+
+    // Partly off the surface: only the visible part lands.
+    windows().present(form, {pixels, 3, 2, 3}, -2, -1);
+    EXPECT_EQ(s.pixel(0, 0), 0xFF101112u);
+
+    form.unload();
+    EXPECT_THROW(windows().present(form, {pixels, 3, 2, 3}, 0, 0), RuntimeError);
+}
+
+TEST_F(ViewTest, WindowCloseIsAskedOfTheModel) {
+    PromptForm form(app);
+    bool unloaded = false;
+    form.Form_Unload = [&] { unloaded = true; };
+    form.show();
+    view(form)->close();
+    EXPECT_TRUE(form.loaded());
+    EXPECT_NE(view(form), nullptr);
+    deliver();
+    EXPECT_TRUE(unloaded);
+    EXPECT_EQ(view(form), nullptr);
+}
+
+TEST_F(ViewTest, EventsOfAnUnloadedFormAreDropped) {
+    PromptForm form(app);
+    form.show();
+    click(widget<QPushButton>(form, "cmdOK"), QPoint(3, 3));
+    EXPECT_EQ(windows().pendingCount(), 1u);
+    form.unload();
+    EXPECT_EQ(windows().pendingCount(), 0u);
+    deliver();
+    EXPECT_EQ(form.okClicks, 0);
+}
+
+TEST_F(ViewTest, FindWindowSeesHiddenViewsAndMessageBoxes) {
+    PromptForm form(app);
+    EXPECT_FALSE(windows().findWindow("Prompt for the view tests"));
+    form.load();  // loaded, never shown
+    EXPECT_TRUE(windows().findWindow("Prompt for the view tests"));
+    EXPECT_FALSE(windows().findWindow("Prompt for the view"));
+    form.unload();
+    EXPECT_FALSE(windows().findWindow("Prompt for the view tests"));
+
+    bool seen = false;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        seen = windows().findWindow("The Box");
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        text = box->text();
+        icon = box->icon();
+        box->accept();
+    });
+    windows().messageBox("first line\rsecond line", "The Box", platform::mb::GeneralError);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(text, "first line\nsecond line");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+TEST_F(ViewTest, CursorDisplayCountHidesThePointerBelowZero) {
+    QtWindows& w = windows();
+    EXPECT_EQ(w.showCursor(false), -1);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+    EXPECT_EQ(w.showCursor(false), -2);
+    EXPECT_EQ(w.showCursor(true), -1);
+    EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(w.showCursor(true), 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(w.showCursor(true), 1);
+    EXPECT_EQ(w.showCursor(false), 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ViewTest, ScreenAndForeignWindowsWithoutX11) {
+    const platform::ScreenMetrics m = windows().screen();
+    EXPECT_EQ(m.widthPx, QGuiApplication::primaryScreen()->geometry().width());
+    EXPECT_EQ(m.twipsPerPixelX, 15);
+    if (QGuiApplication::platformName() == "xcb") GTEST_SKIP() << "runs on the offscreen platform";
+    EXPECT_FALSE(windows().isWindow(0));
+    EXPECT_FALSE(windows().isWindow(12345));
+    EXPECT_EQ(windows().clientRect(12345), platform::Rect{});
+}
+
+TEST_F(ViewTest, WaitForEventsReturnsAtOnceWhenInputIsPending) {
+    PromptForm form(app);
+    form.show();
+    click(widget<QPushButton>(form, "cmdOK"), QPoint(3, 3));
+    windows().waitForEvents(60000);  // would block a minute if it waited
+    deliver();
+    EXPECT_EQ(form.okClicks, 1);
+    form.unload();
+}
+
+// ---- Key mapping ----------------------------------------------------------------------------
+
+TEST(KeyMapTest, QtKeysMapToVirtualKeyCodes) {
+    const auto none = Qt::NoModifier;
+    const auto pad = Qt::KeypadModifier;
+    const struct {
+        int qtKey;
+        Qt::KeyboardModifiers mods;
+        int vk;
+    } cases[] = {
+        {Qt::Key_A, none, 'A'},          {Qt::Key_Z, Qt::ShiftModifier, 'Z'},
+        {Qt::Key_0, none, '0'},          {Qt::Key_9, none, '9'},
+        {Qt::Key_Exclam, Qt::ShiftModifier, '1'},
+        {Qt::Key_Return, none, 13},      {Qt::Key_Enter, pad, 13},
+        {Qt::Key_Escape, none, 27},      {Qt::Key_Space, none, 32},
+        {Qt::Key_Backspace, none, 8},    {Qt::Key_Tab, none, 9},
+        {Qt::Key_Asterisk, pad, 106},    {Qt::Key_Plus, pad, 107},
+        {Qt::Key_Minus, pad, 109},       {Qt::Key_Slash, pad, 111},
+        {Qt::Key_Period, pad, 110},      {Qt::Key_5, pad, 101},
+        {Qt::Key_Asterisk, none, '8'},   {Qt::Key_Plus, none, 187},
+        {Qt::Key_Minus, none, 189},      {Qt::Key_F1, none, 112},
+        {Qt::Key_F12, none, 123},        {Qt::Key_Left, none, 37},
+        {Qt::Key_Up, none, 38},          {Qt::Key_Right, none, 39},
+        {Qt::Key_Down, none, 40},        {Qt::Key_Home, pad, 36},
+        {Qt::Key_Shift, Qt::ShiftModifier, 16}, {Qt::Key_Control, none, 17},
+        {Qt::Key_Alt, none, 18},         {Qt::Key_Delete, none, 46},
+        {Qt::Key_PageDown, none, 34},    {Qt::Key_VolumeUp, none, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(virtualKey(c.qtKey, c.mods), c.vk) << "Qt key 0x" << std::hex << c.qtKey;
+}
+
+TEST(KeyMapTest, ModifiersAndButtonsMapToTheirBits) {
+    EXPECT_EQ(shiftState(Qt::NoModifier), 0);
+    EXPECT_EQ(shiftState(Qt::ShiftModifier | Qt::AltModifier), 5);
+    EXPECT_EQ(shiftState(Qt::ControlModifier | Qt::KeypadModifier), 2);
+    EXPECT_EQ(mouseButtons(Qt::LeftButton | Qt::MiddleButton), 5);
+    EXPECT_EQ(mouseButtons(Qt::RightButton), 2);
+}
+
+}  // namespace
