@@ -1,0 +1,168 @@
+// The real platform on an X server (run with QT_QPA_PLATFORM=xcb, for instance under Xvfb):
+// full-screen saver window, input grabs, other clients' windows and the preview host. On any
+// other Qt platform these tests are skipped.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "X11Host.h"
+#include "forms/Form.h"
+#include "platform/qt/FormView.h"
+#include "platform/qt/QtWindows.h"
+
+using namespace vorka;
+using namespace vorka::qtplatform;
+
+namespace {
+
+// The platform services behind forms::Application; only the windows are real here.
+class WindowsOnly : public platform::Platform {
+public:
+    platform::Clock& clock() override { return *static_cast<platform::Clock*>(nullptr); }
+    platform::Random& random() override { return *static_cast<platform::Random*>(nullptr); }
+    platform::WindowSystem& windows() override { return windows_; }
+    platform::PictureLoader& pictures() override { return *static_cast<platform::PictureLoader*>(nullptr); }
+    platform::SoundSystem& sound() override { return *static_cast<platform::SoundSystem*>(nullptr); }
+    platform::SettingsStore& store() override { return *static_cast<platform::SettingsStore*>(nullptr); }
+    platform::FileSystem& files() override { return *static_cast<platform::FileSystem*>(nullptr); }
+    platform::Processes& processes() override { return *static_cast<platform::Processes*>(nullptr); }
+    platform::DrawProbe& probe() override { return *static_cast<platform::DrawProbe*>(nullptr); }
+    platform::System& system() override { return *static_cast<platform::System*>(nullptr); }
+    QtWindows windows_;
+};
+
+struct Saver : forms::Form {
+    explicit Saver(forms::Application& app) : Form(app, "frmSaver") {
+        setCaption("X11 test saver window");
+        border = forms::BorderStyle::None;
+        maximized = true;
+        controlBox = false;
+        setBackColor(forms::colour::Black);
+    }
+};
+
+struct Preview : forms::Form {
+    explicit Preview(forms::Application& app) : Form(app, "ControlForm") {
+        setCaption("X11 test preview form");
+        setPlace({0, 0, 200, 150});
+        picture.HostClose = [this] { ++closes; };
+    }
+    forms::PictureBox picture{*this, "Picture1", {0, 0, 50, 40}};
+    int closes = 0;
+};
+
+class X11Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs Qt on an X server";
+        if (!host.connected()) GTEST_SKIP() << "no X display";
+    }
+    QtWindows& windows() { return platform.windows_; }
+    // Lets the server and Qt exchange what is in flight, up to a bound.
+    template <class Done>
+    bool settle(Done done) {
+        for (int i = 0; i < 200 && !done(); ++i) {
+            host.sync();
+            windows().waitForEvents(5);
+            windows().deliverPendingEvents();
+        }
+        return done();
+    }
+
+    vorka::testing::X11Host host;
+    WindowsOnly platform;
+    forms::Application app{platform};
+};
+
+TEST_F(X11Test, SaverWindowCoversTheScreenStaysTheSameWindowWhenTopmostAndGrabsInput) {
+    Saver saver(app);
+    saver.show();
+    FormView* view = QtWindows::viewOf(saver);
+    settle([&] { return view->isVisible(); });
+    EXPECT_EQ(view->geometry(), QGuiApplication::primaryScreen()->geometry());
+    const WId before = view->winId();
+    saver.makeTopmost();
+    EXPECT_EQ(view->winId(), before);
+    EXPECT_TRUE(view->isVisible());
+
+    EXPECT_TRUE(host.keyboardFree());
+    windows().setScreenSaverRunning(true);
+    EXPECT_FALSE(host.keyboardFree());
+    EXPECT_FALSE(host.pointerFree());
+    windows().setScreenSaverRunning(false);
+    EXPECT_TRUE(host.keyboardFree());
+    EXPECT_TRUE(host.pointerFree());
+    saver.unload();
+}
+
+TEST_F(X11Test, GrabWaitsForAViewableWindowAndEndsWithIt) {
+    windows().setScreenSaverRunning(true);  // the mark is set before the saver window exists
+    EXPECT_TRUE(host.keyboardFree());
+    Saver saver(app);
+    saver.show();
+    settle([&] { return !host.keyboardFree(); });
+    EXPECT_FALSE(host.keyboardFree());
+    saver.unload();
+    host.sync();
+    EXPECT_TRUE(host.keyboardFree());
+    windows().setScreenSaverRunning(false);
+}
+
+TEST_F(X11Test, FindsOtherClientsWindowsAndAnswersForForeignWindows) {
+    const uint64_t other = host.createWindow("Caption of another program", 200, 150);
+    EXPECT_TRUE(windows().findWindow("Caption of another program"));
+    EXPECT_FALSE(windows().findWindow("Caption of another"));
+    EXPECT_TRUE(windows().isWindow(other));
+    EXPECT_EQ(windows().clientRect(other), (platform::Rect{0, 0, 200, 150}));
+
+    host.destroyWindow(other);
+    EXPECT_FALSE(windows().findWindow("Caption of another program"));
+    EXPECT_FALSE(windows().isWindow(other));
+    EXPECT_EQ(windows().clientRect(other), platform::Rect{});
+    EXPECT_FALSE(windows().isWindow(0));
+}
+
+TEST_F(X11Test, PictureMovesIntoTheHostWindowAndBack) {
+    const uint64_t hostWindow = host.createWindow("Preview host", 160, 120);
+    Preview preview(app);
+    preview.load();  // never shown
+    preview.picture.setPlace({0, 0, 160, 120});
+    windows().reparent(preview.picture, hostWindow);
+    FormView* view = QtWindows::viewOf(preview);
+    ViewPicture* picture = view->pictureWidget(preview.picture);
+    const uint64_t pictureWindow = picture->winId();
+    ASSERT_TRUE(settle([&] {
+        const auto kids = host.children(hostWindow);
+        return std::find(kids.begin(), kids.end(), pictureWindow) != kids.end();
+    }));
+    EXPECT_EQ(picture->size(), QSize(160, 120));
+
+    windows().reparent(preview.picture, 0);
+    EXPECT_EQ(picture->parentWidget(), view);
+    EXPECT_TRUE(settle([&] { return host.children(hostWindow).empty(); }));
+    preview.unload();
+    host.destroyWindow(hostWindow);
+}
+
+TEST_F(X11Test, HostCloseRequestsAndHostDestructionReachThePicture) {
+    const uint64_t hostWindow = host.createWindow("Preview host", 160, 120);
+    Preview preview(app);
+    preview.load();
+    preview.picture.setPlace({0, 0, 160, 120});
+    windows().reparent(preview.picture, hostWindow);
+    const uint64_t pictureWindow = QtWindows::viewOf(preview)->pictureWidget(preview.picture)->winId();
+
+    host.sendClose(pictureWindow);
+    EXPECT_TRUE(settle([&] { return preview.closes == 1; }));
+    host.destroyWindow(hostWindow);
+    EXPECT_TRUE(settle([&] { return preview.closes == 2; }));
+    windows().deliverPendingEvents();
+    EXPECT_EQ(preview.closes, 2);  // reported once
+    preview.unload();
+}
+
+}  // namespace
