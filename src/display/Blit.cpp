@@ -70,20 +70,26 @@ Span ClipStretched(long long dPos, long long dLen, long long dLimit, long long s
 // Keyed row copy: a select per pixel, no branches. Sprite sheets mix key and figure pixels in
 // short runs, so a branch per pixel would mispredict often; the build's default optimisation
 // level does not vectorise the loop by itself, so it is written with the compiler's portable
-// vector types (SSE2 or NEON underneath), eight pixels at a time.
+// vector types (SSE2 or NEON underneath), four pixels at a time.
 inline void CopyKeyed(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
     int k = 0;
 #if defined(__GNUC__)
-    typedef uint32_t Lanes __attribute__((vector_size(32)));
+    // 16-byte lanes: the width every 64-bit target has in registers (wider types spill).
+    typedef uint32_t Lanes __attribute__((vector_size(16)));
     constexpr int Width = sizeof(Lanes) / sizeof(uint32_t);
-    for (; k + Width <= n; k += Width) {
+    auto select = [](uint32_t* dp, const uint32_t* sp) {
         Lanes sv, dv;
-        std::memcpy(&sv, s + k, sizeof sv);
-        std::memcpy(&dv, d + k, sizeof dv);
+        std::memcpy(&sv, sp, sizeof sv);
+        std::memcpy(&dv, dp, sizeof dv);
         const Lanes key = reinterpret_cast<Lanes>((sv & 0x00FFFFFFu) == 0u);  // all ones where keyed
         dv = (dv & key) | (sv & ~key);
-        std::memcpy(d + k, &dv, sizeof dv);
+        std::memcpy(dp, &dv, sizeof dv);
+    };
+    for (; k + 2 * Width <= n; k += 2 * Width) {
+        select(d + k, s + k);
+        select(d + k + Width, s + k + Width);
     }
+    for (; k + Width <= n; k += Width) select(d + k, s + k);
 #endif
     for (; k < n; ++k) {
         const uint32_t v = s[k];
