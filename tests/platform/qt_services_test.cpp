@@ -2,6 +2,7 @@
 // clock and random numbers.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 
 #include <sys/stat.h>
@@ -269,8 +270,12 @@ TEST(QtPicturesTest, CarriedPicturesHaveTheirDesignSizes) {
         EXPECT_EQ(p.height, c.h) << QtPictures::resourceName(c.which);
         ASSERT_EQ(p.pixels.size(), static_cast<size_t>(c.w) * c.h);
         for (uint32_t px : p.pixels) ASSERT_EQ(px & 0xFF000000u, 0u);
+        // With the generated pictures compiled in, they are what is returned.
+        const QString resource = QString(":/carried/%1.png").arg(QString::fromStdString(QtPictures::resourceName(c.which)));
+        if (QFile::exists(resource)) EXPECT_EQ(p.pixels, toPicture(QImage(resource)).pixels);
     }
 }
+
 
 // ---- Clock and random -----------------------------------------------------------------------
 

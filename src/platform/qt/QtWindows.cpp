@@ -162,9 +162,9 @@ void QtWindows::messageBox(const std::string& text, const std::string& title, in
     default: box.setIcon(QMessageBox::NoIcon); break;
     }
     box.setWindowModality(Qt::ApplicationModal);
-    // A box must never open behind a topmost saver window; system-modal ones always go on top.
+    // Every box goes on top: system-modal ones must, and any other must not open hidden behind a
+    // topmost saver window.
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    (void)(style & platform::mb::SystemModal);
     box.exec();
 }
 
