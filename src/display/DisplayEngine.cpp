@@ -1,0 +1,115 @@
+#include "display/DisplayEngine.h"
+
+#include "director/Director.h"
+#include "shell/BuildInfo.h"
+#include "shell/ErrorPolicy.h"
+#include "shell/Saver.h"
+#include "shell/frmScrnSavr.h"
+
+namespace vorka::display {
+
+namespace {
+constexpr char CR = '\r';
+
+std::string FileName(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string InitSurfacesMessage(const RuntimeError& e) {
+    using namespace shell;
+    const std::string number = std::to_string(e.number());
+    if (e.number() == err::FileNotFound) {
+        return "Could not find a bitmap file. It's possible the files in the screen saver's directory have been "
+               "deleted or corrupted. Please re-install this product.";
+    }
+    if (e.number() == err::AutomationError) {
+        return std::string("General Error:") + CR +
+               "This error is usually caused by an outdated copy of OLEAUT32.DLL in your system. This is a rare "
+               "problem because the installer should update it automatically. If you get this error, please "
+               "uninstall the screen saver using the Win95 Control Panel ADD/REMOVE PROGRAMS icon, and reinstall the "
+               "screen saver. If the problem persists, please contact me at: " +
+               SupportAddress + CR + CR + "General Error" + CR + "Error Number: " + number + CR + e.description() +
+               " in InitSurfaces sub.";
+    }
+    return std::string("A General Error has occured:") + CR +
+           "This could be caused by an outdated video driver. You can find the latest drivers at " + DriverSite +
+           ". If you're certain you have the latest driver as well as DirectX 2 (or higher) installed, please copy "
+           "down the following and report, via e-mail, to " +
+           SupportAddress + ":" + CR + CR + "Version: " + VersionText() + CR + "DirectDraw Error" + CR +
+           "Error Number: " + number + CR + e.description() + " in InitSurfaces sub." + CR + CR +
+           "You can also find the latest updates and info at: " + UpdatesPage;
+}
+}  // namespace
+
+DisplayEngine::DisplayEngine(shell::Saver& saver) : saver_(saver), blitter_(saver.platform.probe()) {}
+
+void DisplayEngine::CreateObjects() {
+    // The primary is the saver window itself; the back buffer is ours.
+    backBuffer_ = MakeSurface("back buffer", saver_.run.ScreenWidth, saver_.run.ScreenHeight);
+    created_ = true;
+}
+
+void DisplayEngine::InitSurfaces() {
+    shell::Saver& s = saver_;
+    s.run.LastRoutine = "InitSurfaces";
+    BaseScaleX = static_cast<float>(s.run.ScreenWidth) / 512.0f;
+    BaseScaleY = static_cast<float>(s.run.ScreenHeight) / 384.0f;
+    try {
+        s.saverWindow().load();
+        CreateObjects();
+        s.saverWindow().show();
+        s.DoEvents();
+        director::ShowBetweenScenesPicture(s);
+    } catch (const RuntimeError& e) {
+        // The splash may be loaded already; it must not stay on top of the message.
+        for (forms::Form* f : std::vector<forms::Form*>(s.app.loadedForms()))
+            if (f != &s.saverWindow()) f->unload();
+        s.ShowMouse();
+        s.GeneralErrorBox(InitSurfacesMessage(e));
+        s.EndRun(1);
+    }
+}
+
+void DisplayEngine::UpdatePrimary() {
+    shell::Saver& s = saver_;
+    for (;;) {
+        try {
+            s.platform.windows().present(s.saverWindow(), backBuffer_.view(), s.run.OffsetX, s.run.OffsetY);
+            break;
+        } catch (const RuntimeError& e) {
+            if (e.number() == err::SurfaceLost) return;  // the next present tries again
+            if (e.number() != err::SurfaceBusy) shell::FatalError(s, shell::ErrorPlace::UpdatePrimary, e);
+            shell::WaitWhileBusy(s);
+        }
+    }
+    s.saverWindow().SceneTimer.setEnabled(true);
+}
+
+void DisplayEngine::Blt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags) {
+    shell::RetryWhileBusy(saver_, [&] { blitter_.blt(dst, dstRect, src, srcRect, flags); });
+}
+
+void DisplayEngine::BltFast(Surface& dst, int x, int y, const Surface& src, Rect srcRect) {
+    shell::RetryWhileBusy(saver_, [&] { blitter_.bltFast(dst, x, y, src, srcRect, bltflags::FastWait); });
+}
+
+Surface DisplayEngine::LoadSurface(const std::string& path) {
+    platform::Picture picture = saver_.platform.pictures().load(path);
+    return Surface::fromPicture(FileName(path), picture);
+}
+
+Surface DisplayEngine::MakeSurface(const std::string& name, int width, int height) {
+    platform::BlitRecord record;
+    record.op = platform::BlitRecord::Op::CreateSurface;
+    record.destination = name;
+    record.dst = {0, 0, width, height};
+    saver_.platform.probe().surfaceOperation(record);
+    return Surface(name, width, height);
+}
+
+void DisplayEngine::DrawPicture(Surface& dst, const Surface& picture) {
+    Blt(dst, {0, 0, dst.width(), dst.height()}, picture, {0, 0, picture.width(), picture.height()}, bltflags::Plain);
+}
+
+}  // namespace vorka::display

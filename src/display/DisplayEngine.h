@@ -1,0 +1,57 @@
+// The display objects of a run: the back buffer every tick is composed on, and presenting it to
+// the saver window. Each surface call goes through here so that a busy display is retried at the
+// call that failed, and nowhere else.
+#pragma once
+
+#include <string>
+
+#include "display/Blit.h"
+#include "display/Surface.h"
+#include "platform/Platform.h"
+
+namespace vorka::shell {
+class Saver;
+}
+
+namespace vorka::display {
+
+class DisplayEngine {
+public:
+    explicit DisplayEngine(shell::Saver& saver);
+
+    // Drawing-area pixels per pixel of a 512 x 384 picture; fixed for the run.
+    float BaseScaleX = 1.0f;
+    float BaseScaleY = 1.0f;
+    // Drawing-area pixels per design pixel of the current scene.
+    float ScaleX = 1.0f;
+    float ScaleY = 1.0f;
+
+    Surface& backBuffer() { return backBuffer_; }
+    bool created() const { return created_; }
+
+    // Creates the display objects, loads and shows the saver window and shows the between-scenes
+    // picture. Failures show their own message and end the program.
+    void InitSurfaces();
+    // Presents the back buffer at the drawing area's offset and switches the scene timer on.
+    void UpdatePrimary();
+
+    // Surface operations, retried while the display is busy.
+    void Blt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags);
+    void BltFast(Surface& dst, int x, int y, const Surface& src, Rect srcRect);
+    // A surface holding a picture file's pixels, named after the file.
+    Surface LoadSurface(const std::string& path);
+    // A plain off-screen surface.
+    Surface MakeSurface(const std::string& name, int width, int height);
+    // Draws a picture over the whole of a surface (the between-scenes picture).
+    void DrawPicture(Surface& dst, const Surface& picture);
+
+private:
+    void CreateObjects();
+
+    shell::Saver& saver_;
+    Blitter blitter_;
+    Surface backBuffer_;
+    bool created_ = false;
+};
+
+}  // namespace vorka::display

@@ -1,0 +1,13 @@
+#include "shell/BuildInfo.h"
+
+#include <cstdio>
+
+namespace vorka::shell {
+
+std::string VersionText() {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d.%02d.%04d", VersionMajor, VersionMinor, VersionRevision);
+    return text;
+}
+
+}  // namespace vorka::shell

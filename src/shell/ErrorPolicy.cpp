@@ -1,0 +1,27 @@
+#include "shell/ErrorPolicy.h"
+
+#include "shell/frmScrnSavr.h"
+
+namespace vorka::shell {
+
+void WaitWhileBusy(Saver& saver) {
+    saver.saverWindow().SceneTimer.setEnabled(false);
+    saver.Sleep(50);
+    saver.DoEvents();
+}
+
+void FatalError(Saver& saver, ErrorPlace place, const RuntimeError& error) {
+    saver.ShowMouse();
+    const int32_t n = error.number();
+    if (place != ErrorPlace::PickAScene && LoggedSilently(n)) {
+        saver.AppendErrorLog(ErrorLogLine(saver.platform.clock().now(), n, LogPlaceText(place)));
+    } else if (place == ErrorPlace::Main && n == err::IllegalFunctionCall && saver.run.LastRoutine == "ShowMouse" &&
+               saver.run.ProgressNumber == 4) {
+        saver.GeneralErrorBox(NoDisplayDeviceMessage());
+    } else {
+        saver.GeneralErrorBox(ErrorReport(place, n, error.description(), saver.run));
+    }
+    saver.EndRun(1);
+}
+
+}  // namespace vorka::shell

@@ -1,0 +1,148 @@
+#include "shell/Main.h"
+
+#include <cmath>
+
+#include "display/DisplayEngine.h"
+#include "shell/BuildInfo.h"
+#include "shell/CommandLine.h"
+#include "shell/ErrorPolicy.h"
+#include "shell/Pacing.h"
+#include "shell/Saver.h"
+#include "shell/frmScrnSavr.h"
+
+namespace vorka::shell {
+
+namespace {
+
+void RunSettingsMode(Saver& s, const ModeHooks& hooks) {
+    s.run.ProgressNumber = 1;
+    s.run.DialogMode = true;
+    settings::ReadRegistry(s);
+    if (hooks.settingsDialog) hooks.settingsDialog(s);
+}
+
+void RunPreviewMode(Saver& s, const std::string& line, const ModeHooks& hooks) {
+    s.run.PreviewWindow = PreviewWindowOf(line);
+    s.run.PreviewEnded = false;
+    if (!hooks.preview) return;
+    hooks.preview(s);
+    while (!s.run.PreviewEnded) {
+        s.DoEvents();
+        if (!s.run.PreviewEnded) s.app.waitForEvents();
+    }
+}
+
+// After a lost surface no more ticks run, but the window still answers its input and a close
+// from outside still ends the program properly.
+[[noreturn]] void ServeFrozenWindow(Saver& s) {
+    for (;;) {
+        s.DoEvents();
+        if (s.run.ExitRequested) {
+            s.saverWindow().unload();
+            s.ClearRunningMark();
+            s.EndProgram(0);
+        }
+        s.app.waitForEvents();
+    }
+}
+
+void StartSequence(Saver& s, const ModeHooks& hooks) {
+    RunState& run = s.run;
+    run.SceneReady = false;
+    run.DialogMode = false;
+    s.platform.random().seed(s.Now());
+    run.ProgressNumber = 3;
+    settings::ReadRegistry(s);
+    run.ProgressNumber = 3;
+    run.PlatformId = s.platform.system().platformId();
+    s.SetRunningMark();
+    run.ProgressNumber = 3;
+    run.AboutOkVisible = false;
+    run.SplashDone = false;
+    s.HideMouse();
+    run.IgnoreNextKey = false;
+    run.IgnoreNextMouse = true;
+    run.SkySnapshotMade = false;
+    run.SleepMs = 50;
+    run.ProgressNumber = 3;
+
+    const platform::ScreenMetrics screen = s.platform.windows().screen();
+    const double widthTwips = double(screen.widthPx) * screen.twipsPerPixelX;
+    const double heightTwips = double(screen.heightPx) * screen.twipsPerPixelY;
+    run.ScreenWidth = CheckedInt16(static_cast<long long>(std::nearbyint(widthTwips / screen.twipsPerPixelX)));
+    run.ScreenHeight = CheckedInt16(static_cast<long long>(std::nearbyint(heightTwips / screen.twipsPerPixelY)));
+    if (s.settings.Force800x600 == 1 && run.ScreenWidth > 640) {
+        run.OffsetX = CheckedInt16(static_cast<long long>(std::nearbyint((run.ScreenWidth - 640) / 2.0)));
+        run.OffsetY = CheckedInt16(static_cast<long long>(std::nearbyint((run.ScreenHeight - 480) / 2.0)));
+        run.ScreenWidth = 640;
+        run.ScreenHeight = 480;
+    } else {
+        run.OffsetX = 0;
+        run.OffsetY = 0;
+    }
+
+    run.ProgressNumber = 3;
+    run.ProgressNumber = 4;
+    s.display().InitSurfaces();
+
+    if (hooks.showSplash) hooks.showSplash(s);
+    run.ProgressNumber = 5;
+    if (hooks.setupSounds) hooks.setupSounds(s);
+    run.ProgressNumber = 6;
+    if (hooks.showSplash) {
+        while (!run.SplashDone) {
+            s.DoEvents();
+            s.Sleep(0);
+            if (!run.SplashDone) s.app.waitForEvents();
+        }
+    }
+    s.display().UpdatePrimary();
+    if (hooks.unloadSplash) hooks.unloadSplash(s);
+    s.saverWindow().makeTopmost();
+    if (hooks.pickAScene) hooks.pickAScene(s);
+}
+
+void Tick(Saver& s, const ModeHooks& hooks) {
+    RunState& run = s.run;
+    run.ProgressNumber = 7;
+    if (hooks.tick && run.SceneNumber >= 1 && run.SceneNumber <= 18) hooks.tick(s, run.SceneNumber);
+    CountFrame(run, s.Now(), s.Now());
+    run.ProgressNumber = 21;
+    s.display().UpdatePrimary();
+    s.DoEvents();
+    run.SleepMs = AdjustedSleep(run.SceneNumber, run.FramesPerSecond, run.SleepMs);
+    s.Sleep(static_cast<uint32_t>(run.SleepMs));
+    if (run.ExitRequested) {
+        s.saverWindow().unload();
+        s.ClearRunningMark();
+        s.EndProgram(0);
+    }
+    s.saverWindow().SceneTimer.setEnabled(true);
+}
+
+void RunMode_(Saver& s, const ModeHooks& hooks) {
+    s.run.ProgressNumber = 2;
+    // A second run must not start beside a saver window, settings dialog or preview of ours.
+    if (s.platform.windows().findWindow(SaverCaption)) return;
+    try {
+        StartSequence(s, hooks);
+        for (;;) Tick(s, hooks);
+    } catch (const RuntimeError& e) {
+        if (e.number() == err::SurfaceLost) ServeFrozenWindow(s);
+        FatalError(s, ErrorPlace::Main, e);
+    }
+}
+
+}  // namespace
+
+void Main(Saver& saver, const std::string& commandLine, const ModeHooks& hooks) {
+    saver.run.LastRoutine = "Main";
+    switch (ModeOf(commandLine)) {
+    case RunMode::Settings: RunSettingsMode(saver, hooks); break;
+    case RunMode::Run: RunMode_(saver, hooks); break;
+    case RunMode::Preview: RunPreviewMode(saver, commandLine, hooks); break;
+    case RunMode::None: saver.ShowMouse(); break;
+    }
+}
+
+}  // namespace vorka::shell

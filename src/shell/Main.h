@@ -1,0 +1,27 @@
+// The program's start routine: chooses the mode from the command line and carries it out.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace vorka::shell {
+
+class Saver;
+
+// What the other modes and the later steps of a run plug in. Each is optional; a missing one is
+// skipped.
+struct ModeHooks {
+    std::function<void(Saver&)> settingsDialog;   // /c: shows the settings dialog modally
+    std::function<void(Saver&)> preview;          // /p: loads the preview form
+    std::function<void(Saver&)> showSplash;       // run steps 14-15
+    std::function<void(Saver&)> setupSounds;      // run step 16
+    std::function<void(Saver&)> unloadSplash;     // run step 18
+    std::function<void(Saver&)> pickAScene;       // run step 19 and the scene changes
+    std::function<void(Saver&, int16_t scene)> tick;  // the current scene's tick
+};
+
+// Runs the program for one command line. Every ending of the run goes through
+// platform::System::endProgram; Main returns only when the program is to end quietly.
+void Main(Saver& saver, const std::string& commandLine, const ModeHooks& hooks);
+
+}  // namespace vorka::shell

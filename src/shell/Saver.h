@@ -1,0 +1,77 @@
+// Everything one process of the saver holds: the platform it runs on, the forms runtime, the run
+// state, the settings record and the subsystems. Built once in main() and handed down.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "forms/Form.h"
+#include "platform/Platform.h"
+#include "director/Director.h"
+#include "settings/Settings.h"
+#include "shell/RunState.h"
+
+namespace vorka::display {
+class DisplayEngine;
+}
+
+namespace vorka::shell {
+
+class frmScrnSavr;
+
+class Saver {
+public:
+    explicit Saver(platform::Platform& platform);
+    ~Saver();
+    Saver(const Saver&) = delete;
+    Saver& operator=(const Saver&) = delete;
+
+    platform::Platform& platform;
+    forms::Application app;
+    RunState run;
+    settings::Settings settings;
+    director::DirectorState director;
+
+    display::DisplayEngine& display();
+    frmScrnSavr& saverWindow();
+
+    // ShowCursor until the display count is below zero (hide) or zero and above (show).
+    void HideMouse();
+    void ShowMouse();
+
+    // The general error box: fixed title, system-modal, stop icon, OK only.
+    void GeneralErrorBox(const std::string& text);
+    // A box with one OK button, no icon and the program's default title.
+    void PlainBox(const std::string& text);
+
+    // The screen-saver-running mark is set and cleared only for a protected run with a password
+    // on platforms where the saver owns it.
+    bool RunningMarkApplies() const;
+    void SetRunningMark();
+    void ClearRunningMark();
+
+    // Appends one line to "error.log" in the saver's directory; never fails.
+    void AppendErrorLog(const std::string& line);
+
+    // Unloads the saver window, clears the running mark and ends the process.
+    [[noreturn]] void EndRun(int exitCode);
+    [[noreturn]] void EndProgram(int exitCode);
+
+    // Asks for the password before a protected run ends: true when the run may end. Set by the
+    // password subsystem; while it is not set, a protected run ends like an unprotected one.
+    std::function<bool(forms::Form& caller)> AskPassword;
+
+    // Plays the clunk between scenes; set when the common sounds are open.
+    std::function<void()> PlayClunk;
+
+    uint32_t Now() { return platform.clock().timeGetTime(); }
+    void Sleep(uint32_t ms) { platform.clock().sleep(ms); }
+    void DoEvents() { app.doEvents(); }
+
+private:
+    std::unique_ptr<display::DisplayEngine> display_;
+    std::unique_ptr<frmScrnSavr> saverWindow_;
+};
+
+}  // namespace vorka::shell
