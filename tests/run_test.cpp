@@ -305,6 +305,8 @@ TEST_F(RunTest, SmallPointerMovesNeverEndTheRunAndALargeOneDoes) {
         fake::FakePlatform p;
         shell::Saver s(p);
         p.setScreen(c.screenW, c.screenH);
+        // a small drawing area keeps the run cheap; the pointer still moves over the whole screen
+        p.setStore(shell::AppName, shell::Section, "Force800x600", "1");
         uint32_t t = 3000;
         p.at(t, mouseMove(c.startX, 50), "frmScrnSavr");  // the first event of the run is ignored
         for (int i = 0; i < 40; ++i) p.at(t += 100, mouseMove(c.startX + c.step * float(i), 50), "frmScrnSavr");
@@ -323,10 +325,11 @@ TEST_F(RunTest, APointerAtTheEdgeRetakesItsReference) {
     fake.at(3000, mouseMove(0, 300), "frmScrnSavr");  // ignored: first event
     fake.at(3100, mouseMove(0, 300), "frmScrnSavr");  // x = 0: the reference is 0, taken again
     fake.at(3200, mouseMove(0, 301), "frmScrnSavr");
-    fake.at(3300, mouseMove(500, 500), "frmScrnSavr");
+    fake.at(3300, mouseMove(500, 500), "frmScrnSavr");  // still re-taken: the last reference was at x = 0
+    fake.at(3400, mouseMove(900, 900), "frmScrnSavr");  // now a real move
     EXPECT_EQ(RunMain("/s"), 0);
-    EXPECT_LT(fake.now(), 3400u);
-    EXPECT_GE(fake.now(), 3300u);
+    EXPECT_LT(fake.now(), 3500u);
+    EXPECT_GE(fake.now(), 3400u);
 }
 
 TEST_F(RunTest, TheFirstClickIsIgnoredTheSecondEnds) {
@@ -353,6 +356,7 @@ TEST_F(RunTest, WithSoundOffKeypadMinusEndsTheRun) {
     fake.at(3000, keyDown(forms::vk::Subtract), "frmScrnSavr");
     EXPECT_EQ(RunMain("/s"), 0);
     EXPECT_LT(fake.now(), 3200u);
+    EXPECT_EQ(fake.stored("Volume"), "0") << "an ordinary exit, volume untouched";
 }
 
 TEST_F(RunTest, NoKeyEndsTheRunWhileOneOfOurErrorBoxesIsOpen) {

@@ -160,7 +160,7 @@ TEST_F(ReadRegistryTest, FailuresShowTheirMessageAndEndTheProgram) {
     for (const Case& c : cases) {
         fake.messageBoxes.clear();
         fake.clearFailures();
-        fake.failAt("storeGet", 1, c.number);
+        fake.failAt("storeGet", fake.calls("storeGet") + 1, c.number);
         EXPECT_EQ(Read(), 1);
         ASSERT_EQ(fake.messageBoxes.size(), 1u);
         EXPECT_EQ(fake.messageBoxes[0].text, c.text);
