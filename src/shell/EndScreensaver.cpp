@@ -1,3 +1,5 @@
+#include "shell/EndScreensaver.h"
+
 #include "settings/Settings.h"
 #include "shell/BuildInfo.h"
 #include "shell/Saver.h"
@@ -5,19 +7,21 @@
 
 namespace vorka::shell {
 
-void frmScrnSavr::EndScreensaver() {
-    saver_.run.LastRoutine = "EndScreenSaver";
+void EndScreensaver(Saver& saver, forms::Form& caller, bool writesVolume) {
+    saver.run.LastRoutine = "EndScreenSaver";
     // While one of our error boxes is open the run must go on until it is answered.
-    if (saver_.platform.windows().findWindow(GeneralErrorTitle)) return;
-    saver_.ShowMouse();
-    if (saver_.settings.PWProtected != 0 && saver_.AskPassword) {
-        if (!saver_.AskPassword(*this)) return;
+    if (saver.platform.windows().findWindow(GeneralErrorTitle)) return;
+    saver.ShowMouse();
+    if (saver.settings.PWProtected != 0 && saver.AskPassword) {
+        if (!saver.AskPassword(caller)) return;
     }
-    saver_.ShowMouse();
-    saver_.ClearRunningMark();
-    unload();
-    settings::WriteVolume(saver_);
-    saver_.EndProgram(0);
+    saver.ShowMouse();
+    saver.ClearRunningMark();
+    saver.saverWindow().unload();
+    if (writesVolume) settings::WriteVolume(saver);
+    saver.EndProgram(0);
 }
+
+void frmScrnSavr::EndScreensaver() { shell::EndScreensaver(saver_, *this, true); }
 
 }  // namespace vorka::shell
