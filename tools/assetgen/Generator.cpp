@@ -15,11 +15,9 @@ bool generateAll(const OutputDirs& dirs, std::string* error) {
     auto contact = [&](const std::string& name) { return dirs.contact.empty() ? std::string() : dirs.contact + "/" + name; };
     if (!writeCarried(dirs.carried, contact("carried.png"), error)) return false;
     if (!writeSounds(dirs.saver, error)) return false;
-#ifdef ASSETGEN_WITH_SCENES
     if (!writeScene(scene16(), dirs.saver, contact("scene16.png"), error)) return false;
     if (!writeScene(scene17(), dirs.saver, contact("scene17.png"), error)) return false;
     if (!writeScene(scene18(), dirs.saver, contact("scene18.png"), error)) return false;
-#endif
     return true;
 }
 

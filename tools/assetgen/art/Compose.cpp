@@ -28,6 +28,22 @@ std::vector<QImage> renderFrames(const QImage& masterHi, Rect dest, int count,
     return out;
 }
 
+void paintRest(QImage& masterHi, Rect dest, int frame, const std::function<void(QPainter&, int)>& draw) {
+    // Paint on a copy of the rectangle exactly as renderFrames does, so the pixels are identical.
+    QImage hi = masterHi.copy(dest.x * kSuper, dest.y * kSuper, dest.w * kSuper, dest.h * kSuper);
+    {
+        QPainter p(&hi);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(kSuper, kSuper);
+        p.translate(-dest.x, -dest.y);
+        p.setClipRect(QRectF(dest.x, dest.y, dest.w, dest.h));
+        draw(p, frame);
+    }
+    QPainter p(&masterHi);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(dest.x * kSuper, dest.y * kSuper, hi);
+}
+
 namespace {
 
 void blitIndexed(IndexedImage& dst, int dx, int dy, const IndexedImage& src) {

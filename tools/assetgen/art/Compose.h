@@ -49,6 +49,10 @@ struct SceneArt {
 std::vector<QImage> renderFrames(const QImage& masterHi, Rect dest, int count,
                                  const std::function<void(QPainter&, int)>& draw);
 
+// Paints an actor's rest state into the master (clipped to its rectangle) so that the background
+// shows exactly what the actor's rest frame shows.
+void paintRest(QImage& masterHi, Rect dest, int frame, const std::function<void(QPainter&, int)>& draw);
+
 // Writes the background and every sheet as GIF into dir and, when contactPath is not empty, the
 // contact sheet (PNG). Returns false with a message on failure.
 bool writeScene(const SceneArt& art, const std::string& dir, const std::string& contactPath, std::string* error);

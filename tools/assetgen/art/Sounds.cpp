@@ -76,7 +76,9 @@ Wave gateGrind() {
         const float w = noise.white();
         const float scrape = scrapeBp(w) * wob * (0.8f + 0.2f * std::sin(kTau * 3 * t));
         const float rumble = rumbleLp(noise.white());
-        const float linkPhase = t * linkRate - std::floor(t * linkRate);
+        // Links fall between the loop's ends, so the joint lies in the quiet between two of them.
+        const float lt = t * linkRate + 0.5f;
+        const float linkPhase = lt - std::floor(lt);
         const float click = clickBp(noise.white()) * std::exp(-linkPhase / 0.05f);
         s[i] = drone * 0.35f + scrape * 1.6f + rumble * 1.2f + click * 2.5f;
     }

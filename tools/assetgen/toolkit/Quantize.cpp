@@ -71,7 +71,8 @@ std::vector<uint32_t> buildPalette(const std::vector<PaletteSource>& sources, in
         bins.push_back({float(h[0] / h[3]), float(h[1] / h[3]), float(h[2] / h[3]), float(std::pow(h[3], 0.6))});
     }
     std::vector<Box> boxes{Box{bins}};
-    while (static_cast<int>(boxes.size()) < maxColours) {
+    const int boxesWanted = maxColours > 4 ? maxColours - 2 : maxColours;  // room for the two extremes
+    while (static_cast<int>(boxes.size()) < boxesWanted) {
         int best = -1;
         float bestScore = 0;
         for (size_t i = 0; i < boxes.size(); ++i) {
@@ -125,6 +126,16 @@ std::vector<uint32_t> buildPalette(const std::vector<PaletteSource>& sources, in
         for (size_t c = 0; c < centres.size(); ++c)
             if (acc[c][3] > 0)
                 centres[c] = {float(acc[c][0] / acc[c][3]), float(acc[c][1] / acc[c][3]), float(acc[c][2] / acc[c][3])};
+    }
+    // Averaging pulls every centre inward; pin the darkest and the brightest colours present so
+    // the deep shadows and the hottest flame cores keep their true values.
+    auto lumOf = [](const Bin& b) { return kWr * b.r + kWg * b.g + kWb * b.b; };
+    if (!bins.empty() && !centres.empty()) {
+        const auto [lo, hi] = std::minmax_element(bins.begin(), bins.end(),
+                                                  [&](const Bin& a, const Bin& b) { return lumOf(a) < lumOf(b); });
+        for (const Bin* extreme : {&*lo, &*hi}) {
+            if (static_cast<int>(centres.size()) < maxColours) centres.push_back({extreme->r, extreme->g, extreme->b});
+        }
     }
     std::vector<uint32_t> pal;
     for (const auto& c : centres) {

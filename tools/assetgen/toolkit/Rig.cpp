@@ -138,3 +138,22 @@ void Rig::drawLimb(QPainter& p, int i, const RigFrame& f, const Lighting& light,
 }
 
 }  // namespace assetgen
+
+namespace assetgen {
+QPointF reachJoint(QPointF root, QPointF& target, float upper, float lower, float bend) {
+    QPointF d = target - root;
+    float dist = std::hypot(float(d.x()), float(d.y()));
+    const float maxReach = (upper + lower) * 0.999f;
+    if (dist > maxReach) {
+        target = root + d * (maxReach / dist);
+        d = target - root;
+        dist = maxReach;
+    }
+    dist = std::max(dist, std::fabs(upper - lower) + 1e-3f);
+    const float a = (upper * upper - lower * lower + dist * dist) / (2 * dist);
+    const float h = std::sqrt(std::max(0.0f, upper * upper - a * a));
+    const QPointF u = d / std::max(1e-4f, std::hypot(float(d.x()), float(d.y())));
+    const QPointF n(-u.y(), u.x());
+    return root + u * a + n * (h * bend);
+}
+}  // namespace assetgen

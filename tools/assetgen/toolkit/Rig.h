@@ -66,3 +66,12 @@ void shadeShape(QPainter& p, const QPainterPath& path, const QColor& base, const
                 float rimWidth = 2.5f);
 
 }  // namespace assetgen
+
+namespace assetgen {
+// Two-bone reach: the elbow (or knee) for a limb from `root` to `target` with the given bone
+// lengths; `bend` +1 or -1 picks the side the joint bends to. Targets out of reach are pulled in.
+QPointF reachJoint(QPointF root, QPointF& target, float upper, float lower, float bend);
+// A sampled track set keyed by name-less index, for poses keyed per frame.
+inline float lerpf(float a, float b, float t) { return a + (b - a) * t; }
+inline QPointF lerpp(QPointF a, QPointF b, float t) { return a + (b - a) * t; }
+}  // namespace assetgen

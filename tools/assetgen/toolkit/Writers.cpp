@@ -78,8 +78,14 @@ bool writeGif(const std::string& path, const IndexedImage& img) {
         map->Colors[i].Green = (c >> 8) & 0xff;
         map->Colors[i].Blue = c & 0xff;
     }
+    // Encode into memory, then write the file like any other (ordinary permissions).
+    std::vector<uint8_t> encoded;
     int err = 0;
-    GifFileType* gif = EGifOpenFileName(path.c_str(), false, &err);
+    GifFileType* gif = EGifOpen(&encoded, [](GifFileType* g, const GifByteType* data, int len) {
+        auto* out = static_cast<std::vector<uint8_t>*>(g->UserData);
+        out->insert(out->end(), data, data + len);
+        return len;
+    }, &err);
     if (!gif) {
         GifFreeMapObject(map);
         return false;
@@ -94,8 +100,7 @@ bool writeGif(const std::string& path, const IndexedImage& img) {
     }
     ok = (EGifCloseFile(gif, &err) == GIF_OK) && ok;
     GifFreeMapObject(map);
-    if (!ok) std::remove(path.c_str());
-    return ok;
+    return ok && writeBytes(path, encoded);
 }
 
 IndexedImage readGif(const std::string& path) {

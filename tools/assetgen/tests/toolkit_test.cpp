@@ -1,0 +1,193 @@
+// The toolkit on its own: writers and readers round-trip, the quantiser keeps background pixels,
+// tracks loop, limbs keep their lengths.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "toolkit/Quantize.h"
+#include "toolkit/Rig.h"
+#include "toolkit/Synth.h"
+#include "toolkit/Writers.h"
+
+namespace assetgen {
+namespace {
+
+std::string tempPath(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() / "assetgen_toolkit_test";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+IndexedImage pattern(int w, int h, int colours) {
+    IndexedImage img;
+    img.width = w, img.height = h;
+    for (int i = 0; i < colours; ++i) img.palette.push_back((uint32_t(i) << 16) | (uint32_t(255 - i) << 8) | uint32_t((i * 3 + 1) & 0xff));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img.index.push_back(static_cast<uint8_t>((x * 7 + y * 13) % colours));
+    return img;
+}
+
+class IndexedRoundTrip : public ::testing::TestWithParam<std::tuple<int, int, int>> {};
+
+TEST_P(IndexedRoundTrip, GifAndBmp8KeepEveryPixel) {
+    const auto [w, h, colours] = GetParam();
+    const IndexedImage img = pattern(w, h, colours);
+    const std::string gif = tempPath("rt.gif"), bmp = tempPath("rt.bmp");
+    ASSERT_TRUE(writeGif(gif, img));
+    const IndexedImage back = readGif(gif);
+    ASSERT_EQ(back.width, w);
+    ASSERT_EQ(back.height, h);
+    ASSERT_TRUE(writeBmp8(bmp, img));
+    const QImage fromBmp = readBmp(bmp);
+    ASSERT_EQ(fromBmp.width(), w);
+    ASSERT_EQ(fromBmp.height(), h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            ASSERT_EQ(back.rgbAt(x, y), img.rgbAt(x, y)) << x << "," << y;
+            ASSERT_EQ(fromBmp.pixel(x, y) & 0xffffffu, img.rgbAt(x, y)) << x << "," << y;
+        }
+}
+
+// Odd widths exercise the 4-byte row padding of BMP; small palettes the GIF code size.
+INSTANTIATE_TEST_SUITE_P(Sizes, IndexedRoundTrip,
+                         ::testing::Values(std::make_tuple(1, 1, 2), std::make_tuple(3, 5, 3),
+                                           std::make_tuple(54, 23, 17), std::make_tuple(107, 53, 256),
+                                           std::make_tuple(513, 2, 200)));
+
+TEST(Bmp24, RoundTripsWithPaddedRows) {
+    for (int w : {1, 2, 3, 5, 127}) {
+        QImage img(w, 4, QImage::Format_RGB32);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb(x * 2 % 256, y * 60, (x + y) * 3 % 256));
+        const std::string path = tempPath("rt24.bmp");
+        ASSERT_TRUE(writeBmp24(path, img));
+        EXPECT_EQ(std::filesystem::file_size(path), 54u + ((w * 3u + 3u) & ~3u) * 4u);
+        const QImage back = readBmp(path);
+        ASSERT_EQ(back.size(), img.size());
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < w; ++x) ASSERT_EQ(back.pixel(x, y), img.pixel(x, y)) << w << ":" << x << "," << y;
+    }
+}
+
+TEST(Wav, RoundTripsSixteenBitMono) {
+    Wave w;
+    w.rate = 22050;
+    for (int i = 0; i < 1000; ++i) w.samples.push_back(0.5f * std::sin(i * 0.05f));
+    const std::string path = tempPath("rt.wav");
+    ASSERT_TRUE(writeWav16(path, w));
+    const Wave back = readWav16(path);
+    EXPECT_EQ(back.rate, 22050);
+    ASSERT_EQ(back.samples.size(), w.samples.size());
+    for (size_t i = 0; i < w.samples.size(); ++i) EXPECT_NEAR(back.samples[i], w.samples[i], 1.0 / 16000);
+}
+
+TEST(Writers, RefuseWhatTheyCannotWrite) {
+    IndexedImage empty;
+    EXPECT_FALSE(writeGif(tempPath("e.gif"), empty));
+    EXPECT_FALSE(writeBmp8(tempPath("e.bmp"), empty));
+    EXPECT_FALSE(writeWav16(tempPath("e.wav"), Wave{}));
+    EXPECT_FALSE(writeGif("/nonexistent-dir/x.gif", pattern(4, 4, 4)));
+    EXPECT_EQ(readGif("/nonexistent-dir/x.gif").width, 0);
+}
+
+QImage gradientPicture(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, (x ^ y) & 0x3f));
+    return img;
+}
+
+TEST(Quantizer, PaletteNeverUsesExactBlackAndFitsInAGif) {
+    QImage img(64, 64, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    for (int i = 0; i < 64; ++i) img.setPixel(i, i, qRgb(255, i * 4, 0));
+    const auto pal = buildPalette({{&img, 1.0f}});
+    EXPECT_LE(pal.size(), 256u);
+    for (uint32_t c : pal) EXPECT_NE(c, 0u);
+}
+
+TEST(Quantizer, DitheredGradientStaysClose) {
+    const QImage img = gradientPicture(128, 96);
+    const Quantizer q(buildPalette({{&img, 1.0f}}));
+    const IndexedImage out = q.dither(img);
+    // Averaged over 8x8 blocks, error diffusion reproduces the original tone closely (no banding).
+    for (int by = 0; by < 96; by += 8)
+        for (int bx = 0; bx < 128; bx += 8) {
+            double want = 0, got = 0;
+            for (int y = by; y < by + 8; ++y)
+                for (int x = bx; x < bx + 8; ++x) {
+                    want += qRed(img.pixel(x, y)) + qGreen(img.pixel(x, y));
+                    got += ((out.rgbAt(x, y) >> 16) & 0xff) + ((out.rgbAt(x, y) >> 8) & 0xff);
+                }
+            EXPECT_NEAR(got / 64, want / 64, 6.0) << bx << "," << by << " got " << got / 64 << " want " << want / 64;
+        }
+}
+
+TEST(Quantizer, CellKeepsTheBackgroundsIndicesWhereItMatches) {
+    const QImage bg = gradientPicture(100, 80);
+    QImage cell = bg.copy(30, 20, 40, 30);
+    for (int y = 10; y < 20; ++y)
+        for (int x = 12; x < 28; ++x) cell.setPixel(x, y, qRgb(250, 200, 40));  // the moving part
+    const Quantizer q(buildPalette({{&bg, 1.0f}, {&cell, 0.5f}}));
+    const IndexedImage bgIdx = q.dither(bg);
+    const IndexedImage c = q.ditherAgainst(cell, bg, bgIdx, 30, 20);
+    int changed = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const bool moving = y >= 10 && y < 20 && x >= 12 && x < 28;
+            const uint8_t want = bgIdx.index[static_cast<size_t>(y + 20) * 100 + x + 30];
+            if (!moving) EXPECT_EQ(c.index[static_cast<size_t>(y) * 40 + x], want) << x << "," << y;
+            else changed += c.index[static_cast<size_t>(y) * 40 + x] != want;
+        }
+    EXPECT_GT(changed, 100);
+}
+
+TEST(Track, PeriodicTrackJoinsItsEnds) {
+    const Track t({{0, 1}, {3, 5}, {7, -2}}, 10);
+    EXPECT_NEAR(t.at(0), 1, 1e-4);
+    EXPECT_NEAR(t.at(3), 5, 1e-4);
+    EXPECT_NEAR(t.at(10), t.at(0), 1e-4);
+    EXPECT_NEAR(t.at(-3), t.at(7), 1e-4);
+    // Steps across the wrap are no larger than steps elsewhere of the same size.
+    EXPECT_LT(std::fabs(t.at(9.9f) - t.at(10.1f)), 0.6f);
+}
+
+TEST(Track, ClampedTrackHoldsItsEndValues) {
+    const Track t({{2, 4}, {5, 8}});
+    EXPECT_FLOAT_EQ(t.at(0), 4);
+    EXPECT_FLOAT_EQ(t.at(9), 8);
+    EXPECT_NEAR(t.at(3.5f), 6, 0.01);
+}
+
+TEST(Rig, ReachJointKeepsBoneLengthsAndClampsFarTargets) {
+    struct Case {
+        QPointF root, target;
+        float upper, lower;
+    };
+    for (const Case& c : {Case{{0, 0}, {30, 10}, 20, 20}, Case{{5, 5}, {5, 40}, 20, 25}, Case{{0, 0}, {100, 0}, 20, 20}}) {
+        QPointF t = c.target;
+        const QPointF j = reachJoint(c.root, t, c.upper, c.lower, 1);
+        EXPECT_NEAR(std::hypot(j.x() - c.root.x(), j.y() - c.root.y()), c.upper, 0.05);
+        EXPECT_NEAR(std::hypot(t.x() - j.x(), t.y() - j.y()), c.lower, 0.05);
+    }
+}
+
+TEST(Synth, LoopJoinIsNoRougherThanItsInside) {
+    Noise n(5);
+    Biquad lp = Biquad::lowpass(22050, 800);
+    std::vector<float> s(6000);
+    for (float& v : s) v = lp(n.white());
+    const auto loop = makeLoop(s, 5000, 1000);
+    double mean = 0;
+    for (size_t i = 1; i < loop.size(); ++i) mean += std::fabs(loop[i] - loop[i - 1]);
+    mean /= loop.size() - 1;
+    EXPECT_LE(std::fabs(loop.front() - loop.back()), 3 * mean);
+}
+
+}  // namespace
+}  // namespace assetgen
