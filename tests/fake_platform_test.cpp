@@ -412,9 +412,21 @@ TEST_F(FakeTest, PresentRecordsAHashOfThePixelsAndCopiesThem) {
     EXPECT_EQ(std::tie(rec.x, rec.y, rec.w, rec.h, rec.time), std::make_tuple(5, 6, 2, 2, 40u));
     EXPECT_EQ(fake.lastPresented.pixels, (std::vector<uint32_t>{1, 2, 3, 4}));
     EXPECT_EQ(rec.hash, fake::hashPixels(fake.lastPresented));
-    const platform::Picture other{2, 2, {1, 2, 3, 5}};
-    EXPECT_NE(rec.hash, fake::hashPixels(other));
-    EXPECT_EQ(fake::hashPixels(platform::Picture{}), 0xCBF29CE484222325ull) << "FNV-1a offset basis";
+    // Any changed, swapped or reshaped pixel changes the hash.
+    for (const platform::Picture& other : {platform::Picture{2, 2, {1, 2, 3, 5}}, platform::Picture{2, 2, {3, 2, 1, 4}},
+                                           platform::Picture{2, 2, {2, 1, 3, 4}}, platform::Picture{4, 1, {1, 2, 3, 4}}})
+        EXPECT_NE(rec.hash, fake::hashPixels(other));
+}
+
+TEST(FakeHash, EveryColumnOfEveryWidthCounts) {
+    for (int w = 1; w <= 9; ++w) {
+        for (int x = 0; x < w; ++x) {
+            platform::Picture a{w, 2, std::vector<uint32_t>(static_cast<size_t>(w) * 2, 0x10)};
+            platform::Picture b = a;
+            b.pixels[static_cast<size_t>(w) + x] = 0x11;  // second row
+            EXPECT_NE(fake::hashPixels(a), fake::hashPixels(b)) << "width " << w << ", column " << x;
+        }
+    }
 }
 
 TEST_F(FakeTest, HostWindowCloseReachesTheEmbeddedPictureBox) {

@@ -206,17 +206,31 @@ InputEvent on(std::string control, InputEvent e) {
 }
 
 uint64_t hashPixels(const platform::PixelView& view) {
-    uint64_t h = 0xCBF29CE484222325ull;
+    // Four independent FNV-1a lanes over whole pixels (lane = column modulo 4) keep the multiplies
+    // from waiting on each other: a full-screen present hashes in a few milliseconds. The lanes
+    // and the size are then folded together byte by byte.
+    constexpr uint64_t Basis = 0xCBF29CE484222325ull, Prime = 0x100000001B3ull;
+    uint64_t h0 = Basis, h1 = Basis ^ 1, h2 = Basis ^ 2, h3 = Basis ^ 3;
     for (int y = 0; y < view.height; ++y) {
         const uint32_t* row = view.pixels + static_cast<size_t>(y) * view.stride;
-        for (int x = 0; x < view.width; ++x) {
-            uint32_t p = row[x];
-            for (int b = 0; b < 4; ++b) {
-                h ^= (p >> (8 * b)) & 0xFFu;
-                h *= 0x100000001B3ull;
-            }
+        int x = 0;
+        for (; x + 4 <= view.width; x += 4) {
+            h0 = (h0 ^ row[x]) * Prime;
+            h1 = (h1 ^ row[x + 1]) * Prime;
+            h2 = (h2 ^ row[x + 2]) * Prime;
+            h3 = (h3 ^ row[x + 3]) * Prime;
         }
+        if (x < view.width) h0 = (h0 ^ row[x++]) * Prime;
+        if (x < view.width) h1 = (h1 ^ row[x++]) * Prime;
+        if (x < view.width) h2 = (h2 ^ row[x]) * Prime;
     }
+    uint64_t h = Basis;
+    for (uint64_t v : {h0, h1, h2, h3, static_cast<uint64_t>(static_cast<uint32_t>(view.width)),
+                       static_cast<uint64_t>(static_cast<uint32_t>(view.height))})
+        for (int b = 0; b < 8; ++b) {
+            h ^= (v >> (8 * b)) & 0xFFu;
+            h *= Prime;
+        }
     return h;
 }
 

@@ -49,7 +49,7 @@ forms::InputEvent close();
 // The same event aimed at a control (mouse events on a picture box, a key on a text box...).
 forms::InputEvent on(std::string control, forms::InputEvent e);
 
-// FNV-1a (64-bit) over the pixels, row by row, each pixel as 4 little-endian bytes.
+// A 64-bit FNV-1a hash of the pixels (in four interleaved lanes, for speed) and of the size.
 uint64_t hashPixels(const platform::PixelView& view);
 uint64_t hashPixels(const platform::Picture& picture);
 
@@ -305,6 +305,7 @@ private:
     };
     std::vector<Scripted> script_;
     int deliveries_ = 0;
+    int delivering_ = 0;  // depth of nested deliverPendingEvents calls
     View* findView(const forms::Form& f);
     View* findView(uint64_t id);
     const View* activeView() const;

@@ -231,12 +231,20 @@ void FakePlatform::WindowsImpl::deliverPendingEvents() {
     ++f_.deliveries_;
     // Handlers may script more events or run nested modal loops that deliver some of these: go
     // by index and mark each event before dispatching it.
+    struct Depth {
+        int& d;
+        explicit Depth(int& depth) : d(depth) { ++d; }
+        ~Depth() { --d; }
+    } depth(f_.delivering_);
     for (size_t i = 0; i < f_.script_.size(); ++i) {
         if (f_.script_[i].done || !f_.due(f_.script_[i])) continue;
         f_.script_[i].done = true;
         const Scripted s = f_.script_[i];
         f_.dispatch(s);
     }
+    // Outside every nested pass, forget what has been delivered so long scripts stay cheap.
+    if (f_.delivering_ == 1)
+        std::erase_if(f_.script_, [](const Scripted& s) { return s.done; });
 }
 
 void FakePlatform::WindowsImpl::waitForEvents(uint32_t maxMs) {
