@@ -231,8 +231,8 @@ bool writeCarried(const std::string& dir, const std::string& contactPath, std::s
     const auto idle = idleCells();
     const QImage torchGrid = gridOf(torch, 5, 3);
     const QImage idleGrid = gridOf(idle, 5, 4);
-    const QImage between = logoPicture(320, 240, 44, 1.3, true);
-    const QImage title = logoPicture(125, 94, 17, 0.5, true);
+    const QImage between = logoPicture(320, 240, 34, 1.3, true);
+    const QImage title = logoPicture(125, 94, 13, 0.5, true);
     const QImage setup = darkWall(348, 420, QPointF(58, 60), 11);
     const QImage enterPass = darkWall(275, 143, QPointF(20, 20), 12);
     const QImage wrongPass = darkWall(200, 150, QPointF(180, 20), 13);

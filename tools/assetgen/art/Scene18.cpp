@@ -5,6 +5,7 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <vector>
 
 #include "art/Common.h"
 #include "art/Scenes.h"
@@ -60,31 +61,48 @@ float bodyWidth(float s) { return 30 - 15 * s; }
 void drawSerpent(QPainter& p, int f) {
     const Pose s = poseAt(f);
     const Lighting L = caveLights();
-    // Body as overlapping scaled segments from the lava up to the neck.
-    const int n = 60;
+    // Body: one continuous tapering outline along the spine, then belly plates and back spines.
+    const int n = 48;
+    std::vector<QPointF> left, right, centre;
     for (int i = 0; i <= n; ++i) {
-        const float u = i / float(n) * 0.88f;
-        const QPointF c = spine(s, u);
-        const QPointF next = spine(s, u + 0.01f);
-        const float w = bodyWidth(u);
-        QPainterPath seg;
-        seg.addEllipse(c, w, w * 0.55);
-        shadeShape(p, seg, QColor(120, 38, 24), L, 1.0f, 3.0f);
-        // Belly plates on the front, spines on the back, every few segments.
-        if (i % 4 == 0) {
-            const QPointF d = next - c;
-            const float len = std::max(0.01f, float(std::hypot(d.x(), d.y())));
-            const QPointF nrm(-d.y() / len, d.x() / len);
-            p.setPen(QPen(QColor(230, 150, 60, 150), 1.3));
-            p.drawLine(c + nrm * (w * 0.15) + QPointF(0, w * 0.25), c - nrm * (w * 0.15) + QPointF(0, w * 0.25));
-            QPainterPath spike;
-            const QPointF back = c + QPointF(w * 0.95, 0);
-            spike.moveTo(back + QPointF(0, -3));
-            spike.lineTo(back + QPointF(7, -1));
-            spike.lineTo(back + QPointF(0, 3));
-            spike.closeSubpath();
-            shadeShape(p, spike, QColor(70, 30, 26), L, 1.0f, 1.0f);
+        const float u = i / float(n) * 0.9f;
+        const QPointF c = spine(s, u), next = spine(s, u + 0.01f);
+        const QPointF d = next - c;
+        const float len = std::max(0.01f, float(std::hypot(d.x(), d.y())));
+        const QPointF nrm(-d.y() / len, d.x() / len);
+        const float w = bodyWidth(u) * (1.0f + 0.04f * s.breathe);
+        left.push_back(c + nrm * w);
+        right.push_back(c - nrm * w);
+        centre.push_back(c);
+    }
+    QPainterPath body;
+    body.moveTo(left.front());
+    for (const QPointF& q : left) body.lineTo(q);
+    for (auto it = right.rbegin(); it != right.rend(); ++it) body.lineTo(*it);
+    body.closeSubpath();
+    shadeShape(p, body, QColor(128, 40, 24), L, 1.0f, 3.0f);
+    p.save();
+    p.setClipPath(body, Qt::IntersectClip);
+    for (int i = 1; i < n; ++i) {
+        // Belly plates: arcs across the front, catching the lava light.
+        const QPointF a = lerpp(centre[i], right[i], 0.95f), b = lerpp(centre[i], left[i], 0.2f);
+        p.setPen(QPen(QColor(240, 150, 60, 110), 1.2));
+        p.drawLine(a, b);
+        if (i % 2 == 0) {  // scales on the flank
+            p.setPen(QPen(QColor(40, 10, 8, 130), 1.0));
+            p.drawLine(lerpp(centre[i], left[i], 0.3f), lerpp(centre[i + 1], left[i + 1], 0.85f));
         }
+    }
+    p.restore();
+    for (int i = 2; i < n; i += 3) {
+        QPainterPath spike;
+        const QPointF back = left[i];
+        const QPointF out = (left[i] - centre[i]) / std::max(0.01, std::hypot(left[i].x() - centre[i].x(), left[i].y() - centre[i].y()));
+        spike.moveTo(back + QPointF(0, -3));
+        spike.lineTo(back + out * 8 + QPointF(0, 2));
+        spike.lineTo(back + QPointF(0, 3));
+        spike.closeSubpath();
+        shadeShape(p, spike, QColor(70, 30, 26), L, 1.0f, 1.0f);
     }
     // Glowing cracks along the body pulse with its breath.
     for (int i = 2; i < 18; ++i) {
@@ -94,11 +112,12 @@ void drawSerpent(QPainter& p, int f) {
     }
     // Head.
     const QPointF neck = spine(s, 0.88f);
-    const QPointF head = spine(s, 1.0f) + QPointF(-4 - 6 * s.roar, -2);
+    const QPointF head = spine(s, 0.93f) + QPointF(-2 - 6 * s.roar, -4);
     const float tilt = -0.25f - 0.45f * s.roar + 0.06f * s.sway;
     p.save();
     p.translate(head);
     p.rotate(tilt * 57.3f);
+    p.scale(1.45, 1.45);
     const float open = 0.15f + 0.85f * s.roar;
     // Lower jaw.
     p.save();
@@ -128,7 +147,7 @@ void drawSerpent(QPainter& p, int f) {
         horn.closeSubpath();
         shadeShape(p, horn, QColor(190, 170, 140), L, 1.0f, 1.2f);
     }
-    shadeShape(p, skull, QColor(140, 48, 28), L, 1.0f, 2.0f);
+    shadeShape(p, skull, QColor(165, 60, 34), L, 1.0f, 2.0f);
     p.setPen(Qt::NoPen);
     for (int k = 0; k < 5; ++k) {  // teeth
         p.setBrush(QColor(240, 225, 190));

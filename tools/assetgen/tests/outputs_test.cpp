@@ -214,6 +214,8 @@ struct SoundCase {
     double minSeconds;
 };
 
+void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.name; }
+
 class Sounds : public ::testing::TestWithParam<SoundCase> {};
 
 TEST_P(Sounds, StayBelowFullScaleAndJoinOrEndCleanly) {
