@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 
+#include "about/frmAboutBox.h"
 #include "display/DisplayEngine.h"
 #include "shell/BuildInfo.h"
 #include "shell/frmScrnSavr.h"
+#include "sound/Sound.h"
 
 namespace vorka::shell {
 
@@ -19,6 +21,11 @@ Saver::~Saver() = default;
 display::DisplayEngine& Saver::display() { return *display_; }
 
 frmScrnSavr& Saver::saverWindow() { return *saverWindow_; }
+
+sound::Sounds& Saver::sounds() {
+    if (!sounds_) sounds_ = std::make_unique<sound::Sounds>(*this);
+    return *sounds_;
+}
 
 void Saver::HideMouse() {
     run.LastRoutine = "HideMouse";

@@ -15,6 +15,12 @@
 namespace vorka::display {
 class DisplayEngine;
 }
+namespace vorka::sound {
+class Sounds;
+}
+namespace vorka::about {
+class frmAboutBox;
+}
 
 namespace vorka::shell {
 
@@ -35,6 +41,8 @@ public:
 
     display::DisplayEngine& display();
     frmScrnSavr& saverWindow();
+    // Every named sound of the process and the sound device; made on first use.
+    sound::Sounds& sounds();
 
     // ShowCursor until the display count is below zero (hide) or zero and above (show).
     void HideMouse();
@@ -58,12 +66,11 @@ public:
     [[noreturn]] void EndRun(int exitCode);
     [[noreturn]] void EndProgram(int exitCode);
 
-    // Asks for the password before a protected run ends: true when the run may end. Set by the
-    // password subsystem; while it is not set, a protected run ends like an unprotected one.
-    std::function<bool(forms::Form& caller)> AskPassword;
-
     // Plays the clunk between scenes; set when the common sounds are open.
     std::function<void()> PlayClunk;
+
+    // The splash of a run and the about box of the settings dialog; made when first needed.
+    std::unique_ptr<about::frmAboutBox> aboutBox;
 
     uint32_t Now() { return platform.clock().timeGetTime(); }
     void Sleep(uint32_t ms) { platform.clock().sleep(ms); }
@@ -72,6 +79,7 @@ public:
 private:
     std::unique_ptr<display::DisplayEngine> display_;
     std::unique_ptr<frmScrnSavr> saverWindow_;
+    std::unique_ptr<sound::Sounds> sounds_;
 };
 
 }  // namespace vorka::shell

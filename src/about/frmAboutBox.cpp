@@ -1,0 +1,158 @@
+#include "about/frmAboutBox.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/Errors.h"
+#include "shell/BuildInfo.h"
+#include "shell/EndScreensaver.h"
+#include "shell/Saver.h"
+
+namespace vorka::about {
+
+const char* const LegalNotice =
+    "Copyright (c) 2026 the Unofficial Vorka 2 Screen Saver developers. Free software under the "
+    "MIT licence. All pictures and sounds are original, made by the program itself.";
+
+namespace {
+
+void StyleLabel(forms::Label& label, const std::string& caption, double fontSize) {
+    label.setCaption(caption);
+    label.setForeColor(forms::colour::White);
+    label.setTransparent(true);
+    label.setAlignment(forms::Alignment::Center);
+    label.setFont({"MS Sans Serif", fontSize, true});
+}
+
+// Centres a window on the screen, in whole pixels (an odd leftover pixel goes right and below).
+void CenterOnScreen(shell::Saver& saver, forms::Form& form) {
+    saver.run.LastRoutine = "CenterForm";
+    const platform::ScreenMetrics screen = saver.platform.windows().screen();
+    const forms::Rect p = form.place();
+    form.move((screen.widthPx - p.w) / 2, (screen.heightPx - p.h) / 2);
+}
+
+int16_t RoundPixel(float v) { return CheckedInt16(static_cast<long long>(std::nearbyint(v))); }
+
+}  // namespace
+
+frmAboutBox::frmAboutBox(shell::Saver& saver)
+    : forms::Form(saver.app, "frmAboutBox"),
+      picTorchAnimation(*this, "picTorchAnimation", {1, 9, 115, 106}),
+      lblVersion(*this, "lblVersion", {140, 64, 297, 17}),
+      lblCopyright(*this, "lblCopyright", {140, 88, 297, 45}),
+      Label5(*this, "Label5", {4, 164, 481, 17}),
+      Label3(*this, "Label3", {4, 184, 481, 17}),
+      Label4(*this, "Label4", {4, 204, 481, 17}),
+      Image1(*this, "Image1", {400, 216, 79, 90}),
+      cmdOK(*this, "cmdOK", {406, 267, 69, 29}),
+      TorchTimer(*this, "TorchTimer", 100),
+      Timer1(*this, "Timer1", 15000),
+      saver_(saver) {
+    setPlace({0, 0, Width, Height});
+    controlBox = false;
+    showInTaskbar = false;
+    setBackground(saver.platform.pictures().carried(platform::CarriedPicture::AboutBackground));
+
+    StyleLabel(lblVersion, "", 9.75);
+    StyleLabel(lblCopyright, "", 8.25);
+    StyleLabel(Label5, "Updates and info: " + shell::UpdatesPage, 8.25);
+    StyleLabel(Label3,
+               "Please feel free to e-mail comments, questions, bug reports or death threats to",
+               8.25);
+    StyleLabel(Label4, shell::SupportAddress, 8.25);
+
+    Image1.setPicture(saver.platform.pictures().carried(platform::CarriedPicture::AboutImage));
+    Image1.setVisible(false);
+
+    cmdOK.setCaption("OK");
+    cmdOK.setDefault(true);
+    cmdOK.setFont({"MS Sans Serif", 12, true});
+    cmdOK.Click = [this] { cmdOK_Click(); };
+
+    TorchTimer.Tick = [this] { TorchTimer_Timer(); };
+    Timer1.Tick = [this] { Timer1_Timer(); };
+
+    Form_Load = [this] { Form_Load_(); };
+    Form_Unload = [this] { Form_Unload_(); };
+    Form_KeyDown = [this](int k, int s) { Form_KeyDown_(k, s); };
+    Form_KeyUp = [this](int k, int s) { Form_KeyUp_(k, s); };
+    Form_MouseDown = [this](int b, int s, float x, float y) { Form_MouseDown_(b, s, x, y); };
+    Form_MouseMove = [this](int b, int s, float x, float y) { Form_MouseMove_(b, s, x, y); };
+}
+
+void frmAboutBox::Form_Load_() {
+    CenterOnScreen(saver_, *this);
+    lblVersion.setCaption("Version: " + shell::VersionText() + " Beta");
+    lblCopyright.setCaption(LegalNotice);
+    // A fresh load starts from the window's own look: the framed picture is the splash's to show.
+    Image1.setVisible(false);
+    cmdOK.setVisible(saver_.run.AboutOkVisible);
+    MouseRefX = MouseRefY = 0;
+    torch.Restart();
+    TorchTimer.setEnabled(true);
+}
+
+void frmAboutBox::Form_Unload_() {
+    TorchTimer.setEnabled(false);
+    // However the splash goes away (its timer, the start sequence, or the desktop closing it),
+    // the start sequence must not go on waiting for it.
+    if (!saver_.run.DialogMode) saver_.run.SplashDone = true;
+}
+
+void frmAboutBox::TorchTimer_Timer() { torch.Tick(saver_, picTorchAnimation); }
+
+void frmAboutBox::Timer1_Timer() {
+    saver_.run.SplashDone = true;
+    Timer1.setEnabled(false);
+    unload();
+}
+
+void frmAboutBox::cmdOK_Click() { unload(); }
+
+void frmAboutBox::LeaveRun() {
+    MouseRefX = MouseRefY = 0;
+    shell::EndScreensaver(saver_, *this, false);
+}
+
+void frmAboutBox::Form_KeyDown_(int, int) {
+    if (saver_.run.DialogMode) return;
+    if (saver_.run.IgnoreNextKey) return;
+    LeaveRun();
+}
+
+void frmAboutBox::Form_KeyUp_(int, int) {
+    if (saver_.run.DialogMode) return;
+    if (saver_.run.IgnoreNextKey) saver_.run.IgnoreNextKey = false;
+}
+
+void frmAboutBox::Form_MouseDown_(int, int, float, float) {
+    if (saver_.run.DialogMode) return;
+    if (saver_.run.IgnoreNextMouse) {
+        saver_.run.IgnoreNextMouse = false;
+        return;
+    }
+    LeaveRun();
+}
+
+void frmAboutBox::Form_MouseMove_(int, int, float x, float y) {
+    if (saver_.run.DialogMode) return;
+    if (saver_.run.IgnoreNextMouse) {
+        saver_.run.IgnoreNextMouse = false;
+        return;
+    }
+    if (MouseRefX == 0 || MouseRefY == 0) {
+        MouseRefX = RoundPixel(x);
+        MouseRefY = RoundPixel(y);
+    }
+    // The reference follows the pointer: each event is compared with the last accepted one, so
+    // a slow drift or a shaky desk never counts as a movement.
+    if (std::fabs(static_cast<float>(MouseRefX) - x) <= 2.0f && std::fabs(static_cast<float>(MouseRefY) - y) <= 2.0f) {
+        MouseRefX = RoundPixel(x);
+        MouseRefY = RoundPixel(y);
+        return;
+    }
+    LeaveRun();
+}
+
+}  // namespace vorka::about
