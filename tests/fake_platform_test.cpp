@@ -29,7 +29,9 @@ struct Box : forms::Form {
     Box(forms::Application& app, std::string name, std::vector<std::string>& sink)
         : Form(app, std::move(name)), log(sink) {
         Form_Activate = [this] { log.push_back(this->name() + " Activate"); };
-        Form_KeyDown = [this](int key, int) { log.push_back(this->name() + " KeyDown " + std::to_string(key)); };
+        Form_KeyDown = [this](int key, int) {
+            log.push_back(this->name() + " KeyDown " + std::to_string(key));
+        };
         picView.HostClose = [this] { log.push_back(this->name() + " HostClose"); };
     }
     forms::PictureBox picView{*this, "picView", {0, 0, 100, 75}};
@@ -69,7 +71,8 @@ TEST_P(ResolveTest, ExactNameFirstThenTheFirstCaseInsensitiveMatchInTheSameDirec
 INSTANTIATE_TEST_SUITE_P(Names, ResolveTest,
                          ::testing::Values(ResolveCase{"/saver/scene01.bmp", "/saver/scene01.bmp"},
                                            ResolveCase{"/saver/SCENE01.BMP", "/saver/SCENE01.BMP"},
-                                           ResolveCase{"/saver/Scene01.Bmp", "/saver/SCENE01.BMP"},  // sorted by name
+                                           ResolveCase{"/saver/Scene01.Bmp",
+                                                       "/saver/SCENE01.BMP"},  // sorted by name
                                            ResolveCase{"/saver/TORCH.wav", "/saver/Torch.wav"},
                                            ResolveCase{"/saver/sub/TORCH.WAV", "/saver/sub/torch.wav"},
                                            ResolveCase{"/SAVER/torch.wav", ""},  // directories are not folded
@@ -196,19 +199,20 @@ void presentOnePixel(FakePlatform& f) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, InjectedErrorTest,
-    ::testing::Values(
-        FailCase{"present", presentOnePixel},
-        FailCase{"surface", [](FakePlatform& f) { f.probe().surfaceOperation({}); }},
-        FailCase{"loadPicture", [](FakePlatform& f) { f.pictures().load("/p.bmp"); }},
-        FailCase{"createDevice", [](FakePlatform& f) { f.sound().createDevice(); }},
-        FailCase{"setCooperativeLevel", [](FakePlatform& f) { f.sound().createDevice()->setCooperativeLevel(1, 2); }},
-        FailCase{"createBuffer", [](FakePlatform& f) { f.sound().createDevice()->createBuffer("/w.wav"); }},
-        FailCase{"play", [](FakePlatform& f) { waveBuffer(f)->play(0); }},
-        FailCase{"stop", [](FakePlatform& f) { waveBuffer(f)->stop(); }},
-        FailCase{"status", [](FakePlatform& f) { waveBuffer(f)->status(); }},
-        FailCase{"storeGet", [](FakePlatform& f) { f.store().get("a", "b", "c"); }},
-        FailCase{"storeSet", [](FakePlatform& f) { f.store().set("a", "b", "c", "d"); }},
-        FailCase{"lookupName", [](FakePlatform& f) { f.files().lookupName("/x"); }}),
+    ::testing::Values(FailCase{"present", presentOnePixel},
+                      FailCase{"surface", [](FakePlatform& f) { f.probe().surfaceOperation({}); }},
+                      FailCase{"loadPicture", [](FakePlatform& f) { f.pictures().load("/p.bmp"); }},
+                      FailCase{"createDevice", [](FakePlatform& f) { f.sound().createDevice(); }},
+                      FailCase{"setCooperativeLevel",
+                               [](FakePlatform& f) { f.sound().createDevice()->setCooperativeLevel(1, 2); }},
+                      FailCase{"createBuffer",
+                               [](FakePlatform& f) { f.sound().createDevice()->createBuffer("/w.wav"); }},
+                      FailCase{"play", [](FakePlatform& f) { waveBuffer(f)->play(0); }},
+                      FailCase{"stop", [](FakePlatform& f) { waveBuffer(f)->stop(); }},
+                      FailCase{"status", [](FakePlatform& f) { waveBuffer(f)->status(); }},
+                      FailCase{"storeGet", [](FakePlatform& f) { f.store().get("a", "b", "c"); }},
+                      FailCase{"storeSet", [](FakePlatform& f) { f.store().set("a", "b", "c", "d"); }},
+                      FailCase{"lookupName", [](FakePlatform& f) { f.files().lookupName("/x"); }}),
     [](const ::testing::TestParamInfo<FailCase>& info) { return std::string(info.param.operation); });
 
 TEST_F(FakeTest, FailedCallsRecordNothingAndUnknownOperationsAreRefused) {
@@ -356,9 +360,9 @@ TEST_F(FakeTest, ShowingAFormActivatesItAndClosingAModalOneReactivatesItsOwner) 
     EXPECT_EQ(log, (std::vector<std::string>{"frmScrnSavr Activate", "frmWrongPass Activate",
                                              "frmScrnSavr Activate"}));
     EXPECT_EQ(fake.activeForm(), &main);
-    EXPECT_EQ(fake.viewLog, (std::vector<std::string>{"create frmScrnSavr", "show frmScrnSavr",
-                                                      "create frmWrongPass", "show frmWrongPass (modal)",
-                                                      "destroy frmWrongPass"}));
+    EXPECT_EQ(fake.viewLog,
+              (std::vector<std::string>{"create frmScrnSavr", "show frmScrnSavr", "create frmWrongPass",
+                                        "show frmWrongPass (modal)", "destroy frmWrongPass"}));
 }
 
 // ---- windows -------------------------------------------------------------------------------------
@@ -390,7 +394,8 @@ TEST_F(FakeTest, MessageBoxIsFindableWhileOpenAndRecorded) {
     fake.whileMessageBoxOpen = [&](const FakePlatform::MessageBoxRecord& r) {
         seenWhileOpen = fake.windows().findWindow(r.title);
     };
-    fake.windows().messageBox("Line one\rLine two", "The Unofficial Vorka Screensaver", platform::mb::GeneralError);
+    fake.windows().messageBox("Line one\rLine two", "The Unofficial Vorka Screensaver",
+                              platform::mb::GeneralError);
     EXPECT_TRUE(seenWhileOpen);
     EXPECT_FALSE(fake.windows().findWindow("The Unofficial Vorka Screensaver"));
     ASSERT_EQ(fake.messageBoxes.size(), 1u);
@@ -413,8 +418,9 @@ TEST_F(FakeTest, PresentRecordsAHashOfThePixelsAndCopiesThem) {
     EXPECT_EQ(fake.lastPresented.pixels, (std::vector<uint32_t>{1, 2, 3, 4}));
     EXPECT_EQ(rec.hash, fake::hashPixels(fake.lastPresented));
     // Any changed, swapped or reshaped pixel changes the hash.
-    for (const platform::Picture& other : {platform::Picture{2, 2, {1, 2, 3, 5}}, platform::Picture{2, 2, {3, 2, 1, 4}},
-                                           platform::Picture{2, 2, {2, 1, 3, 4}}, platform::Picture{4, 1, {1, 2, 3, 4}}})
+    for (const platform::Picture& other :
+         {platform::Picture{2, 2, {1, 2, 3, 5}}, platform::Picture{2, 2, {3, 2, 1, 4}},
+          platform::Picture{2, 2, {2, 1, 3, 4}}, platform::Picture{4, 1, {1, 2, 3, 4}}})
         EXPECT_NE(rec.hash, fake::hashPixels(other));
 }
 
@@ -573,8 +579,8 @@ TEST_F(FakeSoundTest, DuplicatesAreNumberedPerFileAndEveryCallIsRecorded) {
 
     std::vector<std::string> calls;
     for (const auto& c : fake.soundCalls)
-        calls.push_back(std::to_string(c.time) + " " + c.file + "#" + std::to_string(c.buffer) + " " + c.op + " " +
-                        std::to_string(c.value));
+        calls.push_back(std::to_string(c.time) + " " + c.file + "#" + std::to_string(c.buffer) + " " + c.op +
+                        " " + std::to_string(c.value));
     EXPECT_EQ(calls, (std::vector<std::string>{
                          "0 /saver/Torch.wav#0 create 0", "0 /saver/Bat.wav#0 create 0",
                          "0 /saver/Torch.wav#1 duplicate 0", "0 /saver/Bat.wav#1 duplicate 0",

@@ -279,12 +279,13 @@ TEST_P(KeyDispatchTest, EnterPressesDefaultEscapeCancelOtherKeysReachTheForm) {
     EXPECT_EQ(d.log, kc.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, KeyDispatchTest,
-    ::testing::Values(KeyCase{forms::vk::Return, true, {"cmdOK_Click"}},
-                      KeyCase{forms::vk::Escape, true, {"cmdCancel_Click"}},
-                      KeyCase{forms::vk::Return, false, {"Form_KeyDown 13"}},  // a disabled default is not pressed
-                      KeyCase{forms::vk::Space, true, {"Form_KeyDown 32"}}));
+INSTANTIATE_TEST_SUITE_P(Keys, KeyDispatchTest,
+                         ::testing::Values(KeyCase{forms::vk::Return, true, {"cmdOK_Click"}},
+                                           KeyCase{forms::vk::Escape, true, {"cmdCancel_Click"}},
+                                           KeyCase{forms::vk::Return,
+                                                   false,
+                                                   {"Form_KeyDown 13"}},  // a disabled default is not pressed
+                                           KeyCase{forms::vk::Space, true, {"Form_KeyDown 32"}}));
 
 TEST_F(FormsTest, KeyUpOfEnterDoesNotPressTheDefaultButton) {
     Dialog d(app);
@@ -353,8 +354,9 @@ TEST_P(ScrollClampTest, ValueIsKeptWithinTheRange) {
     d.deliver(fake::scroll("hsbVolume", GetParam().set));
     EXPECT_EQ(d.hsbVolume.value(), GetParam().expected);
     const std::vector<std::string> expectedLog =
-        GetParam().expected == 0 ? std::vector<std::string>{}
-                                 : std::vector<std::string>{"hsbVolume_Change " + std::to_string(GetParam().expected)};
+        GetParam().expected == 0
+            ? std::vector<std::string>{}
+            : std::vector<std::string>{"hsbVolume_Change " + std::to_string(GetParam().expected)};
     EXPECT_EQ(d.log, expectedLog);
 }
 

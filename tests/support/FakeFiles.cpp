@@ -18,9 +18,9 @@ std::string fileNameOf(const std::string& path) {
 }
 
 bool sameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 static std::string withoutTrailingSlash(std::string d) {
@@ -47,7 +47,9 @@ void FakePlatform::addPicture(std::string path, int width, int height) {
     addPicture(std::move(path), syntheticPicture(width, height, static_cast<uint32_t>(files_.size() + 100)));
 }
 
-void FakePlatform::addFile(std::string path) { files_[std::move(path)] = FileEntry{}; }
+void FakePlatform::addFile(std::string path) {
+    files_[std::move(path)] = FileEntry{};
+}
 
 void FakePlatform::addSymlink(std::string path) {
     FileEntry e;
@@ -68,7 +70,9 @@ void FakePlatform::addBadWave(std::string path) {
     files_[std::move(path)] = e;
 }
 
-void FakePlatform::setReadOnly(std::string directory) { readOnly_.insert(withoutTrailingSlash(std::move(directory))); }
+void FakePlatform::setReadOnly(std::string directory) {
+    readOnly_.insert(withoutTrailingSlash(std::move(directory)));
+}
 
 void FakePlatform::setUnsearchable(std::string directory) {
     unsearchable_.insert(withoutTrailingSlash(std::move(directory)));
@@ -132,7 +136,9 @@ platform::Picture FakePlatform::syntheticPicture(int width, int height, uint32_t
     return p;
 }
 
-void FakePlatform::setCarried(platform::CarriedPicture which, platform::Picture p) { carried_[which] = std::move(p); }
+void FakePlatform::setCarried(platform::CarriedPicture which, platform::Picture p) {
+    carried_[which] = std::move(p);
+}
 
 platform::Picture FakePlatform::PicturesImpl::load(const std::string& path) {
     f_.hit("loadPicture");
@@ -149,15 +155,33 @@ platform::Picture FakePlatform::PicturesImpl::carried(platform::CarriedPicture w
     using C = platform::CarriedPicture;
     int w = 0, h = 0;
     switch (which) {
-    case C::BetweenScenes: w = 320, h = 240; break;
-    case C::TorchFrames: w = 5 * 115, h = 3 * 106; break;
-    case C::IdleFrames: w = 5 * 115, h = 4 * 106; break;
-    case C::PreviewTitle: w = 125, h = 94; break;
-    case C::SetupBackground: w = 348, h = 420; break;
-    case C::EnterPassBackground: w = 275, h = 143; break;
-    case C::WrongPassBackground: w = 200, h = 150; break;
-    case C::AboutBackground: w = 488, h = 319; break;
-    case C::AboutImage: w = 79, h = 90; break;
+        case C::BetweenScenes:
+            w = 320, h = 240;
+            break;
+        case C::TorchFrames:
+            w = 5 * 115, h = 3 * 106;
+            break;
+        case C::IdleFrames:
+            w = 5 * 115, h = 4 * 106;
+            break;
+        case C::PreviewTitle:
+            w = 125, h = 94;
+            break;
+        case C::SetupBackground:
+            w = 348, h = 420;
+            break;
+        case C::EnterPassBackground:
+            w = 275, h = 143;
+            break;
+        case C::WrongPassBackground:
+            w = 200, h = 150;
+            break;
+        case C::AboutBackground:
+            w = 488, h = 319;
+            break;
+        case C::AboutImage:
+            w = 79, h = 90;
+            break;
     }
     return syntheticPicture(w, h, static_cast<uint32_t>(which));
 }

@@ -14,10 +14,10 @@ constexpr uint64_t StartSeed = 0x9E3779B97F4A7C15ull;
 
 const std::set<std::string>& knownOperations() {
     static const std::set<std::string> ops = {
-        "present",     "surface",  "loadPicture", "createDevice", "setCooperativeLevel",
-        "createBuffer", "duplicate", "play",       "stop",         "status",
-        "setPosition", "setVolume", "restore",    "storeGet",     "storeSet",
-        "lookupName",  "showView", "createView",
+        "present",      "surface",   "loadPicture", "createDevice", "setCooperativeLevel",
+        "createBuffer", "duplicate", "play",        "stop",         "status",
+        "setPosition",  "setVolume", "restore",     "storeGet",     "storeSet",
+        "lookupName",   "showView",  "createView",
     };
     return ops;
 }
@@ -27,22 +27,44 @@ FakePlatform::FakePlatform() : rng_(StartSeed), services_(std::make_unique<Servi
 
 FakePlatform::~FakePlatform() = default;
 
-platform::Clock& FakePlatform::clock() { return services_->clock; }
-platform::Random& FakePlatform::random() { return services_->random; }
-platform::WindowSystem& FakePlatform::windows() { return services_->windows; }
-platform::PictureLoader& FakePlatform::pictures() { return services_->pictures; }
-platform::SoundSystem& FakePlatform::sound() { return services_->sound; }
-platform::SettingsStore& FakePlatform::store() { return services_->store; }
-platform::FileSystem& FakePlatform::files() { return services_->files; }
-platform::Processes& FakePlatform::processes() { return services_->processes; }
-platform::DrawProbe& FakePlatform::probe() { return services_->probe; }
-platform::System& FakePlatform::system() { return services_->system; }
+platform::Clock& FakePlatform::clock() {
+    return services_->clock;
+}
+platform::Random& FakePlatform::random() {
+    return services_->random;
+}
+platform::WindowSystem& FakePlatform::windows() {
+    return services_->windows;
+}
+platform::PictureLoader& FakePlatform::pictures() {
+    return services_->pictures;
+}
+platform::SoundSystem& FakePlatform::sound() {
+    return services_->sound;
+}
+platform::SettingsStore& FakePlatform::store() {
+    return services_->store;
+}
+platform::FileSystem& FakePlatform::files() {
+    return services_->files;
+}
+platform::Processes& FakePlatform::processes() {
+    return services_->processes;
+}
+platform::DrawProbe& FakePlatform::probe() {
+    return services_->probe;
+}
+platform::System& FakePlatform::system() {
+    return services_->system;
+}
 
 void FakePlatform::setScreen(int widthPx, int heightPx, int twipsPerPixel) {
     screen_ = {widthPx, heightPx, twipsPerPixel, twipsPerPixel};
 }
 
-void FakePlatform::setPlatformId(int32_t id) { platformId_ = id; }
+void FakePlatform::setPlatformId(int32_t id) {
+    platformId_ = id;
+}
 
 void FakePlatform::programWaited(uint32_t ms) {
     waited_ += ms;
@@ -182,7 +204,9 @@ static InputEvent forControl(Kind kind, std::string control) {
     return e;
 }
 
-InputEvent click(std::string control) { return forControl(Kind::Click, std::move(control)); }
+InputEvent click(std::string control) {
+    return forControl(Kind::Click, std::move(control));
+}
 
 InputEvent type(std::string control, std::string text) {
     InputEvent e = forControl(Kind::SetText, std::move(control));
@@ -196,9 +220,15 @@ InputEvent scroll(std::string control, int value) {
     return e;
 }
 
-InputEvent focus(std::string control) { return forControl(Kind::Focus, std::move(control)); }
-InputEvent activate() { return forControl(Kind::Activate, ""); }
-InputEvent close() { return forControl(Kind::Close, ""); }
+InputEvent focus(std::string control) {
+    return forControl(Kind::Focus, std::move(control));
+}
+InputEvent activate() {
+    return forControl(Kind::Activate, "");
+}
+InputEvent close() {
+    return forControl(Kind::Close, "");
+}
 
 InputEvent on(std::string control, InputEvent e) {
     e.control = std::move(control);
@@ -236,7 +266,8 @@ uint64_t hashPixels(const platform::PixelView& view) {
 
 uint64_t hashPixels(const platform::Picture& picture) {
     if (picture.empty()) return hashPixels(platform::PixelView{});
-    return hashPixels(platform::PixelView{picture.pixels.data(), picture.width, picture.height, picture.width});
+    return hashPixels(
+        platform::PixelView{picture.pixels.data(), picture.width, picture.height, picture.width});
 }
 
 }  // namespace vorka::fake

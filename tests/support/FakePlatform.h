@@ -97,8 +97,10 @@ public:
     // to the active form: the most recently shown modal form still visible, else the most
     // recently shown or activated visible form. Events are delivered inside deliverPendingEvents,
     // in script order; an event whose form is not there is dropped and listed in droppedEvents.
-    void at(uint32_t timeMs, forms::InputEvent e, std::string formName = "");  // first delivery point with now() >= timeMs
-    void atDelivery(int n, forms::InputEvent e, std::string formName = "");    // at the n-th deliverPendingEvents (1-based)
+    void at(uint32_t timeMs, forms::InputEvent e,
+            std::string formName = "");  // first delivery point with now() >= timeMs
+    void atDelivery(int n, forms::InputEvent e,
+                    std::string formName = "");  // at the n-th deliverPendingEvents (1-based)
     int deliveries() const { return deliveries_; }
     std::vector<std::string> droppedEvents;  // human-readable descriptions
     // Showing a form that is not the active one makes the window system activate it: Activate is
@@ -112,7 +114,7 @@ public:
     std::vector<std::string> screenSaverRunningCalls;  // "set" / "clear", in order
     std::vector<std::string> topmostCalls;             // form names
     std::vector<std::string> shownForms;               // form names, " (modal)" appended for modal
-    std::vector<std::string> viewLog;                  // "create X", "show X", "show X (modal)", "hide X", "destroy X"
+    std::vector<std::string> viewLog;  // "create X", "show X", "show X (modal)", "hide X", "destroy X"
     std::vector<std::pair<std::string, std::string>> focusCalls;  // form, control
     // The loaded form with this name (most recently shown first), or null.
     forms::Form* loadedForm(const std::string& name) const;
@@ -176,8 +178,9 @@ public:
         uint32_t time;
         std::string file;  // the path given to createBuffer
         int buffer;        // 0 for the original, 1.. for duplicates in creation order per file
-        std::string op;    // "create", "duplicate", "stop", "setPosition", "restore", "setVolume", "play", "status"
-        int32_t value;     // position, volume, play flags or returned status; else 0
+        std::string
+            op;  // "create", "duplicate", "stop", "setPosition", "restore", "setVolume", "play", "status"
+        int32_t value;  // position, volume, play flags or returned status; else 0
     };
     std::vector<SoundCall> soundCalls;
     int devicesCreated() const { return devices_; }
@@ -186,7 +189,7 @@ public:
     // Positions are in milliseconds of the wave.
     bool isPlaying(const std::string& file, int buffer = 0) const;
     int volumeOf(const std::string& file, int buffer = 0) const;  // last setVolume, 0 when never set
-    int buffersCreated(const std::string& file) const;               // original and duplicates
+    int buffersCreated(const std::string& file) const;            // original and duplicates
     // Every buffer reports StatusLost and refuses play() with SoundBufferLost until restored.
     void loseSoundBuffers();
     std::vector<SoundCall> soundCallsOf(const std::string& op) const;
@@ -277,8 +280,8 @@ private:
         uint64_t id;
         bool visible = false;
         bool modal = false;
-        uint64_t shownSeq = 0;      // when last shown or activated
-        uint64_t modalSeq = 0;      // when last shown modally (0: never)
+        uint64_t shownSeq = 0;  // when last shown or activated
+        uint64_t modalSeq = 0;  // when last shown modally (0: never)
     };
     std::vector<View> views_;
     uint64_t nextViewId_ = 1;

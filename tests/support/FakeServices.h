@@ -76,7 +76,8 @@ public:
     explicit DeviceImpl(FakePlatform& f) : f_(f) {}
     void setCooperativeLevel(uint64_t windowId, int level) override;
     std::shared_ptr<platform::SoundBuffer> createBuffer(const std::string& wavePath) override;
-    std::shared_ptr<platform::SoundBuffer> duplicate(const std::shared_ptr<platform::SoundBuffer>& original) override;
+    std::shared_ptr<platform::SoundBuffer> duplicate(
+        const std::shared_ptr<platform::SoundBuffer>& original) override;
 
 private:
     FakePlatform& f_;
@@ -160,8 +161,16 @@ private:
 
 struct FakePlatform::Services {
     explicit Services(FakePlatform& f)
-        : clock(f), random(f), windows(f), pictures(f), sound(f), store(f), files(f), processes(f),
-          probe(f), system(f) {}
+        : clock(f),
+          random(f),
+          windows(f),
+          pictures(f),
+          sound(f),
+          store(f),
+          files(f),
+          processes(f),
+          probe(f),
+          system(f) {}
     ClockImpl clock;
     RandomImpl random;
     WindowsImpl windows;

@@ -10,7 +10,9 @@ std::unique_ptr<platform::SoundDevice> FakePlatform::SoundImpl::createDevice() {
     return std::make_unique<DeviceImpl>(f_);
 }
 
-void FakePlatform::DeviceImpl::setCooperativeLevel(uint64_t, int) { f_.hit("setCooperativeLevel"); }
+void FakePlatform::DeviceImpl::setCooperativeLevel(uint64_t, int) {
+    f_.hit("setCooperativeLevel");
+}
 
 std::shared_ptr<platform::SoundBuffer> FakePlatform::DeviceImpl::createBuffer(const std::string& wavePath) {
     f_.hit("createBuffer");
@@ -69,8 +71,10 @@ uint32_t FakePlatform::BufferImpl::status() {
     f_.hit("status");
     f_.settle(*s_);
     uint32_t st = 0;
-    if (s_->lost) st = platform::snd::StatusLost;
-    else if (s_->playing) st = platform::snd::StatusPlaying;
+    if (s_->lost)
+        st = platform::snd::StatusLost;
+    else if (s_->playing)
+        st = platform::snd::StatusPlaying;
     record("status", static_cast<int32_t>(st));
     return st;
 }
@@ -128,7 +132,8 @@ bool FakePlatform::isPlaying(const std::string& file, int buffer) const {
     const BufferState* b = findBuffer(file, buffer);
     if (!b || !b->playing) return false;
     if (b->looping) return true;
-    return static_cast<uint64_t>(b->basePosition) + static_cast<uint32_t>(now_ - b->playStart) < b->durationMs;
+    return static_cast<uint64_t>(b->basePosition) + static_cast<uint32_t>(now_ - b->playStart) <
+           b->durationMs;
 }
 
 int FakePlatform::volumeOf(const std::string& file, int buffer) const {

@@ -14,16 +14,26 @@ namespace {
 const char* kindName(InputEvent::Kind k) {
     using K = InputEvent::Kind;
     switch (k) {
-    case K::KeyDown: return "KeyDown";
-    case K::KeyUp: return "KeyUp";
-    case K::MouseDown: return "MouseDown";
-    case K::MouseMove: return "MouseMove";
-    case K::Click: return "Click";
-    case K::SetText: return "SetText";
-    case K::SetValue: return "SetValue";
-    case K::Focus: return "Focus";
-    case K::Activate: return "Activate";
-    case K::Close: return "Close";
+        case K::KeyDown:
+            return "KeyDown";
+        case K::KeyUp:
+            return "KeyUp";
+        case K::MouseDown:
+            return "MouseDown";
+        case K::MouseMove:
+            return "MouseMove";
+        case K::Click:
+            return "Click";
+        case K::SetText:
+            return "SetText";
+        case K::SetValue:
+            return "SetValue";
+        case K::Focus:
+            return "Focus";
+        case K::Activate:
+            return "Activate";
+        case K::Close:
+            return "Close";
     }
     return "?";
 }
@@ -136,7 +146,9 @@ void FakePlatform::WindowsImpl::destroyView(forms::Form& form) {
     if (f_.autoActivate && after && after->id != beforeId) f_.queueActivation(after);
 }
 
-void FakePlatform::WindowsImpl::setTopmost(forms::Form& form) { f_.topmostCalls.push_back(form.name()); }
+void FakePlatform::WindowsImpl::setTopmost(forms::Form& form) {
+    f_.topmostCalls.push_back(form.name());
+}
 
 void FakePlatform::WindowsImpl::setFocus(forms::Form& form, const std::string& control) {
     f_.focusCalls.emplace_back(form.name(), control);
@@ -190,8 +202,11 @@ std::string FakePlatform::describe(const Scripted& s) const {
     if (!s.event.control.empty()) d += " on " + s.event.control;
     if (s.event.kind == InputEvent::Kind::KeyDown || s.event.kind == InputEvent::Kind::KeyUp)
         d += " key " + std::to_string(s.event.key);
-    if (s.hostWindow) d += " from host window " + std::to_string(s.hostWindow) + " (nothing embedded)";
-    else d += s.formName.empty() ? " to the active form (none visible)" : " to " + s.formName + " (not loaded)";
+    if (s.hostWindow)
+        d += " from host window " + std::to_string(s.hostWindow) + " (nothing embedded)";
+    else
+        d +=
+            s.formName.empty() ? " to the active form (none visible)" : " to " + s.formName + " (not loaded)";
     d += s.when == Scripted::When::Time ? " scripted at " + std::to_string(s.time) + " ms"
                                         : " scripted at delivery " + std::to_string(s.delivery);
     d += ", due at " + std::to_string(now_) + " ms";
@@ -243,8 +258,7 @@ void FakePlatform::WindowsImpl::deliverPendingEvents() {
         f_.dispatch(s);
     }
     // Outside every nested pass, forget what has been delivered so long scripts stay cheap.
-    if (f_.delivering_ == 1)
-        std::erase_if(f_.script_, [](const Scripted& s) { return s.done; });
+    if (f_.delivering_ == 1) std::erase_if(f_.script_, [](const Scripted& s) { return s.done; });
 }
 
 void FakePlatform::WindowsImpl::waitForEvents(uint32_t maxMs) {
@@ -259,7 +273,8 @@ void FakePlatform::WindowsImpl::waitForEvents(uint32_t maxMs) {
     if (!timed && maxMs == std::numeric_limits<uint32_t>::max()) {
         std::string visible;
         for (const View& v : f_.views_)
-            if (v.visible) visible += (visible.empty() ? "" : ", ") + v.form->name() + (v.modal ? " (modal)" : "");
+            if (v.visible)
+                visible += (visible.empty() ? "" : ", ") + v.form->name() + (v.modal ? " (modal)" : "");
         throw TestStuck("waiting for input at " + std::to_string(f_.now_) +
                         " ms with nothing scripted and no timer armed; visible forms: " +
                         (visible.empty() ? "none" : visible));
@@ -309,7 +324,8 @@ void FakePlatform::WindowsImpl::present(forms::Form& form, const platform::Pixel
     platform::Picture& p = f_.lastPresented;
     p.width = source.width;
     p.height = source.height;
-    p.pixels.resize(static_cast<size_t>(std::max(source.width, 0)) * static_cast<size_t>(std::max(source.height, 0)));
+    p.pixels.resize(static_cast<size_t>(std::max(source.width, 0)) *
+                    static_cast<size_t>(std::max(source.height, 0)));
     for (int row = 0; row < source.height; ++row)
         std::copy_n(source.pixels + static_cast<size_t>(row) * source.stride, source.width,
                     p.pixels.begin() + static_cast<std::ptrdiff_t>(row) * source.width);
@@ -334,7 +350,9 @@ void FakePlatform::WindowsImpl::reparent(forms::PictureBox& box, uint64_t window
 
 // ---- foreign windows ---------------------------------------------------------------------------
 
-void FakePlatform::addForeignWindow(std::string caption) { foreignWindows_.push_back(std::move(caption)); }
+void FakePlatform::addForeignWindow(std::string caption) {
+    foreignWindows_.push_back(std::move(caption));
+}
 
 void FakePlatform::removeForeignWindow(const std::string& caption) {
     auto it = std::find(foreignWindows_.begin(), foreignWindows_.end(), caption);
@@ -347,7 +365,9 @@ uint64_t FakePlatform::addHostWindow(platform::Rect client) {
     return id;
 }
 
-void FakePlatform::destroyHostWindow(uint64_t id) { hosts_.erase(id); }
+void FakePlatform::destroyHostWindow(uint64_t id) {
+    hosts_.erase(id);
+}
 
 forms::PictureBox* FakePlatform::embeddedIn(uint64_t id) const {
     auto it = hosts_.find(id);
