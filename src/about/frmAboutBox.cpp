@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/Errors.h"
+#include "settings/CenterForm.h"
 #include "shell/BuildInfo.h"
 #include "shell/EndScreensaver.h"
 #include "shell/Saver.h"
@@ -22,14 +23,6 @@ void StyleLabel(forms::Label& label, const std::string& caption, double fontSize
     label.setTransparent(true);
     label.setAlignment(forms::Alignment::Center);
     label.setFont({"MS Sans Serif", fontSize, true});
-}
-
-// Centres a window on the screen, in whole pixels (an odd leftover pixel goes right and below).
-void CenterOnScreen(shell::Saver& saver, forms::Form& form) {
-    saver.run.LastRoutine = "CenterForm";
-    const platform::ScreenMetrics screen = saver.platform.windows().screen();
-    const forms::Rect p = form.place();
-    form.move((screen.widthPx - p.w) / 2, (screen.heightPx - p.h) / 2);
 }
 
 int16_t RoundPixel(float v) { return CheckedInt16(static_cast<long long>(std::nearbyint(v))); }
@@ -82,7 +75,7 @@ frmAboutBox::frmAboutBox(shell::Saver& saver)
 }
 
 void frmAboutBox::Form_Load_() {
-    CenterOnScreen(saver_, *this);
+    settings::CenterForm(saver_, *this);
     lblVersion.setCaption("Version: " + shell::VersionText() + " Beta");
     lblCopyright.setCaption(LegalNotice);
     // A fresh load starts from the window's own look: the framed picture is the splash's to show.
