@@ -1,19 +1,74 @@
 #include "shell/EndScreensaver.h"
 
+#include "display/DisplayEngine.h"
+#include "settings/Password.h"
 #include "settings/Settings.h"
+#include "settings/frmEnterPass.h"
+#include "settings/frmWrongPass.h"
 #include "shell/BuildInfo.h"
 #include "shell/Saver.h"
 #include "shell/frmScrnSavr.h"
 
 namespace vorka::shell {
 
+namespace {
+
+// The saver whose leave prompt (or wrong-password notice) is up. An exit request that reaches a
+// window of the same saver meanwhile is not a second request: it must not stack another prompt.
+const Saver* asking = nullptr;
+
+struct Asking {
+    explicit Asking(const Saver& s) { asking = &s; }
+    ~Asking() { asking = nullptr; }
+    Asking(const Asking&) = delete;
+    Asking& operator=(const Asking&) = delete;
+};
+
+// The prompt is made afresh for every request and gone when the answer is known, so no typed text
+// stays in memory.
+int16_t AskForThePassword(Saver& saver) {
+    settings::frmEnterPass prompt(saver);
+    prompt.PasswordResult = settings::passwordResult::NotDecided;
+    prompt.tmrTimeOut.setEnabled(true);
+    prompt.showModal();
+    return prompt.PasswordResult;
+}
+
+void ShowWrongPasswordNotice(Saver& saver) {
+    settings::frmWrongPass notice(saver);
+    notice.showModal();
+}
+
+}  // namespace
+
 void EndScreensaver(Saver& saver, forms::Form& caller, bool writesVolume) {
     saver.run.LastRoutine = "EndScreenSaver";
     // While one of our error boxes is open the run must go on until it is answered.
     if (saver.platform.windows().findWindow(GeneralErrorTitle)) return;
+    if (asking == &saver) return;
     saver.ShowMouse();
-    if (saver.settings.PWProtected != 0 && saver.AskPassword) {
-        if (!saver.AskPassword(caller)) return;
+    if (saver.settings.PWProtected != 0) {
+        const Asking guard(saver);
+        const int16_t result = AskForThePassword(saver);
+        if (result == settings::passwordResult::Wrong) {
+            caller.makeTopmost();
+            saver.display().UpdatePrimary();
+            saver.DoEvents();
+            ShowWrongPasswordNotice(saver);
+            saver.run.IgnoreNextMouse = true;
+            saver.display().UpdatePrimary();
+            saver.DoEvents();
+            saver.HideMouse();
+            // Whatever the pointer did while the notice was up, its next event only re-arms the
+            // movement test.
+            saver.run.IgnoreNextMouse = true;
+            return;
+        }
+        if (result != settings::passwordResult::Correct) {
+            caller.makeTopmost();
+            saver.HideMouse();
+            return;
+        }
     }
     saver.ShowMouse();
     saver.ClearRunningMark();

@@ -1,0 +1,28 @@
+#include "settings/CenterForm.h"
+
+#include <cmath>
+
+#include "forms/Form.h"
+#include "shell/Saver.h"
+
+namespace vorka::settings {
+
+namespace {
+
+int Centred(int screenPx, int formPx, int twipsPerPixel) {
+    const double tpp = twipsPerPixel > 0 ? twipsPerPixel : 15;
+    const double freeTwips = (static_cast<double>(screenPx) - formPx) * tpp;
+    return static_cast<int>(std::floor(freeTwips / 2.0 / tpp));
+}
+
+}  // namespace
+
+void CenterForm(shell::Saver& saver, forms::Form& form) {
+    saver.run.LastRoutine = "CenterForm";
+    const platform::ScreenMetrics screen = saver.platform.windows().screen();
+    const forms::Rect& place = form.place();
+    form.move(Centred(screen.widthPx, place.w, screen.twipsPerPixelX),
+              Centred(screen.heightPx, place.h, screen.twipsPerPixelY));
+}
+
+}  // namespace vorka::settings
