@@ -1,0 +1,161 @@
+#include "sound/Sound.h"
+
+#include <algorithm>
+
+#include "forms/Form.h"
+#include "settings/Settings.h"
+#include "shell/BuildInfo.h"
+#include "shell/ErrorText.h"
+#include "shell/Saver.h"
+#include "shell/frmScrnSavr.h"
+
+namespace vorka::sound {
+
+namespace {
+constexpr char CR = '\r';
+
+// A number as the error log writes it: a blank in place of the sign when not negative, one after.
+std::string LoggedNumber(int32_t value) { return (value >= 0 ? " " : "") + std::to_string(value) + " "; }
+
+std::string InitSoundErrorText(int32_t number, int32_t SRef) {
+    std::string t = "Direct Sound Error:";
+    t += CR;
+    if (number == err::SoundNoDriver) {
+        t += "DirectSound cannot find an audio device on this system. Please verify that your sound card and "
+             "it's drivers are installed properly.";
+        t += CR;
+        t += "If you need further assistance, please copy down the following and report, via e-mail, to ";
+    } else {
+        t += "Please copy down the following and report, via e-mail, to ";
+    }
+    t += shell::SupportAddress + ":";
+    t += CR;
+    t += CR;
+    t += "Error " + std::to_string(number) + " in InitSound sub.";
+    t += CR;
+    t += "SRef = " + std::to_string(SRef);
+    t += CR;
+    t += CR;
+    t += "Sound will be disabled for now so you can still use the screen saver. When you've solved the problem, "
+         "sound can be re-enabled from the screen saver's settings window.";
+    return t;
+}
+
+// The handle of the saver window as the sound device knows it.
+uint64_t SaverWindowHandle(shell::Saver& saver) {
+    return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(saver.saverWindow().view));
+}
+}  // namespace
+
+clsSound& Sounds::named(const std::string& base) {
+    auto it = sounds_.find(base);
+    if (it == sounds_.end()) it = sounds_.emplace(base, std::make_unique<clsSound>(saver_)).first;
+    return *it->second;
+}
+
+const clsSound* Sounds::find(const std::string& base) const {
+    const auto it = sounds_.find(base);
+    return it == sounds_.end() ? nullptr : it->second.get();
+}
+
+clsSound& Named(shell::Saver& saver, const std::string& base) { return saver.sounds().named(base); }
+
+void InitSound(shell::Saver& saver, uint64_t hWnd) {
+    Sounds& sounds = saver.sounds();
+    int32_t SRef = 0;
+    try {
+        SRef = 1;
+        SRef = 2;
+        sounds.SoundDevice = saver.platform.sound().createDevice();
+        SRef = 3;
+        sounds.SoundDevice->setCooperativeLevel(hWnd, 1);
+    } catch (const RuntimeError& e) {
+        sounds.SoundDevice.reset();
+        saver.settings.SoundEnabled = 0;
+        const int32_t n = e.number();
+        if (n == err::SoundAllocated || n == err::SoundOtherAppHasPriority) {
+            // Another program holds the device: this run is silent, the next one tries again.
+            saver.AppendErrorLog(
+                shell::ErrorLogLine(saver.platform.clock().now(), n, " in Initsound at SRef " + LoggedNumber(SRef)));
+            return;
+        }
+        settings::WriteSoundDisabled(saver);
+        saver.ShowMouse();
+        saver.PlainBox(InitSoundErrorText(n, SRef));
+        saver.HideMouse();
+    }
+}
+
+void SetupSounds(shell::Saver& saver) {
+    saver.run.LastRoutine = "SetupSounds";
+    Attach(saver);
+    settings::Settings& s = saver.settings;
+    if (s.SoundEnabled != 1) return;
+    s.BackgroundNoise = 1;
+    s.Thunder = 1;
+    s.SoundEffects = 1;
+    InitSound(saver, SaverWindowHandle(saver));
+    Named(saver, Click).OpenSound(Click, 4, 0);
+    Named(saver, Clunk).OpenSound(Clunk, 1, 0);
+    Named(saver, Gate).OpenSound(Gate, 1, 0);
+}
+
+void Attach(shell::Saver& saver) {
+    saver.saverWindow().VolumeKey = [&saver](int key) { VolumeKey(saver, key); };
+    saver.PlayClunk = [&saver] { PlayClunk(saver); };
+}
+
+void VolumeKey(shell::Saver& saver, int key) {
+    if (key != forms::vk::Subtract && key != forms::vk::Add) return;
+    shell::frmScrnSavr& window = saver.saverWindow();
+    if (!window.VolumeKeyArmed) return;
+    window.VolumeKeyArmed = false;
+    int32_t& volume = saver.settings.VolumeOffset;
+    if (key == forms::vk::Subtract) {
+        volume = std::max(volume - VolumeStep, QuietestVolume);
+    } else {
+        volume = std::min(volume + VolumeStep, LoudestVolume);
+    }
+    AdjustBackgroundVolume(saver);
+    Named(saver, Click).Play(0);
+}
+
+std::string_view BackgroundWave(int scene) {
+    switch (scene) {
+    case 1:
+    case 9:
+    case 11:
+    case 15: return "sc1back";
+    case 2: return "zombmoan";
+    case 3:
+    case 4: return "sc3back";
+    case 5:
+    case 8: return "sc5back";
+    case 6: return "sc6back";
+    case 7: return "sc7back";
+    case 10: return "sc10back";
+    case 12: return "sc12_5";
+    case 13: return "windfly";
+    case 14: return "wind2";
+    default: return {};
+    }
+}
+
+void AdjustBackgroundVolume(shell::Saver& saver) {
+    const std::string_view wave = BackgroundWave(saver.run.SceneNumber);
+    if (wave.empty()) return;
+    // Only a sound that has been opened is restarted: a volume key pressed while a scene is still
+    // loading would otherwise play an object that has no buffers yet.
+    clsSound& background = Named(saver, std::string(wave));
+    if (!background.opened()) return;
+    background.StopBuffer();
+    background.Play(1);
+}
+
+void PlayClunk(shell::Saver& saver) { Named(saver, Clunk).Play(0); }
+
+void StartGate(shell::Saver& saver) { Named(saver, Gate).Play(1); }
+
+void StopGate(shell::Saver& saver) { Named(saver, Gate).StopBuffer(); }
+
+}  // namespace vorka::sound
