@@ -1,4 +1,6 @@
 // Sound objects, the sound device, the common sounds and the volume keys on the fake platform.
+#include "sound/Sound.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 #include "platform/Errors.h"
 #include "shell/BuildInfo.h"
 #include "shell/frmScrnSavr.h"
-#include "sound/Sound.h"
 #include "support/SaverFixture.h"
 
 namespace vorka {
@@ -168,8 +169,8 @@ TEST_F(SoundTest, AOneBufferSoundPlayedWhilePlayingStopsAndStartsOver) {
     const size_t mark = fake.soundCalls.size();
     s.Play(0);
     EXPECT_EQ(CallsSince(mark, true),
-              (std::vector<std::string>{"status:0", "status:0", "stop:0", "setPosition:0:0", "setVolume:0:-1000",
-                                        "play:0:0"}));
+              (std::vector<std::string>{"status:0", "status:0", "stop:0", "setPosition:0:0",
+                                        "setVolume:0:-1000", "play:0:0"}));
     fake.advance(700);
     EXPECT_TRUE(fake.isPlaying("/saver/shot.wav")) << "the second play started from the beginning";
     fake.advance(300);
@@ -233,8 +234,9 @@ TEST_F(SoundTest, StopBufferStopsAndRewindsEveryVoice) {
     fake.advance(500);
     const size_t mark = fake.soundCalls.size();
     s.StopBuffer();
-    EXPECT_EQ(CallsSince(mark, true), (std::vector<std::string>{"stop:0", "setPosition:0:0", "stop:1",
-                                                                "setPosition:1:0", "stop:2", "setPosition:2:0"}));
+    EXPECT_EQ(CallsSince(mark, true),
+              (std::vector<std::string>{"stop:0", "setPosition:0:0", "stop:1", "setPosition:1:0", "stop:2",
+                                        "setPosition:2:0"}));
     for (int b = 0; b < 3; ++b) EXPECT_FALSE(fake.isPlaying("/saver/am_pkup.wav", b));
     // The next play of the stopped voice runs its whole length again.
     s.Play(0);
@@ -278,15 +280,18 @@ TEST_F(SoundTest, AMissingWaveShowsTheFileBoxAndEndsTheProgram) {
     saver.settings.PasswordHash = 58020;
     saver.HideMouse();
     int cursorDuringBox = -100;
-    fake.whileMessageBoxOpen = [&](const FakePlatform::MessageBoxRecord&) { cursorDuringBox = fake.cursorCount(); };
+    fake.whileMessageBoxOpen = [&](const FakePlatform::MessageBoxRecord&) {
+        cursorDuringBox = fake.cursorCount();
+    };
 
     EXPECT_EQ(Ends([&] { sound::Named(saver, "gone").OpenSound("gone", 1, 0); }), 1);
     ASSERT_EQ(fake.messageBoxes.size(), 1u);
     EXPECT_EQ(fake.messageBoxes[0].title, "The Unofficial Vorka Screensaver");
     EXPECT_EQ(fake.messageBoxes[0].style, 4112);
-    EXPECT_EQ(fake.messageBoxes[0].text,
-              "Could not find a sound file. It's possible the files in the screen saver's directory have been "
-              "deleted or corrupted. Please re-install this product.");
+    EXPECT_EQ(
+        fake.messageBoxes[0].text,
+        "Could not find a sound file. It's possible the files in the screen saver's directory have been "
+        "deleted or corrupted. Please re-install this product.");
     EXPECT_GE(cursorDuringBox, 0) << "the pointer is visible for the box";
     EXPECT_EQ(fake.screenSaverRunningCalls, (std::vector<std::string>{"clear"}));
     EXPECT_FALSE(saver.saverWindow().loaded());
@@ -326,18 +331,18 @@ TEST_F(SoundTest, OtherOpenFailuresShowTheReportWithTheStepThenTheSoundOffHint) 
         }
         EXPECT_EQ(code, 1);
         ASSERT_EQ(f.messageBoxes.size(), 2u);
-        const std::string expected = std::string("Direct Sound Error:") + CR +
-                                     "Please copy down the following and report, via e-mail, to " +
-                                     shell::SupportAddress + ":" + CR + CR + "DirectSound Error" + CR +
-                                     "Error Number: " + std::to_string(c.number) + CR + c.description +
-                                     " in OpenSound sub." + CR + "SRef = " + std::to_string(c.sref) + CR +
-                                     "Wave File: dr1_mid.wav";
+        const std::string expected =
+            std::string("Direct Sound Error:") + CR +
+            "Please copy down the following and report, via e-mail, to " + shell::SupportAddress + ":" + CR +
+            CR + "DirectSound Error" + CR + "Error Number: " + std::to_string(c.number) + CR + c.description +
+            " in OpenSound sub." + CR + "SRef = " + std::to_string(c.sref) + CR + "Wave File: dr1_mid.wav";
         EXPECT_EQ(f.messageBoxes[0].text, expected);
         EXPECT_EQ(f.messageBoxes[0].title, "The Unofficial Vorka Screensaver");
         EXPECT_EQ(f.messageBoxes[0].style, 4112);
-        EXPECT_EQ(f.messageBoxes[1].text,
-                  "It is still possible to run this screen saver by disabling the sound features in the screen "
-                  "saver's settings window accessible via the Win95 'Display Properies' window.");
+        EXPECT_EQ(
+            f.messageBoxes[1].text,
+            "It is still possible to run this screen saver by disabling the sound features in the screen "
+            "saver's settings window accessible via the Win95 'Display Properies' window.");
         EXPECT_EQ(f.messageBoxes[1].title, shell::AppName);
         EXPECT_EQ(f.messageBoxes[1].style, 0);
         EXPECT_TRUE(f.screenSaverRunningCalls.empty()) << "no password, no mark to clear";
@@ -398,17 +403,19 @@ TEST_F(SoundTest, NoDriverTurnsSoundOffInTheStoreAndSaysSo) {
     const Case cases[] = {
         {"createDevice", err::SoundNoDriver,
          std::string("Direct Sound Error:") + CR +
-             "DirectSound cannot find an audio device on this system. Please verify that your sound card and it's "
+             "DirectSound cannot find an audio device on this system. Please verify that your sound card and "
+             "it's "
              "drivers are installed properly." +
-             CR + "If you need further assistance, please copy down the following and report, via e-mail, to " +
-             shell::SupportAddress + ":" + CR + CR + "Error -2005401480 in InitSound sub." + CR + "SRef = 2" + CR +
              CR +
+             "If you need further assistance, please copy down the following and report, via e-mail, to " +
+             shell::SupportAddress + ":" + CR + CR + "Error -2005401480 in InitSound sub." + CR + "SRef = 2" +
+             CR + CR +
              "Sound will be disabled for now so you can still use the screen saver. When you've solved the "
              "problem, sound can be re-enabled from the screen saver's settings window."},
         {"setCooperativeLevel", err::InvalidParams,
-         std::string("Direct Sound Error:") + CR + "Please copy down the following and report, via e-mail, to " +
-             shell::SupportAddress + ":" + CR + CR + "Error -2147024809 in InitSound sub." + CR + "SRef = 3" + CR +
-             CR +
+         std::string("Direct Sound Error:") + CR +
+             "Please copy down the following and report, via e-mail, to " + shell::SupportAddress + ":" + CR +
+             CR + "Error -2147024809 in InitSound sub." + CR + "SRef = 3" + CR + CR +
              "Sound will be disabled for now so you can still use the screen saver. When you've solved the "
              "problem, sound can be re-enabled from the screen saver's settings window."},
     };
@@ -420,7 +427,9 @@ TEST_F(SoundTest, NoDriverTurnsSoundOffInTheStoreAndSaysSo) {
         s.settings.SoundEnabled = 1;
         s.HideMouse();
         int cursorDuringBox = -100;
-        f.whileMessageBoxOpen = [&](const FakePlatform::MessageBoxRecord&) { cursorDuringBox = f.cursorCount(); };
+        f.whileMessageBoxOpen = [&](const FakePlatform::MessageBoxRecord&) {
+            cursorDuringBox = f.cursorCount();
+        };
         f.failAt(c.op, 1, c.number);
         sound::InitSound(s, 0);
         EXPECT_EQ(s.settings.SoundEnabled, 0);
@@ -441,7 +450,8 @@ TEST_F(SoundTest, NoDriverTurnsSoundOffInTheStoreAndSaysSo) {
 // ---- SetupSounds ------------------------------------------------------------------------------
 
 TEST_F(SoundTest, SetupSoundsOpensTheDeviceAndTheCommonSoundsInOrder) {
-    for (const char* w : {"am_pkup", "dr1_end", "dr1_mid"}) fake.addWave(std::string("/saver/") + w + ".wav", 300);
+    for (const char* w : {"am_pkup", "dr1_end", "dr1_mid"})
+        fake.addWave(std::string("/saver/") + w + ".wav", 300);
     saver.settings.BackgroundNoise = 0;
     saver.settings.Thunder = 0;
     saver.settings.SoundEffects = 0;
@@ -454,7 +464,8 @@ TEST_F(SoundTest, SetupSoundsOpensTheDeviceAndTheCommonSoundsInOrder) {
     EXPECT_EQ(saver.settings.SoundEffects, 1);
     std::vector<std::string> created;
     for (const auto& c : fake.soundCalls)
-        if (c.op == "create" || c.op == "duplicate") created.push_back(c.file + ":" + std::to_string(c.buffer));
+        if (c.op == "create" || c.op == "duplicate")
+            created.push_back(c.file + ":" + std::to_string(c.buffer));
     EXPECT_EQ(created, (std::vector<std::string>{"/saver/am_pkup.wav:0", "/saver/am_pkup.wav:1",
                                                  "/saver/am_pkup.wav:2", "/saver/am_pkup.wav:3",
                                                  "/saver/dr1_end.wav:0", "/saver/dr1_mid.wav:0"}));
@@ -492,7 +503,8 @@ class VolumeKeyTest : public SoundTest {
 protected:
     void SetUp() override {
         SoundTest::SetUp();
-        for (const char* w : {"am_pkup", "dr1_end", "dr1_mid"}) fake.addWave(std::string("/saver/") + w + ".wav", 300);
+        for (const char* w : {"am_pkup", "dr1_end", "dr1_mid"})
+            fake.addWave(std::string("/saver/") + w + ".wav", 300);
         sound::SetupSounds(saver);
         LoadSaverWindow();
     }
@@ -513,8 +525,9 @@ TEST_F(VolumeKeyTest, EachPressStepsTheVolumeWithinItsRangeRestartsTheBackground
         int32_t after;
     };
     const Case cases[] = {
-        {-2000, forms::vk::Subtract, -2250}, {-2000, forms::vk::Add, -1750}, {-4000, forms::vk::Subtract, -4000},
-        {0, forms::vk::Add, 0},              {-3900, forms::vk::Subtract, -4000}, {-100, forms::vk::Add, 0},
+        {-2000, forms::vk::Subtract, -2250}, {-2000, forms::vk::Add, -1750},
+        {-4000, forms::vk::Subtract, -4000}, {0, forms::vk::Add, 0},
+        {-3900, forms::vk::Subtract, -4000}, {-100, forms::vk::Add, 0},
         {-4000, forms::vk::Add, -3750},
     };
     StartBackground(1);
@@ -589,9 +602,9 @@ TEST_F(VolumeKeyTest, EachSceneRestartsItsOwnBackgroundAndScenesShareObjects) {
         const char* wave;
     };
     const Case cases[] = {
-        {1, "sc1back"},   {2, "zombmoan"}, {3, "sc3back"}, {4, "sc3back"},   {5, "sc5back"},
-        {6, "sc6back"},   {7, "sc7back"},  {8, "sc5back"}, {9, "sc1back"},   {10, "sc10back"},
-        {11, "sc1back"},  {12, "sc12_5"},  {13, "windfly"}, {14, "wind2"},   {15, "sc1back"},
+        {1, "sc1back"},  {2, "zombmoan"}, {3, "sc3back"},  {4, "sc3back"}, {5, "sc5back"},
+        {6, "sc6back"},  {7, "sc7back"},  {8, "sc5back"},  {9, "sc1back"}, {10, "sc10back"},
+        {11, "sc1back"}, {12, "sc12_5"},  {13, "windfly"}, {14, "wind2"},  {15, "sc1back"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -641,7 +654,8 @@ protected:
 };
 
 TEST_F(SoundRunTest, AVolumeKeyDuringARunIsKeptAsTheNextRunsVolume) {
-    for (const char* w : {"am_pkup", "dr1_end", "dr1_mid"}) fake.addWave(std::string("/saver/") + w + ".wav", 300);
+    for (const char* w : {"am_pkup", "dr1_end", "dr1_mid"})
+        fake.addWave(std::string("/saver/") + w + ".wav", 300);
     fake.at(1000, keyDown(forms::vk::Add), "frmScrnSavr");
     fake.at(1100, keyUp(forms::vk::Add), "frmScrnSavr");
     fake.at(1200, keyDown(forms::vk::Add), "frmScrnSavr");

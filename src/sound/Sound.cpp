@@ -15,7 +15,9 @@ namespace {
 constexpr char CR = '\r';
 
 // A number as the error log writes it: a blank in place of the sign when not negative, one after.
-std::string LoggedNumber(int32_t value) { return (value >= 0 ? " " : "") + std::to_string(value) + " "; }
+std::string LoggedNumber(int32_t value) {
+    return (value >= 0 ? " " : "") + std::to_string(value) + " ";
+}
 
 std::string InitSoundErrorText(int32_t number, int32_t SRef) {
     std::string t = "Direct Sound Error:";
@@ -36,7 +38,8 @@ std::string InitSoundErrorText(int32_t number, int32_t SRef) {
     t += "SRef = " + std::to_string(SRef);
     t += CR;
     t += CR;
-    t += "Sound will be disabled for now so you can still use the screen saver. When you've solved the problem, "
+    t += "Sound will be disabled for now so you can still use the screen saver. When you've solved the "
+         "problem, "
          "sound can be re-enabled from the screen saver's settings window.";
     return t;
 }
@@ -58,7 +61,9 @@ const clsSound* Sounds::find(const std::string& base) const {
     return it == sounds_.end() ? nullptr : it->second.get();
 }
 
-clsSound& Named(shell::Saver& saver, const std::string& base) { return saver.sounds().named(base); }
+clsSound& Named(shell::Saver& saver, const std::string& base) {
+    return saver.sounds().named(base);
+}
 
 void InitSound(shell::Saver& saver, uint64_t hWnd) {
     Sounds& sounds = saver.sounds();
@@ -75,8 +80,8 @@ void InitSound(shell::Saver& saver, uint64_t hWnd) {
         const int32_t n = e.number();
         if (n == err::SoundAllocated || n == err::SoundOtherAppHasPriority) {
             // Another program holds the device: this run is silent, the next one tries again.
-            saver.AppendErrorLog(
-                shell::ErrorLogLine(saver.platform.clock().now(), n, " in Initsound at SRef " + LoggedNumber(SRef)));
+            saver.AppendErrorLog(shell::ErrorLogLine(saver.platform.clock().now(), n,
+                                                     " in Initsound at SRef " + LoggedNumber(SRef)));
             return;
         }
         settings::WriteSoundDisabled(saver);
@@ -122,22 +127,33 @@ void VolumeKey(shell::Saver& saver, int key) {
 
 std::string_view BackgroundWave(int scene) {
     switch (scene) {
-    case 1:
-    case 9:
-    case 11:
-    case 15: return "sc1back";
-    case 2: return "zombmoan";
-    case 3:
-    case 4: return "sc3back";
-    case 5:
-    case 8: return "sc5back";
-    case 6: return "sc6back";
-    case 7: return "sc7back";
-    case 10: return "sc10back";
-    case 12: return "sc12_5";
-    case 13: return "windfly";
-    case 14: return "wind2";
-    default: return {};
+        case 1:
+        case 9:
+        case 11:
+        case 15:
+            return "sc1back";
+        case 2:
+            return "zombmoan";
+        case 3:
+        case 4:
+            return "sc3back";
+        case 5:
+        case 8:
+            return "sc5back";
+        case 6:
+            return "sc6back";
+        case 7:
+            return "sc7back";
+        case 10:
+            return "sc10back";
+        case 12:
+            return "sc12_5";
+        case 13:
+            return "windfly";
+        case 14:
+            return "wind2";
+        default:
+            return {};
     }
 }
 
@@ -152,10 +168,16 @@ void AdjustBackgroundVolume(shell::Saver& saver) {
     background.Play(1);
 }
 
-void PlayClunk(shell::Saver& saver) { Named(saver, Clunk).Play(0); }
+void PlayClunk(shell::Saver& saver) {
+    Named(saver, Clunk).Play(0);
+}
 
-void StartGate(shell::Saver& saver) { Named(saver, Gate).Play(1); }
+void StartGate(shell::Saver& saver) {
+    Named(saver, Gate).Play(1);
+}
 
-void StopGate(shell::Saver& saver) { Named(saver, Gate).StopBuffer(); }
+void StopGate(shell::Saver& saver) {
+    Named(saver, Gate).StopBuffer();
+}
 
 }  // namespace vorka::sound
