@@ -15,7 +15,7 @@ void ShowBetweenScenesPicture(shell::Saver& saver) {
     d.BetweenScenesCount = static_cast<int16_t>(d.BetweenScenesCount + 1);
     if (d.BetweenScenesCount > 2) {
         d.BetweenScenesCount = 3;
-        if (saver.settings.SoundEffects != 0 && saver.PlayClunk) saver.PlayClunk();
+        if (saver.settings.SoundEffects != 0 && d.PlayClunk) d.PlayClunk();
     }
     screen.UpdatePrimary();
     saver.Sleep(2000);

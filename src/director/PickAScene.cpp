@@ -1,0 +1,141 @@
+#include <cmath>
+
+#include "director/Director.h"
+#include "display/DisplayEngine.h"
+#include "scenes/SceneKit.h"
+#include "scenes/Scenes.h"
+#include "shell/ErrorPolicy.h"
+#include "shell/Saver.h"
+#include "shell/frmScrnSavr.h"
+
+namespace vorka::director {
+
+namespace {
+
+int Round(double v) { return display::RoundHalfEven(v); }
+
+std::string BackgroundFile(const shell::Saver& s, int scene) {
+    if (scene >= 16) return s.settings.SaverDir + "Vorka" + std::to_string(scene) + ".gif";
+    return s.settings.V1Dir + "Vorka" + std::to_string(scene) + ".BMP";
+}
+
+void ChooseNextScene(shell::Saver& s) {
+    int16_t& scene = s.run.SceneNumber;
+    if (scene == -1) {
+        int16_t n = scenes::Rand(s, s.settings.RandomSceneLow, 18);
+        if (n == 0) n = 1;
+        scene = n;
+        return;
+    }
+    scene = static_cast<int16_t>(scene + 1);
+    if (scene > 18) scene = s.settings.UseV1 ? 1 : 16;
+}
+
+// The new background rises from the bottom, strip by strip, pushing the old picture up.
+void RiseInto(shell::Saver& s, scenes::Scene* scene, display::Surface& background, float k) {
+    display::DisplayEngine& d = s.display();
+    display::Surface& back = d.backBuffer();
+    for (int y = 372; y >= 0; y -= 12) {
+        if (scene) scene->BeforeStrip(s, background);
+        if (y > 0) {
+            d.BltFast(back, 0, 0, back,
+                      {0, Round(12.0 * d.BaseScaleY), Round(512.0 * d.BaseScaleX), Round((y - 1) * double(d.BaseScaleY))});
+        }
+        const double kd = k;
+        const platform::Rect src{0, Round(y * kd), Round(512.0 * kd), Round(12.0 * kd)};
+        const platform::Rect dst{0, Round(y * kd * d.ScaleY), Round(512.0 * kd * d.ScaleX), Round(12.0 * kd * d.ScaleY)};
+        d.Blt(back, dst, background, src, display::bltflags::Plain);
+        d.UpdatePrimary();
+        s.Sleep(50);
+        s.DoEvents();
+    }
+}
+
+void Change(shell::Saver& s) {
+    DirectorState& st = s.director;
+    s.saverWindow().SceneTimer.setEnabled(false);
+    s.run.SceneReady = false;
+
+    if (scenes::Scene* leaving = SceneOf(s, s.run.SceneNumber)) leaving->Release(s);
+    ChooseNextScene(s);
+    ShowBetweenScenesPicture(s);
+
+    scenes::Scene* scene = SceneOf(s, s.run.SceneNumber);
+    if (scene) scene->SetUp(s);
+    display::Surface background = s.display().LoadSurface(BackgroundFile(s, s.run.SceneNumber));
+
+    display::DisplayEngine& d = s.display();
+    float k = 1.0f;
+    if (s.run.SceneNumber == 1) {
+        scenes::SetDesignSize(s, 640, 480);
+        k = 1.25f;
+    }
+    const bool noise = s.settings.BackgroundNoise != 0;
+    if (noise && st.StartGate) st.StartGate();
+    RiseInto(s, scene, background, k);
+    if (noise && st.StopGate) st.StopGate();
+
+    if (s.run.SceneNumber == 1) {
+        scenes::SetDesignSize(s, 800, 600);
+        if (!s.run.SkySnapshotMade) {
+            s.run.SkySnapshotMade = true;
+            const int w = Round(703.0 * d.ScaleX), h = Round(278.0 * d.ScaleY);
+            st.SkySnapshot = d.MakeSurface("sky snapshot", w, h);
+            d.Blt(*st.SkySnapshot, {0, 0, w, h}, d.backBuffer(), {0, 0, w, h}, display::bltflags::Plain);
+        }
+    }
+    d.UpdatePrimary();
+    s.saverWindow().SceneTimer.setEnabled(true);
+    s.saverWindow().SceneTimer.setEnabled(true);
+    s.run.SceneReady = true;
+}
+
+}  // namespace
+
+scenes::Scene* SceneOf(shell::Saver& s, int number) {
+    if (number < 1 || number > 18) return nullptr;
+    auto& slot = s.director.Scenes[static_cast<size_t>(number)];
+    if (!slot) slot = scenes::MakeScene(number);
+    return slot.get();
+}
+
+void PickAScene(shell::Saver& s) {
+    DirectorState& st = s.director;
+    // A change runs for seconds and delivers events; one that is under way is never re-entered.
+    if (st.Changing) return;
+    st.Changing = true;
+    try {
+        Change(s);
+    } catch (const RuntimeError& e) {
+        st.Changing = false;
+        if (e.number() == err::SurfaceLost) return;
+        shell::FatalError(s, shell::ErrorPlace::PickAScene, e);
+    } catch (...) {
+        st.Changing = false;
+        throw;
+    }
+    st.Changing = false;
+}
+
+void SceneTimerTick(shell::Saver& s) {
+    if (s.settings.SceneMinutes <= 0) return;
+    DirectorState& st = s.director;
+    st.SceneMinuteCount = static_cast<int16_t>(st.SceneMinuteCount + 1);
+    // During a change the minutes are counted; the next timer event starts the change.
+    if (st.SceneMinuteCount >= s.settings.SceneMinutes && !st.Changing) {
+        PickAScene(s);
+        st.SceneMinuteCount = 0;
+    }
+}
+
+void SceneKey(shell::Saver& s) {
+    if (!s.run.SceneReady) return;
+    s.director.SceneMinuteCount = 0;
+    PickAScene(s);
+}
+
+void TickScene(shell::Saver& s, int16_t number) {
+    if (scenes::Scene* scene = SceneOf(s, number)) scene->Tick(s);
+}
+
+}  // namespace vorka::director
