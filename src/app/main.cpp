@@ -1,7 +1,24 @@
-// Builds the real platform; the saver's start routine is wired in here.
+// Builds the real platform and hands the command line to the saver.
+#include <string>
+
+#include "app/Install.h"
 #include "platform/qt/RealPlatform.h"
+#include "shell/Main.h"
+#include "shell/Saver.h"
+#include "shell/Wiring.h"
 
 int main(int argc, char** argv) {
     vorka::qtplatform::RealPlatform platform(argc, argv);
-    return 0;
+    vorka::app::InstallDefaultPaths(platform.store());
+
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) commandLine += ' ';
+        commandLine += argv[i];
+    }
+
+    vorka::shell::Saver saver(platform);
+    const vorka::shell::ModeHooks hooks = vorka::shell::Wire(saver);
+    vorka::shell::Main(saver, commandLine, hooks);
+    platform.system().endProgram(0);
 }

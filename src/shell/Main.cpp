@@ -58,6 +58,7 @@ void StartSequence(Saver& s, const ModeHooks& hooks) {
     s.SetRunningMark();
     run.ProgressNumber = 3;
     run.AboutOkVisible = false;
+    if (hooks.prepareSplash) hooks.prepareSplash(s);
     run.SplashDone = false;
     s.HideMouse();
     run.IgnoreNextKey = false;

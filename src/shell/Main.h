@@ -13,6 +13,7 @@ class Saver;
 struct ModeHooks {
     std::function<void(Saver&)> settingsDialog;   // /c: shows the settings dialog modally
     std::function<void(Saver&)> preview;          // /p: loads the preview form
+    std::function<void(Saver&)> prepareSplash;    // run step 8
     std::function<void(Saver&)> showSplash;       // run steps 14-15
     std::function<void(Saver&)> setupSounds;      // run step 16
     std::function<void(Saver&)> unloadSplash;     // run step 18

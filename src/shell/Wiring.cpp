@@ -1,19 +1,31 @@
 #include "shell/Wiring.h"
 
+#include "about/Splash.h"
 #include "director/Director.h"
 #include "shell/Saver.h"
 #include "shell/frmScrnSavr.h"
+#include "sound/Sound.h"
 
 namespace vorka::shell {
 
 ModeHooks Wire(Saver& saver) {
     ModeHooks hooks;
+    hooks.prepareSplash = [](Saver& s) { about::PrepareSplash(s); };
+    hooks.showSplash = [](Saver& s) { about::ShowSplash(s); };
+    hooks.setupSounds = [](Saver& s) { sound::SetupSounds(s); };
+    hooks.unloadSplash = [](Saver& s) { about::UnloadSplash(s); };
     hooks.pickAScene = [](Saver& s) { director::PickAScene(s); };
     hooks.tick = [](Saver& s, int16_t scene) { director::TickScene(s, scene); };
 
     frmScrnSavr& window = saver.saverWindow();
     window.SceneTimerTick = [&saver] { director::SceneTimerTick(saver); };
     window.SceneKey = [&saver] { director::SceneKey(saver); };
+    window.VolumeKey = [&saver](int key) { sound::VolumeKey(saver, key); };
+
+    director::DirectorState& d = saver.director;
+    d.PlayClunk = [&saver] { sound::PlayClunk(saver); };
+    d.StartGate = [&saver] { sound::StartGate(saver); };
+    d.StopGate = [&saver] { sound::StopGate(saver); };
     return hooks;
 }
 
