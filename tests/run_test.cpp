@@ -106,6 +106,8 @@ TEST_F(RunTest, DrawingAreaIsCentredWhenStretchingIsOff) {
 TEST_F(RunTest, ProtectedRunSetsTheMarkAndClearsItOnEveryEnding) {
     Protect();
     fake.at(5000, keyDown('A'), "frmScrnSavr");
+    fake.at(5100, fake::type("txtPassword", "abc"), "frmEnterPass");  // the password prompt
+    fake.at(5200, keyDown(forms::vk::Return), "frmEnterPass");
     EXPECT_EQ(RunMain("/s"), 0);
     EXPECT_EQ(fake.screenSaverRunningCalls, (std::vector<std::string>{"set", "clear"}));
 }
@@ -118,6 +120,8 @@ TEST_F(RunTest, NoMarkOnPlatformTwoOrWithTheEmptyPassword) {
         p.setStore(shell::AppName, shell::Section, "Password", platformTwo ? "58020" : "0");
         if (platformTwo) p.setPlatformId(2);
         p.at(100, keyDown('A'), "frmScrnSavr");
+        p.at(200, fake::type("txtPassword", platformTwo ? "abc" : ""), "frmEnterPass");  // the password prompt
+        p.at(300, keyDown(forms::vk::Return), "frmEnterPass");
         try {
             shell::Main(s, "/s", {});
         } catch (const fake::ProgramEnded&) {
