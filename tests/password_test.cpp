@@ -791,6 +791,7 @@ TEST_F(ProtectedRunTest, AfterTheNoticeTheSecondMouseEventIsAnExitRequest) {
     fake.at(17200, click("cmdOK"), "frmEnterPass");
     EXPECT_EQ(RunMain("/s"), 0);
     EXPECT_EQ(Shown("frmEnterPass (modal)"), 2);
+    EXPECT_TRUE(TickedBetween(16200, 16900)) << "the click at 16 s did not ask again";
     EXPECT_GE(fake.now(), 17200u);
     EXPECT_GE(fake.cursorCount(), 0);
     EXPECT_LT(cursorAtTick.back(), 0) << "the pointer was hidden again after the notice";
