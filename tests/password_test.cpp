@@ -1,5 +1,7 @@
 // Password protection: the password number, centring, the leave prompt, the wrong-password notice,
 // the change-password dialog, and leaving a protected run.
+#include "settings/Password.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "display/DisplayEngine.h"
 #include "platform/Errors.h"
 #include "settings/CenterForm.h"
-#include "settings/Password.h"
 #include "settings/frmEnterPass.h"
 #include "settings/frmPassword.h"
 #include "settings/frmWrongPass.h"
@@ -46,11 +47,11 @@ TEST(PasswordNumber, SumsSquaredCodesTimesPosition) {
         {"password", 439640},
         {"Abc", 65 * 65 + 98 * 98 * 2 + 99 * 99 * 3},  // letter case changes the number
         {"cba", 99 * 99 + 98 * 98 * 2 + 97 * 97 * 3},  // so does the order
-        {Repeat("\xC3\xBF", 20), 13655250},             // 20 x U+00FF, the largest a box allows
-        {"\xE2\x82\xAC", 128 * 128},                    // the euro sign is byte 0x80 of the code page
-        {"a\xC5\xA0", 97 * 97 + 0x8A * 0x8A * 2},       // S with caron, 0x8A
-        {"\xD0\x96", 63 * 63},                          // Cyrillic Zhe is not in the code page: '?'
-        {"\xF0\x9F\x98\x80", 63 * 63},                  // one character outside the code page, one '?'
+        {Repeat("\xC3\xBF", 20), 13655250},            // 20 x U+00FF, the largest a box allows
+        {"\xE2\x82\xAC", 128 * 128},                   // the euro sign is byte 0x80 of the code page
+        {"a\xC5\xA0", 97 * 97 + 0x8A * 0x8A * 2},      // S with caron, 0x8A
+        {"\xD0\x96", 63 * 63},                         // Cyrillic Zhe is not in the code page: '?'
+        {"\xF0\x9F\x98\x80", 63 * 63},                 // one character outside the code page, one '?'
         {"?", 63 * 63},
     };
     for (const Case& c : cases) EXPECT_EQ(PasswordNumber(c.text), c.number) << c.text;
@@ -63,15 +64,15 @@ TEST(PasswordNumber, ConvertsToWindows1252OneBytePerCharacter) {
     };
     const Case cases[] = {
         {"Hello", "Hello"},
-        {"\xC3\xA9t\xC3\xA9", "\xE9t\xE9"},           // e acute, Latin-1 range
-        {"\xC2\xA0", "\xA0"},                          // no-break space
-        {"\xE2\x80\x94\xE2\x84\xA2", "\x97\x99"},      // em dash, trade mark
-        {"\xC5\xB8", "\x9F"},                          // Y with diaeresis
-        {"\xC2\x81", "?"},                             // a C1 control, a hole of the code page
-        {"\xFF", "?"},                                 // not UTF-8
-        {"a\xC3", "a?"},                               // cut in the middle of a character
-        {"\xC0\xAF", "??"},                            // overlong '/': two stray bytes
-        {"\xED\xA0\x80", "???"},                       // a surrogate is no character
+        {"\xC3\xA9t\xC3\xA9", "\xE9t\xE9"},        // e acute, Latin-1 range
+        {"\xC2\xA0", "\xA0"},                      // no-break space
+        {"\xE2\x80\x94\xE2\x84\xA2", "\x97\x99"},  // em dash, trade mark
+        {"\xC5\xB8", "\x9F"},                      // Y with diaeresis
+        {"\xC2\x81", "?"},                         // a C1 control, a hole of the code page
+        {"\xFF", "?"},                             // not UTF-8
+        {"a\xC3", "a?"},                           // cut in the middle of a character
+        {"\xC0\xAF", "??"},                        // overlong '/': two stray bytes
+        {"\xED\xA0\x80", "???"},                   // a surrogate is no character
         {"\xE2\x82", "??"},
     };
     for (const Case& c : cases) EXPECT_EQ(settings::ToWindows1252(c.utf8), c.bytes) << c.utf8;
@@ -134,8 +135,7 @@ TEST_F(PasswordTest, CenterFormTakesWholePixelsOfTheHalfOfTheFreeSpace) {
     };
     const Case cases[] = {
         {1024, 768, 275, 143, 374, 312},  // 374.5 and 312.5 pixels: down
-        {800, 600, 200, 150, 300, 225},
-        {640, 480, 317, 139, 161, 170},
+        {800, 600, 200, 150, 300, 225},  {640, 480, 317, 139, 161, 170},
         {200, 100, 275, 143, -38, -22},  // larger than the screen: -37.5 and -21.5, down as well
         {275, 143, 275, 143, 0, 0},
     };
@@ -145,7 +145,8 @@ TEST_F(PasswordTest, CenterFormTakesWholePixelsOfTheHalfOfTheFreeSpace) {
         form.setPlace({5, 6, c.formW, c.formH});
         saver.run.LastRoutine = "Main";
         settings::CenterForm(saver, form);
-        EXPECT_EQ(form.place(), (platform::Rect{c.x, c.y, c.formW, c.formH})) << c.screenW << "x" << c.screenH;
+        EXPECT_EQ(form.place(), (platform::Rect{c.x, c.y, c.formW, c.formH}))
+            << c.screenW << "x" << c.screenH;
         EXPECT_EQ(saver.run.LastRoutine, "CenterForm");
     }
 }
@@ -193,15 +194,16 @@ TEST_F(PasswordTest, TheLeavePromptLooksAsDesigned) {
     EXPECT_EQ(fake::hashPixels(prompt.background()),
               fake::hashPixels(fake.pictures().carried(platform::CarriedPicture::EnterPassBackground)));
     ExpectLayout(prompt, {
-        {"Label1",
-         "Please enter the correct password to leave the The  Unofficial Vorka Screensaver (password is case "
-         "sensitive).",
-         {48, 8, 181, 65}},
-        {"Label2", "Password:", {24, 72, 65, 13}},
-        {"txtPassword", "", {96, 68, 137, 19}},
-        {"cmdOK", "OK", {28, 104, 65, 25}},
-        {"cmdCancel", "Cancel", {160, 104, 73, 25}},
-    });
+                             {"Label1",
+                              "Please enter the correct password to leave the The  Unofficial Vorka "
+                              "Screensaver (password is case "
+                              "sensitive).",
+                              {48, 8, 181, 65}},
+                             {"Label2", "Password:", {24, 72, 65, 13}},
+                             {"txtPassword", "", {96, 68, 137, 19}},
+                             {"cmdOK", "OK", {28, 104, 65, 25}},
+                             {"cmdCancel", "Cancel", {160, 104, 73, 25}},
+                         });
     EXPECT_TRUE(prompt.cmdOK.isDefault());
     EXPECT_TRUE(prompt.cmdCancel.isCancel());
     EXPECT_EQ(prompt.tmrTimeOut.interval(), 15000u);
@@ -216,10 +218,10 @@ TEST_F(PasswordTest, TheWrongPasswordNoticeLooksAsDesigned) {
     EXPECT_EQ(fake::hashPixels(notice.background()),
               fake::hashPixels(fake.pictures().carried(platform::CarriedPicture::WrongPassBackground)));
     ExpectLayout(notice, {
-        {"Label1", "Incorrect Password:", {20, 12, 137, 16}},
-        {"Label2", "Check your screen saver password and try again.", {20, 40, 189, 53}},
-        {"Command1", "OK", {84, 100, 65, 33}},
-    });
+                             {"Label1", "Incorrect Password:", {20, 12, 137, 16}},
+                             {"Label2", "Check your screen saver password and try again.", {20, 40, 189, 53}},
+                             {"Command1", "OK", {84, 100, 65, 33}},
+                         });
     EXPECT_EQ(notice.Label1.font().size, 9.75);
     EXPECT_TRUE(notice.Label1.font().bold);
     EXPECT_EQ(notice.Label2.font().size, 9.75);
@@ -236,20 +238,20 @@ TEST_F(PasswordTest, TheChangePasswordDialogLooksAsDesigned) {
     EXPECT_EQ(dialog.caption(), "Change Password");
     EXPECT_FALSE(dialog.controlBox);
     ExpectLayout(dialog, {
-        {"lblOld", "Old Password:", {8, 12, 109, 13}},
-        {"txtOld", "", {144, 8, 161, 21}},
-        {"lblNew", "New Password:", {8, 44, 113, 13}},
-        {"txtNew", "", {144, 40, 161, 21}},
-        {"lblRetype", "Retype New Password:", {8, 76, 133, 13}},
-        {"txtRetype", "", {144, 72, 161, 21}},
-        {"cmdOK", "OK", {8, 104, 81, 25}},
-        {"cmdCancel", "Cancel", {224, 104, 81, 25}},
-    });
+                             {"lblOld", "Old Password:", {8, 12, 109, 13}},
+                             {"txtOld", "", {144, 8, 161, 21}},
+                             {"lblNew", "New Password:", {8, 44, 113, 13}},
+                             {"txtNew", "", {144, 40, 161, 21}},
+                             {"lblRetype", "Retype New Password:", {8, 76, 133, 13}},
+                             {"txtRetype", "", {144, 72, 161, 21}},
+                             {"cmdOK", "OK", {8, 104, 81, 25}},
+                             {"cmdCancel", "Cancel", {224, 104, 81, 25}},
+                         });
     EXPECT_TRUE(dialog.cmdOK.isDefault());
     EXPECT_TRUE(dialog.cmdCancel.isCancel());
-    for (const forms::Control* c : {static_cast<forms::Control*>(&dialog.lblNew), static_cast<forms::Control*>(&dialog.txtNew),
-                                    static_cast<forms::Control*>(&dialog.lblRetype),
-                                    static_cast<forms::Control*>(&dialog.txtRetype)})
+    for (const forms::Control* c :
+         {static_cast<forms::Control*>(&dialog.lblNew), static_cast<forms::Control*>(&dialog.txtNew),
+          static_cast<forms::Control*>(&dialog.lblRetype), static_cast<forms::Control*>(&dialog.txtRetype)})
         EXPECT_FALSE(c->enabled()) << c->name() << " is disabled at design";
 }
 
@@ -288,10 +290,14 @@ TEST_F(PasswordTest, EveryWayOfClosingThePromptGivesItsResult) {
     };
     const Case cases[] = {
         {"right text, OK", {type("txtPassword", "abc"), click("cmdOK")}, settings::passwordResult::Correct},
-        {"right text, Enter", {type("txtPassword", "abc"), keyDown(forms::vk::Return)}, settings::passwordResult::Correct},
+        {"right text, Enter",
+         {type("txtPassword", "abc"), keyDown(forms::vk::Return)},
+         settings::passwordResult::Correct},
         {"other case", {type("txtPassword", "ABC"), click("cmdOK")}, settings::passwordResult::Wrong},
         {"empty box", {keyDown(forms::vk::Return)}, settings::passwordResult::Wrong},
-        {"right text, Cancel", {type("txtPassword", "abc"), click("cmdCancel")}, settings::passwordResult::Cancelled},
+        {"right text, Cancel",
+         {type("txtPassword", "abc"), click("cmdCancel")},
+         settings::passwordResult::Cancelled},
         {"Escape", {keyDown(forms::vk::Escape)}, settings::passwordResult::Cancelled},
         {"closed by the window system", {fake::close()}, settings::passwordResult::Cancelled},
     };
@@ -361,8 +367,9 @@ protected:
         return dialog;
     }
     int PasswordWrites() const {
-        return static_cast<int>(std::count_if(fake.storeWrites.begin(), fake.storeWrites.end(),
-                                              [](const fake::FakePlatform::StoreWrite& w) { return w.key == "Password"; }));
+        return static_cast<int>(
+            std::count_if(fake.storeWrites.begin(), fake.storeWrites.end(),
+                          [](const fake::FakePlatform::StoreWrite& w) { return w.key == "Password"; }));
     }
 };
 
@@ -371,9 +378,9 @@ TEST_F(ChangePasswordTest, WithAPasswordSetOnlyTheOldBoxIsOpenUntilSomethingIsTy
     EXPECT_TRUE(dialog->txtOld.enabled());
     EXPECT_TRUE(dialog->lblOld.enabled());
     EXPECT_EQ(dialog->place(), (platform::Rect{353, 314, 317, 139}));
-    for (const forms::Control* c : {static_cast<forms::Control*>(&dialog->lblNew), static_cast<forms::Control*>(&dialog->txtNew),
-                                    static_cast<forms::Control*>(&dialog->lblRetype),
-                                    static_cast<forms::Control*>(&dialog->txtRetype)})
+    for (const forms::Control* c :
+         {static_cast<forms::Control*>(&dialog->lblNew), static_cast<forms::Control*>(&dialog->txtNew),
+          static_cast<forms::Control*>(&dialog->lblRetype), static_cast<forms::Control*>(&dialog->txtRetype)})
         EXPECT_FALSE(c->enabled()) << c->name();
     dialog->deliver(type("txtOld", "a"));
     EXPECT_TRUE(dialog->txtNew.enabled());
@@ -643,7 +650,8 @@ protected:
         fake.at(t + 200, keyDown(forms::vk::Return), "frmEnterPass");
     }
     bool TickedBetween(uint32_t from, uint32_t to) const {
-        return std::any_of(tickTimes.begin(), tickTimes.end(), [&](uint32_t t) { return t > from && t < to; });
+        return std::any_of(tickTimes.begin(), tickTimes.end(),
+                           [&](uint32_t t) { return t > from && t < to; });
     }
     std::vector<uint32_t> tickTimes;
     std::vector<int> cursorAtTick;
@@ -715,7 +723,8 @@ TEST_F(ProtectedRunTest, CancelContinuesTheRunOnTopWithThePointerHidden) {
         EXPECT_EQ(code, 0) << c.what;
         EXPECT_EQ(std::count(p.shownForms.begin(), p.shownForms.end(), "frmEnterPass (modal)"), 2) << c.what;
         // the saver window is made topmost when the run starts, again after the cancel
-        EXPECT_EQ(p.topmostCalls, (std::vector<std::string>{"frmScrnSavr", "frmEnterPass", "frmScrnSavr", "frmEnterPass"}))
+        EXPECT_EQ(p.topmostCalls,
+                  (std::vector<std::string>{"frmScrnSavr", "frmEnterPass", "frmScrnSavr", "frmEnterPass"}))
             << c.what;
         bool tickedInBetween = false;
         for (const auto& [t, cursor] : ticks) {
@@ -758,8 +767,8 @@ TEST_F(ProtectedRunTest, AWrongPasswordShowsTheNoticeForTenSecondsAndTheRunGoesO
     EXPECT_GE(presentTimes[1], 15200u);
     EXPECT_LT(presentTimes[1], 15300u);
     EXPECT_TRUE(TickedBetween(15300, 30000));
-    EXPECT_EQ(fake.topmostCalls,
-              (std::vector<std::string>{"frmScrnSavr", "frmEnterPass", "frmScrnSavr", "frmWrongPass", "frmEnterPass"}));
+    EXPECT_EQ(fake.topmostCalls, (std::vector<std::string>{"frmScrnSavr", "frmEnterPass", "frmScrnSavr",
+                                                           "frmWrongPass", "frmEnterPass"}));
 }
 
 TEST_F(ProtectedRunTest, AfterTheNoticeTheClosingKeysPressIsNoExitAndTheNextMouseEventOnlyReArms) {
@@ -775,7 +784,8 @@ TEST_F(ProtectedRunTest, AfterTheNoticeTheClosingKeysPressIsNoExitAndTheNextMous
     fake.at(8000, keyUp(forms::vk::Space), "frmScrnSavr");
     LeaveWithTheRightPasswordAt(9000);
     EXPECT_EQ(RunMain("/s"), 0);
-    EXPECT_EQ(Shown("frmEnterPass (modal)"), 2) << "neither the key at 6.1 s nor the click at 7 s asked again";
+    EXPECT_EQ(Shown("frmEnterPass (modal)"), 2)
+        << "neither the key at 6.1 s nor the click at 7 s asked again";
     EXPECT_TRUE(TickedBetween(7000, 9000));
     EXPECT_TRUE(fake.droppedEvents.empty());
 }

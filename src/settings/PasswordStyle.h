@@ -9,7 +9,9 @@
 
 namespace vorka::settings::style {
 
-inline forms::Font Font(double size = 8.25, bool bold = true) { return forms::Font{"MS Sans Serif", size, bold}; }
+inline forms::Font Font(double size = 8.25, bool bold = true) {
+    return forms::Font{"MS Sans Serif", size, bold};
+}
 
 inline void Label(forms::Label& label, std::string caption, forms::Font font = Font()) {
     label.setCaption(std::move(caption));

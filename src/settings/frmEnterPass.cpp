@@ -64,7 +64,9 @@ void frmEnterPass::cmdCancel_Click() {
     unload();
 }
 
-void frmEnterPass::tmrTimeOut_Timer() { unload(); }
+void frmEnterPass::tmrTimeOut_Timer() {
+    unload();
+}
 
 void frmEnterPass::Form_Unload_() {
     if (PasswordResult == passwordResult::NotDecided) PasswordResult = passwordResult::Cancelled;

@@ -74,7 +74,9 @@ void frmPassword::Form_Load_() {
     EnableNew(!hasPassword);
 }
 
-void frmPassword::txtOld_Change() { EnableNew(!txtOld.text().empty()); }
+void frmPassword::txtOld_Change() {
+    EnableNew(!txtOld.text().empty());
+}
 
 void frmPassword::Refuse(const std::string& message, forms::TextBox& focusTo) {
     saver_.platform.windows().messageBox(message, Title, platform::mb::Critical);
@@ -103,6 +105,8 @@ void frmPassword::cmdOK_Click() {
     if (settingsDialog_) settingsDialog_->setFocus("cmdOK");
 }
 
-void frmPassword::cmdCancel_Click() { unload(); }
+void frmPassword::cmdCancel_Click() {
+    unload();
+}
 
 }  // namespace vorka::settings

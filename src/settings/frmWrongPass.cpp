@@ -41,9 +41,13 @@ void frmWrongPass::Form_Load_() {
 
 // The saver window gets the focus back while this key is still down: it must see the key's
 // release, not take a repeat of its press for a new exit request.
-void frmWrongPass::Form_KeyDown_(int, int) { saver_.run.IgnoreNextKey = true; }
+void frmWrongPass::Form_KeyDown_(int, int) {
+    saver_.run.IgnoreNextKey = true;
+}
 
-void frmWrongPass::Command1_Click() { unload(); }
+void frmWrongPass::Command1_Click() {
+    unload();
+}
 
 void frmWrongPass::tmrTimeOut_Timer() {
     tmrTimeOut.setEnabled(false);

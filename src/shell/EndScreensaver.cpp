@@ -77,6 +77,8 @@ void EndScreensaver(Saver& saver, forms::Form& caller, bool writesVolume) {
     saver.EndProgram(0);
 }
 
-void frmScrnSavr::EndScreensaver() { shell::EndScreensaver(saver_, *this, true); }
+void frmScrnSavr::EndScreensaver() {
+    shell::EndScreensaver(saver_, *this, true);
+}
 
 }  // namespace vorka::shell
