@@ -15,6 +15,12 @@ namespace {
 
 using fake::keyDown;
 
+// The splash's 15 seconds and its torch's random draws would only blur the scene timings here.
+shell::ModeHooks NoSplash(shell::ModeHooks h) {
+    h.prepareSplash = h.showSplash = h.unloadSplash = nullptr;
+    return h;
+}
+
 class DirectorTest : public testing::SaverFixture {
 protected:
     struct Change {
@@ -28,7 +34,7 @@ protected:
         Install();
         fake.setScreen(512, 384);  // small frames keep long runs cheap; the transition test sets its own
         testing::AddOwnSceneFiles(fake, "/saver/");
-        hooks = shell::Wire(saver);
+        hooks = NoSplash(shell::Wire(saver));
         saver.director.PlayClunk = [this] { ++clunks; };
         // Watch every way a change starts.
         auto record = [this](auto inner) {
@@ -66,7 +72,7 @@ TEST_F(DirectorTest, FirstSceneIsDrawnAtRandomThenTheCycleFollows) {
         testing::AddOwnSceneFiles(p, "/saver/");
         p.setStore(shell::AppName, shell::Section, "Path", "/saver/");
         p.setScreen(512, 384);
-        shell::ModeHooks h = shell::Wire(s);
+        shell::ModeHooks h = NoSplash(shell::Wire(s));
         p.queueRandom({c.u});
         for (uint32_t t = 10000; t <= 40000; t += 10000) p.at(t, keyDown(forms::vk::Multiply), "frmScrnSavr");
         p.at(45000, keyDown('X'), "frmScrnSavr");

@@ -337,6 +337,11 @@ TEST_F(FormsTest, TextBoxCutsAtMaxLengthAndRaisesChange) {
     EXPECT_EQ(d.txtPass.text(), "abcdefghijklmnopqrst");
     d.txtPass.setText("abcdefghijklmnopqrstXYZ");  // same after the cut: no Change
     EXPECT_EQ(d.log, (std::vector<std::string>{"txtPass_Change abcdefghijklmnopqrst"}));
+    // the limit counts characters: twenty-one two-byte characters keep twenty
+    std::string wide;
+    for (int i = 0; i < 21; ++i) wide += "\xC3\xBF";  // U+00FF
+    d.txtPass.setText(wide);
+    EXPECT_EQ(d.txtPass.text(), wide.substr(0, 40));
 }
 
 struct ScrollCase {

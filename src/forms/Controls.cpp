@@ -84,8 +84,19 @@ void CheckBox::setValue(int v) {
     if (Click) Click();
 }
 
+// The byte length of the first `characters` characters of UTF-8 text.
+static size_t Utf8Prefix(const std::string& t, int characters) {
+    size_t i = 0;
+    for (int n = 0; n < characters && i < t.size(); ++n) {
+        ++i;
+        while (i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) ++i;
+    }
+    return i;
+}
+
 void TextBox::setText(std::string t) {
-    if (maxLength_ > 0 && static_cast<int>(t.size()) > maxLength_) t.resize(static_cast<size_t>(maxLength_));
+    // The limit counts characters, not bytes: "ÿ" is one character of a 20-character password.
+    if (maxLength_ > 0) t.resize(Utf8Prefix(t, maxLength_));
     if (t == text_) return;
     text_ = std::move(t);
     selStart_ = std::min(selStart_, static_cast<int>(text_.size()));

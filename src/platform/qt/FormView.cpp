@@ -45,12 +45,10 @@ bool validUtf8(const std::string& s) {
 
 QColor toColor(uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb | 0xFF000000u)); }
 
-// Text boxes hold single-byte text, as the saver's password numbers are computed per character.
-QString fromTextBox(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-std::string toTextBox(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
+// Text box models hold UTF-8 like every other text; the password number converts it to its own
+// single-byte code page itself.
+QString fromTextBox(const std::string& text) { return toQString(text); }
+std::string toTextBox(const QString& text) { return text.toStdString(); }
 
 Qt::Alignment toAlignment(forms::Alignment a) {
     switch (a) {
