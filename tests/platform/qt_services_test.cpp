@@ -194,7 +194,7 @@ TEST_F(PosixFilesTest, LookupNameGivesTheOnDiskNameOfFilesOnly) {
     EXPECT_EQ(files.lookupName(dir / "OTHER.GIF"), "Other.gif");
     EXPECT_EQ(files.lookupName(dir / "none.gif"), "");
     EXPECT_EQ(files.lookupName(dir / "sub"), "");  // a directory is not a file
-    EXPECT_EQ(errorOf([&] { files.lookupName(dir / "missing/vorka.bmp"); }), err::PathNotFound);
+    EXPECT_EQ(files.lookupName(dir / "missing/vorka.bmp"), "") << "a missing directory holds no match";
 }
 
 TEST_F(PosixFilesTest, AppendLineAddsCrLfLinesAndRefusesSymlinksAndMissingDirectories) {

@@ -79,6 +79,9 @@ std::string PosixFiles::resolve(const std::string& path) {
 std::string PosixFiles::lookupName(const std::string& path) {
     const SplitPath parts = split(path);
     const auto found = matches(parts.dir, parts.name, true);
+    // A directory that is not there holds no match, as a directory search reports it; only one
+    // that is there but cannot be searched is a broken path.
+    if (!found && (errno == ENOENT || errno == ENOTDIR)) return {};
     if (!found) throw RuntimeError(err::PathNotFound);
     if (parts.name.empty() || found->empty()) return {};
     return found->front();
