@@ -78,7 +78,7 @@ protected:
         saver.run.ScreenWidth = 1024;
         saver.run.ScreenHeight = 768;
         saver.saverWindow().load();
-        sound::Attach(saver);
+        saver.saverWindow().VolumeKey = [this](int key) { sound::VolumeKey(saver, key); };
     }
     void Key(int key) { saver.saverWindow().deliver(keyDown(key)); }
     void Release(int key) { saver.saverWindow().deliver(keyUp(key)); }
@@ -469,8 +469,6 @@ TEST_F(SoundTest, SetupSoundsOpensTheDeviceAndTheCommonSoundsInOrder) {
     EXPECT_EQ(created, (std::vector<std::string>{"/saver/am_pkup.wav:0", "/saver/am_pkup.wav:1",
                                                  "/saver/am_pkup.wav:2", "/saver/am_pkup.wav:3",
                                                  "/saver/dr1_end.wav:0", "/saver/dr1_mid.wav:0"}));
-    EXPECT_TRUE(saver.saverWindow().VolumeKey != nullptr);
-    EXPECT_TRUE(saver.PlayClunk != nullptr);
 }
 
 TEST_F(SoundTest, SetupSoundsDoesNothingMoreUnlessSoundIsEnabled) {
@@ -627,7 +625,7 @@ TEST_F(VolumeKeyTest, EachSceneRestartsItsOwnBackgroundAndScenesShareObjects) {
 // ---- the director's sounds --------------------------------------------------------------------
 
 TEST_F(VolumeKeyTest, ClunkPlaysOnceAndTheGateLoopsUntilStopped) {
-    saver.PlayClunk();
+    sound::PlayClunk(saver);
     EXPECT_EQ(fake.soundCallsOf("play").back().file, "/saver/dr1_end.wav");
     EXPECT_EQ(fake.soundCallsOf("play").back().value, 0);
     sound::StartGate(saver);
@@ -649,6 +647,7 @@ protected:
         Store("SoundEnabled", "1");
         Store("Volume", "2000");
         hooks.setupSounds = sound::SetupSounds;
+        saver.saverWindow().VolumeKey = [this](int key) { sound::VolumeKey(saver, key); };
         hooks.pickAScene = [](shell::Saver& s) { s.run.SceneNumber = 16; };
     }
 };

@@ -93,7 +93,6 @@ void InitSound(shell::Saver& saver, uint64_t hWnd) {
 
 void SetupSounds(shell::Saver& saver) {
     saver.run.LastRoutine = "SetupSounds";
-    Attach(saver);
     settings::Settings& s = saver.settings;
     if (s.SoundEnabled != 1) return;
     s.BackgroundNoise = 1;
@@ -103,11 +102,6 @@ void SetupSounds(shell::Saver& saver) {
     Named(saver, Click).OpenSound(Click, 4, 0);
     Named(saver, Clunk).OpenSound(Clunk, 1, 0);
     Named(saver, Gate).OpenSound(Gate, 1, 0);
-}
-
-void Attach(shell::Saver& saver) {
-    saver.saverWindow().VolumeKey = [&saver](int key) { VolumeKey(saver, key); };
-    saver.PlayClunk = [&saver] { PlayClunk(saver); };
 }
 
 void VolumeKey(shell::Saver& saver, int key) {

@@ -56,12 +56,8 @@ clsSound& Named(shell::Saver& saver, const std::string& base);
 // other failure also turns sound off in the store and tells the user.
 void InitSound(shell::Saver& saver, uint64_t hWnd);
 
-// Start-up step of a run: opens the device and the three common sounds when sound is enabled, and
-// fills the saver window's volume-key hook and the saver's clunk hook.
+// Start-up step of a run: opens the device and the three common sounds when sound is enabled.
 void SetupSounds(shell::Saver& saver);
-
-// Fills saverWindow().VolumeKey and saver.PlayClunk with the functions below.
-void Attach(shell::Saver& saver);
 
 // Keypad minus (109, quieter) or plus (107, louder), passed by the saver window while sound is
 // enabled. Acts once per press: the window's VolumeKeyArmed latch is re-armed by a key release.
