@@ -107,8 +107,8 @@ TEST_F(X11Test, GrabWaitsForAViewableWindowAndEndsWithIt) {
     settle([&] { return !host.keyboardFree(); });
     EXPECT_FALSE(host.keyboardFree());
     saver.unload();
-    host.sync();
-    EXPECT_TRUE(host.keyboardFree());
+    // the window's end reaches the server through our own connection: give it its round trip
+    EXPECT_TRUE(settle([&] { return host.keyboardFree(); }));
     windows().setScreenSaverRunning(false);
 }
 
