@@ -66,9 +66,6 @@ public:
     [[noreturn]] void EndRun(int exitCode);
     [[noreturn]] void EndProgram(int exitCode);
 
-    // Plays the clunk between scenes; set when the common sounds are open.
-    std::function<void()> PlayClunk;
-
     // The splash of a run and the about box of the settings dialog; made when first needed.
     std::unique_ptr<about::frmAboutBox> aboutBox;
 
