@@ -137,6 +137,26 @@ TEST_F(DirectorTest, RisingTransitionMoves24RowsPerStepOn1024x768) {
     EXPECT_EQ(strips[0].dst, (platform::Rect{0, 744, 1024, 24}));
 }
 
+TEST_F(DirectorTest, AChangeUnderWayIsNeverReentered) {
+    Store("SceneMinutes", "1");
+    int nested = 0;
+    // The gate sound starts in the middle of every change: try to start another one from there.
+    saver.director.StartGate = [&] {
+        const int16_t scene = saver.run.SceneNumber;
+        director::PickAScene(saver);
+        saver.director.SceneMinuteCount = 5;
+        director::SceneTimerTick(saver);  // the time is up, but a change is under way
+        EXPECT_EQ(saver.run.SceneNumber, scene);
+        EXPECT_EQ(saver.director.SceneMinuteCount, 6) << "counted, not reset";
+        ++nested;
+    };
+    fake.at(70000, keyDown('X'), "frmScrnSavr");
+    EXPECT_EQ(RunMain("/s"), 0);
+    EXPECT_EQ(nested, 2);
+    ASSERT_EQ(changes.size(), 2u) << "the next timer event after the first change starts the second";
+    EXPECT_EQ(saver.director.SceneMinuteCount, 0);
+}
+
 TEST_F(DirectorTest, AMissingPictureEndsTheRunWithTheReport) {
     fake::FakePlatform p;
     shell::Saver s(p);
