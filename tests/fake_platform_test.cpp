@@ -1,6 +1,8 @@
 // The fake platform itself: the behaviour other tests lean on.
 #include <gtest/gtest.h>
 
+#include "support/ErrorOf.h"
+
 #include <functional>
 #include <limits>
 
@@ -15,14 +17,7 @@ using platform::CarriedPicture;
 
 constexpr uint32_t Forever = std::numeric_limits<uint32_t>::max();
 
-int32_t errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using vorka::testing::errorOf;
 
 // A form that logs its activation, keys and host close requests into a shared log.
 struct Box : forms::Form {

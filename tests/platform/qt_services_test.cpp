@@ -2,6 +2,8 @@
 // clock and random numbers.
 #include <gtest/gtest.h>
 
+#include "support/ErrorOf.h"
+
 #include <QFile>
 #include <QImage>
 
@@ -54,14 +56,7 @@ void writeFile(const std::string& path, const std::string& data) {
     out << data;
 }
 
-int32_t errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using vorka::testing::errorOf;
 
 // Points XDG_CONFIG_HOME somewhere else for one test.
 class ConfigHome {
