@@ -438,6 +438,22 @@ TEST_F(SplashTest, ShowSplashPreparesTheBoxWhenNotPreparedAndSkipsAClosedOne) {
     EXPECT_LT(atScene.time, shownAt + 1000);
 }
 
+TEST_F(SplashTest, InAProtectedRunAKeyAsksForThePasswordAndCancelReturnsToTheSplash) {
+    Store("PWProtected", "1");
+    Store("Password", "58020");
+    AtSplash(4000, keyDown('A'));
+    fake.at(4500, fake::click("cmdCancel"), "frmEnterPass");
+    EXPECT_EQ(RunMain("/s"), SceneReached);
+    EXPECT_NE(std::find(fake.shownForms.begin(), fake.shownForms.end(), "frmEnterPass (modal)"), fake.shownForms.end());
+    const auto prompt = std::find(fake.topmostCalls.begin(), fake.topmostCalls.end(), "frmEnterPass");
+    ASSERT_NE(prompt, fake.topmostCalls.end()) << "the prompt comes up over the splash";
+    EXPECT_NE(std::find(prompt, fake.topmostCalls.end(), "frmAboutBox"), fake.topmostCalls.end())
+        << "the splash is put back on top after Cancel";
+    EXPECT_FALSE(beforeUnload.loaded) << "the splash still closed on its own timer";
+    EXPECT_GE(beforeUnload.time, shownAt + 15000);
+    EXPECT_FALSE(VolumeWritten());
+}
+
 // ---- the about box ------------------------------------------------------------------------------
 
 class AboutBoxTest : public SplashTest {

@@ -12,8 +12,8 @@
 namespace vorka::about {
 
 const char* const LegalNotice =
-    "Copyright (c) 2026 the Unofficial Vorka 2 Screen Saver developers. Free software under the "
-    "MIT licence. All pictures and sounds are original, made by the program itself.";
+    "Copyright (c) 2026 the Unofficial Vorka 2 Screen Saver developers. MIT licence; all art "
+    "and sounds are original.";
 
 namespace {
 
