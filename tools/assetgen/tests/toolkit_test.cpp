@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <filesystem>
+
+#include <unistd.h>
 #include <fstream>
 #include <iterator>
 
@@ -18,7 +20,8 @@ namespace assetgen {
 namespace {
 
 std::string tempPath(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / "assetgen_toolkit_test";
+    // One directory per process: ctest runs the cases as parallel processes.
+    const auto dir = std::filesystem::temp_directory_path() / ("assetgen_toolkit_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     return (dir / name).string();
 }
