@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "art/Carried.h"
+#include "art/HelpDocument.h"
 #include "art/Scenes.h"
 #include "art/Sounds.h"
 
@@ -15,6 +16,7 @@ bool generateAll(const OutputDirs& dirs, std::string* error) {
     auto contact = [&](const std::string& name) { return dirs.contact.empty() ? std::string() : dirs.contact + "/" + name; };
     if (!writeCarried(dirs.carried, contact("carried.png"), error)) return false;
     if (!writeSounds(dirs.saver, error)) return false;
+    if (!writeHelpDocument(dirs.saver, error)) return false;
     if (!writeScene(scene16(), dirs.saver, contact("scene16.png"), error)) return false;
     if (!writeScene(scene17(), dirs.saver, contact("scene17.png"), error)) return false;
     if (!writeScene(scene18(), dirs.saver, contact("scene18.png"), error)) return false;

@@ -75,8 +75,16 @@ TEST(SaverDirectory, EveryFileHasItsExactNameSizeAndGrid) {
         EXPECT_FALSE(readWav16(kSaver + "/" + w).samples.empty()) << w;
 }
 
+TEST(SaverDirectory, HelpDocumentIsRichTextThatOpensAsADocument) {
+    const std::vector<uint8_t> doc = bytes(kSaver + "/readme.wri");
+    const std::string text(doc.begin(), doc.end());
+    EXPECT_EQ(text.rfind("{\\rtf1", 0), 0u);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '{'), std::count(text.begin(), text.end(), '}'));
+    EXPECT_NE(text.find("courtesy lock"), std::string::npos);
+}
+
 TEST(SaverDirectory, HoldsNothingElse) {
-    std::set<std::string> expected{"am_pkup.wav", "dr1_end.wav", "dr1_mid.wav"};
+    std::set<std::string> expected{"am_pkup.wav", "dr1_end.wav", "dr1_mid.wav", "readme.wri"};
     for (const FileSpec& f : saverFiles()) expected.insert(f.name);
     for (const auto& e : std::filesystem::directory_iterator(kSaver))
         EXPECT_TRUE(expected.count(e.path().filename().string())) << e.path();
@@ -269,7 +277,8 @@ TEST(Reproducibility, ASecondRunWritesIdenticalFiles) {
             EXPECT_EQ(bytes(e.path().string()), bytes(built + "/" + name)) << name;
             ++compared;
         }
-    EXPECT_EQ(compared, static_cast<int>(saverFiles().size() + 3 + carriedFiles().size()));
+    // the pictures, three sounds and the help document
+    EXPECT_EQ(compared, static_cast<int>(saverFiles().size() + 4 + carriedFiles().size()));
     std::filesystem::remove_all(root);
 }
 
