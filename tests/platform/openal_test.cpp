@@ -63,18 +63,18 @@ struct WaveSpec {
 };
 
 // Writes a sine wave (the same on every channel) and returns the number of frames written.
-sf_count_t WriteSine(const std::string& path, const WaveSpec& spec) {
+sf_count_t WriteSine(const std::string& path, const WaveSpec& wave) {
     SF_INFO info{};
-    info.samplerate = spec.rate;
-    info.channels = spec.channels;
-    info.format = spec.format;
+    info.samplerate = wave.rate;
+    info.channels = wave.channels;
+    info.format = wave.format;
     SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
     if (!f) throw std::runtime_error(std::string("cannot write test wave: ") + sf_strerror(nullptr));
-    const auto frames = static_cast<sf_count_t>(spec.rate * spec.seconds);
-    std::vector<double> data(static_cast<size_t>(frames * spec.channels));
+    const auto frames = static_cast<sf_count_t>(wave.rate * wave.seconds);
+    std::vector<double> data(static_cast<size_t>(frames * wave.channels));
     for (sf_count_t i = 0; i < frames; ++i) {
-        const double v = spec.amplitude * std::sin(2.0 * kPi * spec.hz * static_cast<double>(i) / spec.rate);
-        for (int c = 0; c < spec.channels; ++c) data[static_cast<size_t>(i * spec.channels + c)] = v;
+        const double v = wave.amplitude * std::sin(2.0 * kPi * wave.hz * static_cast<double>(i) / wave.rate);
+        for (int c = 0; c < wave.channels; ++c) data[static_cast<size_t>(i * wave.channels + c)] = v;
     }
     const sf_count_t written = sf_writef_double(f, data.data(), frames);
     sf_close(f);
@@ -240,7 +240,7 @@ TEST_F(OpenAlDeviceTest, NewBufferIsStoppedAtStartWithTheFileSamples) {
 TEST_F(OpenAlDeviceTest, DecodesOtherEncodingsToSixteenBitMonoOrStereo) {
     struct Case {
         const char* name;
-        WaveSpec spec;
+        WaveSpec wave;
         int channels;
     };
     const Case cases[] = {
@@ -251,11 +251,11 @@ TEST_F(OpenAlDeviceTest, DecodesOtherEncodingsToSixteenBitMonoOrStereo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const sf_count_t frames = WriteSine(dir_.file(c.name), c.spec);
+        const sf_count_t frames = WriteSine(dir_.file(c.name), c.wave);
         auto buffer = device_->createBuffer(dir_.file(c.name));
         const SourceState s = InspectBuffer(*buffer);
         EXPECT_EQ(s.channels, c.channels);
-        EXPECT_EQ(s.frequency, c.spec.rate);
+        EXPECT_EQ(s.frequency, c.wave.rate);
         // Block-coded files may pad the last block.
         EXPECT_GE(s.frames, frames);
         EXPECT_LT(s.frames, frames + 1024);
