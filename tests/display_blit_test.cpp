@@ -372,7 +372,7 @@ TEST(DisplayBlit, StretchOntoItselfReadsTheOriginalPixels) {
 
 // ---- Unstretched copies ---------------------------------------------------------------------
 
-// The reference for BltFast: read the whole clipped source rectangle first, then write it.
+// A straightforward model of BltFast to compare with: read the whole clipped source rectangle first, then write it.
 void ReferenceCopy(Surface& dst, int x, int y, const Surface& src, Rect r) {
     std::vector<std::pair<std::pair<int, int>, uint32_t>> taken;
     for (int j = 0; j < r.h; ++j)

@@ -327,7 +327,7 @@ TEST_F(RunTest, SmallPointerMovesNeverEndTheRunAndALargeOneDoes) {
 
 TEST_F(RunTest, APointerAtTheEdgeRetakesItsReference) {
     fake.at(3000, mouseMove(0, 300), "frmScrnSavr");  // ignored: first event
-    fake.at(3100, mouseMove(0, 300), "frmScrnSavr");  // x = 0: the reference is 0, taken again
+    fake.at(3100, mouseMove(0, 300), "frmScrnSavr");  // x = 0: the pointer reference is 0, taken again
     fake.at(3200, mouseMove(0, 301), "frmScrnSavr");
     fake.at(3300, mouseMove(500, 500), "frmScrnSavr");  // still re-taken: the last reference was at x = 0
     fake.at(3400, mouseMove(900, 900), "frmScrnSavr");  // now a real move

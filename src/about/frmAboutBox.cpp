@@ -138,7 +138,7 @@ void frmAboutBox::Form_MouseMove_(int, int, float x, float y) {
         MouseRefX = RoundPixel(x);
         MouseRefY = RoundPixel(y);
     }
-    // The reference follows the pointer: each event is compared with the last accepted one, so
+    // The pointer reference follows the pointer: each event is compared with the last accepted one, so
     // a slow drift or a shaky desk never counts as a movement.
     if (std::fabs(static_cast<float>(MouseRefX) - x) <= 2.0f && std::fabs(static_cast<float>(MouseRefY) - y) <= 2.0f) {
         MouseRefX = RoundPixel(x);
