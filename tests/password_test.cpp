@@ -366,6 +366,27 @@ protected:
         dialog->show();
         return dialog;
     }
+    // Fills the three boxes and presses OK.
+    void Submit(settings::frmPassword& dialog, const std::string& oldText, const std::string& newText,
+                const std::string& retype) {
+        dialog.deliver(type("txtOld", oldText));
+        dialog.deliver(type("txtNew", newText));
+        dialog.deliver(type("txtRetype", retype));
+        dialog.deliver(click("cmdOK"));
+    }
+    // The dialog refused with this message, stayed open, emptied the new boxes and wrote nothing.
+    void ExpectRefused(settings::frmPassword& dialog, const std::string& text, const std::string& focus) {
+        ASSERT_EQ(fake.messageBoxes.size(), 1u);
+        EXPECT_EQ(fake.messageBoxes[0].title, "Change Password");
+        EXPECT_EQ(fake.messageBoxes[0].style, 16);
+        EXPECT_EQ(fake.messageBoxes[0].text, text);
+        EXPECT_TRUE(dialog.loaded()) << "stays open";
+        EXPECT_EQ(dialog.txtNew.text(), "");
+        EXPECT_EQ(dialog.txtRetype.text(), "");
+        EXPECT_EQ(dialog.focused(), focus);
+        EXPECT_EQ(saver.settings.PasswordHash, 58020);
+        EXPECT_EQ(PasswordWrites(), 0);
+    }
     int PasswordWrites() const {
         return static_cast<int>(
             std::count_if(fake.storeWrites.begin(), fake.storeWrites.end(),
@@ -406,42 +427,18 @@ TEST_F(ChangePasswordTest, WithNoPasswordTheOldBoxIsDisabledAndTheEmptyTextMatch
 
 TEST_F(ChangePasswordTest, AWrongOldPasswordIsRefusedAndTheNewBoxesEmptied) {
     auto dialog = Open(58020);
-    dialog->deliver(type("txtOld", "abd"));
-    dialog->deliver(type("txtNew", "new"));
-    dialog->deliver(type("txtRetype", "new"));
-    dialog->deliver(click("cmdOK"));
-    ASSERT_EQ(fake.messageBoxes.size(), 1u);
-    EXPECT_EQ(fake.messageBoxes[0].title, "Change Password");
-    EXPECT_EQ(fake.messageBoxes[0].style, 16);
-    EXPECT_EQ(fake.messageBoxes[0].text,
-              "The Old Password is not correct.\r\rCheck your screen saver password, and try again.");
-    EXPECT_TRUE(dialog->loaded()) << "stays open";
-    EXPECT_EQ(dialog->txtNew.text(), "");
-    EXPECT_EQ(dialog->txtRetype.text(), "");
+    Submit(*dialog, "abd", "new", "new");
+    ExpectRefused(*dialog, "The Old Password is not correct.\r\rCheck your screen saver password, and try again.",
+                  "txtOld");
     EXPECT_EQ(dialog->txtOld.text(), "abd");
-    EXPECT_EQ(dialog->focused(), "txtOld");
     EXPECT_EQ(dialog->txtOld.selLength(), 3) << "the focused box has its text selected";
-    EXPECT_EQ(saver.settings.PasswordHash, 58020);
-    EXPECT_EQ(PasswordWrites(), 0);
 }
 
 TEST_F(ChangePasswordTest, NewAndRetypeMustMatchExactlyIncludingCase) {
     auto dialog = Open(58020);
-    dialog->deliver(type("txtOld", "abc"));
-    dialog->deliver(type("txtNew", "Secret"));
-    dialog->deliver(type("txtRetype", "secret"));
-    dialog->deliver(click("cmdOK"));
-    ASSERT_EQ(fake.messageBoxes.size(), 1u);
-    EXPECT_EQ(fake.messageBoxes[0].title, "Change Password");
-    EXPECT_EQ(fake.messageBoxes[0].style, 16);
-    EXPECT_EQ(fake.messageBoxes[0].text,
-              "The Password for New Password and Retype New\rPassword do not match.\r\rTry again.");
-    EXPECT_TRUE(dialog->loaded());
-    EXPECT_EQ(dialog->txtNew.text(), "");
-    EXPECT_EQ(dialog->txtRetype.text(), "");
-    EXPECT_EQ(dialog->focused(), "txtNew");
-    EXPECT_EQ(saver.settings.PasswordHash, 58020);
-    EXPECT_EQ(PasswordWrites(), 0);
+    Submit(*dialog, "abc", "Secret", "secret");
+    ExpectRefused(*dialog, "The Password for New Password and Retype New\rPassword do not match.\r\rTry again.",
+                  "txtNew");
 
     // Corrected, it goes through.
     dialog->deliver(type("txtNew", "secret"));

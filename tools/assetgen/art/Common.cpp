@@ -67,6 +67,14 @@ void paintStoneWall(QImage& canvas, float scale, QRectF area, const StoneStyle& 
     }
 }
 
+QImage paintRoom(const Lighting& light, const StoneStyle& wall, const StoneStyle& floor, float floorTop, float vanishX) {
+    const int W = 512, H = 384;
+    QImage hi = makeCanvas(W * kSuper, H * kSuper);
+    paintStoneWall(hi, kSuper, QRectF(0, 0, W, floorTop), wall, light);
+    paintFloor(hi, kSuper, QRectF(0, floorTop, W, H - floorTop), 250, vanishX, floor, light);
+    return hi;
+}
+
 void paintFloor(QImage& canvas, float scale, QRectF area, float horizonY, float vanishX, const StoneStyle& s,
                 const Lighting& light) {
     const int x0 = std::max(0, int(area.left() * scale)), x1 = std::min(canvas.width(), int(std::ceil(area.right() * scale)));

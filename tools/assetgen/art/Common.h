@@ -26,6 +26,9 @@ void paintStoneWall(QImage& canvas, float scale, QRectF area, const StoneStyle& 
 // Flagstone floor seen in perspective: rows converge toward the horizon line at `horizonY`.
 void paintFloor(QImage& canvas, float scale, QRectF area, float horizonY, float vanishX, const StoneStyle& style,
                 const Lighting& light);
+// A 512 x 384 room at kSuper: the wall down to `floorTop`, the floor below it converging toward
+// (vanishX, 250).
+QImage paintRoom(const Lighting& light, const StoneStyle& wall, const StoneStyle& floor, float floorTop, float vanishX);
 // Per-pixel rough rock (caves, pits) with crevices.
 void paintRock(QImage& canvas, float scale, QRectF area, QColor base, uint32_t seed, const Lighting& light,
                float grain = 0.05f);

@@ -331,15 +331,13 @@ void drawSkullAndCandle(QPainter& p, const Lighting& L) {
 }
 
 QImage paintPlate() {
-    const int W = 512, H = 384;
-    QImage hi = makeCanvas(W * kSuper, H * kSuper);
+    const int W = 512;
     const Lighting L = roomLights();
     StoneStyle wall;
     wall.brickW = 44, wall.brickH = 22, wall.seed = 16, wall.stone = QColor(86, 76, 72);
-    paintStoneWall(hi, kSuper, QRectF(0, 0, W, 302), wall, L);
     StoneStyle floor = wall;
     floor.brickW = 40, floor.brickH = 9, floor.seed = 17, floor.stone = QColor(80, 70, 64);
-    paintFloor(hi, kSuper, QRectF(0, 302, W, H - 302), 250, 256, floor, L);
+    QImage hi = paintRoom(L, wall, floor, 302, 256);
     QPainter p(&hi);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(kSuper, kSuper);

@@ -275,15 +275,12 @@ void drawActorA(QPainter& p, int f) { drawSmith(p, poseAt(f), f); }
 
 // ---- the room -------------------------------------------------------------------------------
 QImage paintPlate() {
-    const int W = 512, H = 384;
-    QImage hi = makeCanvas(W * kSuper, H * kSuper);
     const Lighting L = forgeLights();
     StoneStyle wall;
     wall.brickW = 38, wall.brickH = 19, wall.seed = 27, wall.stone = QColor(84, 74, 70);
-    paintStoneWall(hi, kSuper, QRectF(0, 0, W, 300), wall, L);
     StoneStyle floor = wall;
     floor.brickW = 36, floor.brickH = 8, floor.seed = 28, floor.stone = QColor(74, 64, 58);
-    paintFloor(hi, kSuper, QRectF(0, 300, W, H - 300), 250, 200, floor, L);
+    QImage hi = paintRoom(L, wall, floor, 300, 200);
     QPainter p(&hi);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(kSuper, kSuper);
