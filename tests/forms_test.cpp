@@ -49,6 +49,8 @@ class FormsTest : public ::testing::Test {
 protected:
     FakePlatform fake;
     Application app{fake};
+    // The form the timer tests hang their timers on: it must outlive them.
+    Dialog timed{app};
 
     forms::Timer& timerOn(Form& f, uint32_t interval, TickCounter& counter) {
         timers.push_back(std::make_unique<forms::Timer>(f, "tmr" + std::to_string(timers.size()), interval));
@@ -65,7 +67,7 @@ protected:
 // ---- timers --------------------------------------------------------------------------------------
 
 TEST_F(FormsTest, TimerSwitchedOnWhileRunningKeepsItsPeriodAndRestartsAfterOffOn) {
-    Dialog d(app);
+    Dialog& d = timed;
     d.show();
     TickCounter c;
     forms::Timer& t = timerOn(d, 100, c);
@@ -88,7 +90,7 @@ TEST_F(FormsTest, TimerSwitchedOnWhileRunningKeepsItsPeriodAndRestartsAfterOffOn
 }
 
 TEST_F(FormsTest, DueTimerFiresAtMostOncePerDoEventsAndItsPeriodCountsFromFiring) {
-    Dialog d(app);
+    Dialog& d = timed;
     d.show();
     TickCounter c;
     timerOn(d, 100, c).setEnabled(true);
@@ -105,7 +107,7 @@ TEST_F(FormsTest, DueTimerFiresAtMostOncePerDoEventsAndItsPeriodCountsFromFiring
 }
 
 TEST_F(FormsTest, SettingTheIntervalOfARunningTimerRestartsIt) {
-    Dialog d(app);
+    Dialog& d = timed;
     d.show();
     TickCounter c;
     forms::Timer& t = timerOn(d, 100, c);
@@ -121,7 +123,7 @@ TEST_F(FormsTest, SettingTheIntervalOfARunningTimerRestartsIt) {
 }
 
 TEST_F(FormsTest, TimersOfAnUnloadedFormDoNotFire) {
-    Dialog d(app);
+    Dialog& d = timed;
     d.show();
     TickCounter c;
     forms::Timer& t = timerOn(d, 10, c);
@@ -134,7 +136,7 @@ TEST_F(FormsTest, TimersOfAnUnloadedFormDoNotFire) {
 }
 
 TEST_F(FormsTest, TimerHandlerSwitchingOffAnotherDueTimerStopsIt) {
-    Dialog d(app);
+    Dialog& d = timed;
     d.show();
     TickCounter a, b;
     forms::Timer& first = timerOn(d, 10, a);
@@ -161,7 +163,7 @@ class TimerWrapTest : public FormsTest, public ::testing::WithParamInterface<Wra
 TEST_P(TimerWrapTest, FiresExactlyOneIntervalAfterStartAcrossTheClockWrap) {
     const WrapCase wc = GetParam();
     fake.setTime(wc.start);
-    Dialog d(app);
+    Dialog& d = timed;
     d.show();
     TickCounter c;
     timerOn(d, wc.interval, c).setEnabled(true);

@@ -342,13 +342,23 @@ TEST_F(PasswordTest, TheNoticeClosesAfterTenSecondsOrWithOk) {
 }
 
 TEST_F(PasswordTest, AKeyOnTheNoticeOrItsButtonMarksTheNextKeyForTheSaverWindow) {
-    for (const forms::InputEvent& e : {keyDown(forms::vk::Space), fake::on("Command1", keyDown('X'))}) {
+    struct Case {
+        forms::InputEvent key;
+        bool closes;  // Enter presses OK
+    };
+    const Case cases[] = {
+        {keyDown(forms::vk::Space), false},
+        {fake::on("Command1", keyDown('X')), false},
+        {keyDown(forms::vk::Return), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key.key);
         saver.run.IgnoreNextKey = false;
         settings::frmWrongPass notice(saver);
         notice.show();
-        notice.deliver(e);
-        EXPECT_TRUE(saver.run.IgnoreNextKey);
-        EXPECT_TRUE(notice.loaded()) << "only OK or the timer closes it";
+        notice.deliver(c.key);
+        EXPECT_TRUE(saver.run.IgnoreNextKey) << "the saver window will see this key's release or repeat";
+        EXPECT_EQ(notice.loaded(), !c.closes) << "only OK (or Enter) or the timer closes it";
     }
 }
 

@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <new>
+#include <optional>
+#include <stdexcept>
+#include <vector>
 
 #include "display/DisplayEngine.h"
 #include "forms/Form.h"
@@ -181,6 +186,68 @@ TEST_F(RunTest, Error5WhileCreatingTheDisplayNamesTheMissingDevice) {
     } catch (const fake::ProgramEnded&) {
     }
     EXPECT_EQ(fake.messageBoxes.back().text.rfind("A General Error has occurred:", 0), 0u);
+}
+
+TEST_F(RunTest, FailuresWithoutAPolicyOfTheirOwnEndInTheReportAndAClearedMark) {
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+        bool afterALostSurface;  // raised by an input handler while the frozen window is served
+        std::string reportLine;
+    };
+    const Case cases[] = {
+        {"out of memory in a tick", [] { throw std::bad_alloc(); }, false, "Error Number: 7\rOut of memory in Main sub\r"},
+        {"index out of range in a tick", [] { (void)std::vector<int>().at(3); }, false,
+         "Error Number: 9\rSubscript out of range in Main sub\r"},
+        {"anything else in a tick", [] { throw std::logic_error("x"); }, false,
+         "Error Number: 51\rInternal error in Main sub\r"},
+        {"a run-time error in a handler of the frozen window", [] { throw RuntimeError(err::Overflow); }, true,
+         "Error Number: 6\rOverflow in Main sub\r"},
+        {"out of memory in a handler of the frozen window", [] { throw std::bad_alloc(); }, true,
+         "Error Number: 7\rOut of memory in Main sub\r"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake::FakePlatform f;
+        f.setStore(shell::AppName, shell::Section, "Path", "/saver/");
+        f.setStore(shell::AppName, shell::Section, "PWProtected", "1");
+        f.setStore(shell::AppName, shell::Section, "Password", "58020");
+        f.setStore(shell::AppName, shell::Section, "SoundEnabled", "1");
+        shell::Saver s(f);
+        shell::ModeHooks h;
+        int n = 0;
+        h.pickAScene = [](shell::Saver& sv) { sv.run.SceneNumber = 16; };
+        h.tick = [&](shell::Saver&, int16_t) {
+            if (++n != 3) return;
+            if (c.afterALostSurface) throw RuntimeError(err::SurfaceLost);
+            c.fail();
+        };
+        s.saverWindow().VolumeKey = [&](int) { c.fail(); };
+        if (c.afterALostSurface) f.at(20000, keyDown(forms::vk::Add), "frmScrnSavr");
+        std::optional<int> exit;
+        try {
+            shell::Main(s, "/s", h);
+        } catch (const fake::ProgramEnded& e) {
+            exit = e.exitCode;
+        }
+        EXPECT_EQ(exit, 1);
+        ASSERT_EQ(f.messageBoxes.size(), 1u);
+        EXPECT_NE(f.messageBoxes[0].text.find(c.reportLine), std::string::npos) << f.messageBoxes[0].text;
+        EXPECT_EQ(f.messageBoxes[0].style, 4112);
+        EXPECT_EQ(f.screenSaverRunningCalls, (std::vector<std::string>{"set", "clear"}));
+        EXPECT_GE(f.cursorCount(), 0);
+    }
+}
+
+TEST_F(RunTest, AStoreThatCannotTakeTheVolumeDoesNotKeepTheUserFromLeaving) {
+    Store("Volume", "2500");
+    CountTicks();
+    fake.failAlways("storeSet", err::PermissionDenied);
+    fake.at(3000, keyDown('A'), "frmScrnSavr");
+    EXPECT_EQ(RunMain("/s"), 0);
+    EXPECT_TRUE(fake.messageBoxes.empty());
+    EXPECT_EQ(Log(), "12-15-2026    06:17:51      Error:  70  in EndScreenSaver\r\n");
+    EXPECT_FALSE(saver.saverWindow().loaded());
 }
 
 TEST_F(RunTest, ABusyPresentIsRetriedAfter50msWithEventsAndTheTimerOff) {

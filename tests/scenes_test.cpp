@@ -1,6 +1,8 @@
 // The saver's own scenes, tick by tick: which cell of which picture is drawn where.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "scenes/Scene16.h"
 #include "scenes/Scene17.h"
 #include "scenes/Scene18.h"
+#include "support/ErrorOf.h"
 #include "support/OwnSceneFiles.h"
 #include "support/SaverFixture.h"
 
@@ -249,6 +252,31 @@ TEST_F(SceneTest, Scene18LastFrameTakesTheLastCells) {
     scene.FrameAB = 98;
     EXPECT_EQ(Tick(scene), (std::vector<Drawn>{{"sc18a_12.gif", {432, 0, 144, 198}, {208, 33, 144, 198}},
                                                {"sc18b_11.gif", {0, 0, 211, 148}, {203, 231, 211, 148}}}));
+}
+
+// ---- ticks without a whole set-up ------------------------------------------------------------
+
+// A lost surface can stop a set-up half way; the scene then ticks with sheets it never loaded and
+// must say so with error 91 instead of drawing from nothing.
+TEST_F(SceneTest, ATickAfterASetUpStoppedBeforeTheLastSheetIsError91) {
+    struct Case {
+        const char* scene;
+        std::function<std::unique_ptr<scenes::Scene>()> make;
+        int lastSheetLoad;  // which picture load of the set-up brings the last sheet
+    };
+    const Case cases[] = {
+        {"16", [] { return std::make_unique<scenes::Scene16>(); }, 15},
+        {"17", [] { return std::make_unique<scenes::Scene17>(); }, 18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        std::unique_ptr<scenes::Scene> scene = c.make();
+        fake.clearFailures();
+        fake.failAt("loadPicture", fake.calls("loadPicture") + c.lastSheetLoad, err::SurfaceLost);
+        EXPECT_EQ(testing::errorOf([&] { scene->SetUp(saver); }), err::SurfaceLost);
+        EXPECT_EQ(testing::errorOf([&] { scene->Tick(saver); }), err::ObjectVariableNotSet);
+        scene->Release(saver);
+    }
 }
 
 }  // namespace

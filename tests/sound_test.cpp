@@ -447,6 +447,20 @@ TEST_F(SoundTest, NoDriverTurnsSoundOffInTheStoreAndSaysSo) {
     }
 }
 
+TEST_F(SoundTest, AFailedDeviceStillSaysSoAndGoesSilentWhenTheStoreCannotRecordIt) {
+    saver.settings.SaverDir = "/saver/";
+    saver.settings.SoundEnabled = 1;
+    fake.failAt("createDevice", 1, err::SoundNoDriver);
+    fake.failAlways("storeSet", err::PermissionDenied);
+    sound::InitSound(saver, 0);  // returns: no report, no end of the run
+    EXPECT_EQ(saver.settings.SoundEnabled, 0);
+    EXPECT_EQ(saver.sounds().SoundDevice, nullptr);
+    EXPECT_FALSE(fake.exitCode.has_value());
+    ASSERT_EQ(fake.messageBoxes.size(), 1u);
+    EXPECT_EQ(fake.messageBoxes[0].text.rfind(std::string("Direct Sound Error:") + CR, 0), 0u);
+    EXPECT_EQ(fake.stored("SoundEnabled"), "");
+}
+
 // ---- SetupSounds ------------------------------------------------------------------------------
 
 TEST_F(SoundTest, SetupSoundsOpensTheDeviceAndTheCommonSoundsInOrder) {

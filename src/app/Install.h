@@ -2,12 +2,18 @@
 // know yet, so a freshly built saver runs from its build tree.
 #pragma once
 
-#include "platform/Platform.h"
+#include <filesystem>
+
+#include "platform/qt/IniStore.h"
 
 namespace vorka::app {
 
-// When "Path" is not set, points it at the "saver" directory beside the executable (and the
-// sibling's "Path" at "v1" beside it, when that exists). Never overwrites a stored path.
-void InstallDefaultPaths(platform::SettingsStore& store);
+// The directory of the running program.
+std::filesystem::path ExecutableDirectory();
+
+// When "Path" is not set, points it at the "saver" directory in `programDir` (and the sibling's
+// "Path" at "v1" there, when that exists). Never overwrites a stored path. Recording is a
+// courtesy: when the store cannot be written, the paths are kept in memory for this process.
+void InstallDefaultPaths(qtplatform::IniStore& store, const std::filesystem::path& programDir);
 
 }  // namespace vorka::app

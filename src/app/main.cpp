@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
     vorka::qtplatform::RealPlatform platform(argc, argv);
-    vorka::app::InstallDefaultPaths(platform.store());
+    vorka::app::InstallDefaultPaths(platform.iniStore(), vorka::app::ExecutableDirectory());
 
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {
@@ -17,8 +17,13 @@ int main(int argc, char** argv) {
         commandLine += argv[i];
     }
 
-    vorka::shell::Saver saver(platform);
-    const vorka::shell::ModeHooks hooks = vorka::shell::Wire(saver);
-    vorka::shell::Main(saver, commandLine, hooks);
-    platform.system().endProgram(0);
+    try {
+        vorka::shell::Saver saver(platform);
+        const vorka::shell::ModeHooks hooks = vorka::shell::Wire(saver);
+        vorka::shell::Main(saver, commandLine, hooks);
+        platform.system().endProgram(0);
+    } catch (...) {
+        // Main reports every failure itself; this is only for one raised while reporting.
+        platform.system().endProgram(1);
+    }
 }

@@ -106,6 +106,10 @@ static bool accepts(const Control* c) {
 
 void Form::deliverKey(const InputEvent& e) {
     const bool down = e.kind == InputEvent::Kind::KeyDown;
+    // With key preview on, the form sees every press first, Enter and Escape included, before a
+    // default or cancel button takes them: a notice closed with Enter must know a key was down.
+    const bool previewed = down && keyPreview && Form_KeyDown;
+    if (previewed) Form_KeyDown(e.key, e.shift);
     if (down && (e.key == vk::Return || e.key == vk::Escape)) {
         for (Control* c : controls_) {
             auto* b = dynamic_cast<CommandButton*>(c);
@@ -117,7 +121,7 @@ void Form::deliverKey(const InputEvent& e) {
         }
     }
     if (down) {
-        if (Form_KeyDown) Form_KeyDown(e.key, e.shift);
+        if (Form_KeyDown && !previewed) Form_KeyDown(e.key, e.shift);
     } else if (Form_KeyUp) {
         Form_KeyUp(e.key, e.shift);
     }

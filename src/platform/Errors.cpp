@@ -1,6 +1,8 @@
 #include "platform/Errors.h"
 
 #include <limits>
+#include <new>
+#include <stdexcept>
 
 namespace vorka {
 
@@ -12,6 +14,7 @@ std::string ErrorDescription(int32_t number) {
     case err::SubscriptOutOfRange: return "Subscript out of range";
     case err::DivisionByZero: return "Division by zero";
     case err::TypeMismatch: return "Type mismatch";
+    case err::InternalError: return "Internal error";
     case err::BadFileNameOrNumber: return "Bad file name or number";
     case err::FileNotFound: return "File not found";
     case err::PermissionDenied: return "Permission denied";
@@ -39,6 +42,14 @@ RuntimeError::RuntimeError(int32_t number) : RuntimeError(number, ErrorDescripti
 
 RuntimeError::RuntimeError(int32_t number, std::string description)
     : std::runtime_error(description), number_(number), description_(std::move(description)) {}
+
+RuntimeError AsRuntimeError(const std::exception& error) {
+    if (const auto* known = dynamic_cast<const RuntimeError*>(&error)) return *known;
+    if (dynamic_cast<const std::bad_alloc*>(&error)) return RuntimeError(err::OutOfMemory);
+    if (dynamic_cast<const std::out_of_range*>(&error)) return RuntimeError(err::SubscriptOutOfRange);
+    if (dynamic_cast<const std::overflow_error*>(&error)) return RuntimeError(err::Overflow);
+    return RuntimeError(err::InternalError);
+}
 
 int16_t CheckedInt16(long long value) {
     if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())

@@ -17,6 +17,7 @@ inline constexpr int32_t OutOfMemory = 7;
 inline constexpr int32_t SubscriptOutOfRange = 9;
 inline constexpr int32_t DivisionByZero = 11;
 inline constexpr int32_t TypeMismatch = 13;
+inline constexpr int32_t InternalError = 51;
 inline constexpr int32_t BadFileNameOrNumber = 52;
 inline constexpr int32_t FileNotFound = 53;
 inline constexpr int32_t PermissionDenied = 70;
@@ -57,6 +58,10 @@ private:
     int32_t number_;
     std::string description_;
 };
+
+// Any other failure as a run-time error: out of memory is 7, an index out of range 9, an
+// arithmetic overflow 6, anything else an internal error (51).
+RuntimeError AsRuntimeError(const std::exception& error);
 
 // 16-bit fields of the saver overflow with error 6 instead of wrapping.
 int16_t CheckedInt16(long long value);

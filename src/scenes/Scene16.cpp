@@ -24,14 +24,14 @@ void Scene16::Tick(shell::Saver& s) {
     DrawCell(s, Page(s.director.Pages.main.at(static_cast<size_t>(a.page))), a.column, 0, 127, 260, {176, 122, 127, 260});
 
     // Actor B covers the left edge of A, except while A handles it at the end of the action.
-    if (FrameA < 66) DrawRect(s, *sheetB_, {0, 0, 54, 23}, {146, 214, 54, 23});
+    if (FrameA < 66) DrawRect(s, Page(sheetB_), {0, 0, 54, 23}, {146, 214, 54, 23});
 
     // Actor C: 25 frames once every 120 ticks; the last one stays.
     FrameC = static_cast<int16_t>(FrameC + 1);
     if (FrameC == 120) FrameC = 0;
     if (FrameC < 25) {
         const display::GridCell c = display::GridSplit(FrameC, 8, 4);
-        DrawCell(s, *sheetC_, c.column, c.row, 73, 38, {351, 98, 73, 38});
+        DrawCell(s, Page(sheetC_), c.column, c.row, 73, 38, {351, 98, 73, 38});
     }
 }
 

@@ -30,7 +30,7 @@ void Scene17::Tick(shell::Saver& s) {
     if (FrameB > 20) FrameB = 0;
     if (FrameB == 13) FrameB = 14;
     const display::GridCell b = display::GridSplit(FrameB, 18, 2);
-    DrawCell(s, *sheetB_, b.column, b.row, 35, 28, {125, 244, 35, 28});
+    DrawCell(s, Page(sheetB_), b.column, b.row, 35, 28, {125, 244, 35, 28});
 
     // Actor D swings back and forth, one step every second tick.
     TickD = static_cast<int16_t>(TickD + 1);

@@ -43,7 +43,8 @@ void DrawRect(shell::Saver& saver, const display::Surface& sheet, Rect src, Rect
 // RandInteger, recorded as the last routine.
 int16_t Rand(shell::Saver& saver, int lo, int hi);
 
-// The surface in a page list slot; a slot that holds nothing is error 91.
+// The surface in a page list slot or a scene's sheet; one that holds nothing (a tick without its
+// set-up) is error 91.
 const display::Surface& Page(const std::optional<display::Surface>& slot);
 
 }  // namespace vorka::scenes

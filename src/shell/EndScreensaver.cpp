@@ -6,6 +6,7 @@
 #include "settings/frmEnterPass.h"
 #include "settings/frmWrongPass.h"
 #include "shell/BuildInfo.h"
+#include "shell/ErrorText.h"
 #include "shell/Saver.h"
 #include "shell/frmScrnSavr.h"
 
@@ -73,7 +74,14 @@ void EndScreensaver(Saver& saver, forms::Form& caller, bool writesVolume) {
     saver.ShowMouse();
     saver.ClearRunningMark();
     saver.saverWindow().unload();
-    if (writesVolume) settings::WriteVolume(saver);
+    if (writesVolume) {
+        // The user asked to leave: a store that cannot take the volume must not keep them here.
+        try {
+            settings::WriteVolume(saver);
+        } catch (const RuntimeError& e) {
+            saver.AppendErrorLog(ErrorLogLine(saver.platform.clock().now(), e.number(), " in EndScreenSaver"));
+        }
+    }
     saver.EndProgram(0);
 }
 

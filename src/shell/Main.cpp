@@ -138,11 +138,17 @@ void RunMode_(Saver& s, const ModeHooks& hooks) {
 
 void Main(Saver& saver, const std::string& commandLine, const ModeHooks& hooks) {
     saver.run.LastRoutine = "Main";
-    switch (ModeOf(commandLine)) {
-    case RunMode::Settings: RunSettingsMode(saver, hooks); break;
-    case RunMode::Run: RunMode_(saver, hooks); break;
-    case RunMode::Preview: RunPreviewMode(saver, commandLine, hooks); break;
-    case RunMode::None: saver.ShowMouse(); break;
+    // Whatever a routine without an error policy of its own lets through (an input handler while
+    // the frozen window is served, a failed allocation) ends in the general report, not in an abort.
+    try {
+        switch (ModeOf(commandLine)) {
+        case RunMode::Settings: RunSettingsMode(saver, hooks); break;
+        case RunMode::Run: RunMode_(saver, hooks); break;
+        case RunMode::Preview: RunPreviewMode(saver, commandLine, hooks); break;
+        case RunMode::None: saver.ShowMouse(); break;
+        }
+    } catch (const std::exception& e) {
+        FatalError(saver, ErrorPlace::Main, AsRuntimeError(e));
     }
 }
 

@@ -84,7 +84,11 @@ void InitSound(shell::Saver& saver, uint64_t hWnd) {
                                                      " in Initsound at SRef " + LoggedNumber(SRef)));
             return;
         }
-        settings::WriteSoundDisabled(saver);
+        try {
+            settings::WriteSoundDisabled(saver);
+        } catch (const RuntimeError&) {
+            // Recording it only spares the next run the same box; this run is silent either way.
+        }
         saver.ShowMouse();
         saver.PlainBox(InitSoundErrorText(n, SRef));
         saver.HideMouse();

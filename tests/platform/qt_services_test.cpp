@@ -8,13 +8,16 @@
 #include <QImage>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
+#include "app/Install.h"
 #include "platform/qt/IniStore.h"
 #include "platform/qt/PosixFiles.h"
 #include "platform/qt/QtClock.h"
@@ -151,6 +154,154 @@ TEST(IniStoreTest, CreatesTheConfigurationDirectoryAndFailsWhenItCannot) {
     writeFile(dir / "file", "x");
     IniStore blocked(dir / "file/sub");
     EXPECT_NE(errorOf([&] { blocked.set(kApp, "Preferences", "Volume", "3"); }), 0);
+}
+
+// A store that cannot be read is never rebuilt from nothing: the write fails and the file stays.
+TEST(IniStoreTest, AStoreWhoseFileIsADirectoryIsLeftAsItIs) {
+    TempDir dir;
+    IniStore store(dir.path());
+    fs::create_directory(store.pathFor(kApp));
+    EXPECT_EQ(errorOf([&] { store.set(kApp, "Preferences", "Volume", "1"); }), err::PermissionDenied);
+    EXPECT_TRUE(fs::is_directory(store.pathFor(kApp)));
+    EXPECT_EQ(store.get(kApp, "Preferences", "Volume"), "");
+}
+
+TEST(IniStoreTest, AnUnreadableStoreIsNeverRewritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    TempDir dir;
+    IniStore store(dir.path());
+    const std::string path = store.pathFor(kApp);
+    writeFile(path, "[Preferences]\nVolume=3000\nThunder=1\n");
+    ::chmod(path.c_str(), 0);
+    EXPECT_EQ(errorOf([&] { store.set(kApp, "Preferences", "Volume", "1"); }), err::PermissionDenied);
+    ::chmod(path.c_str(), 0600);
+    EXPECT_EQ(readFile(path), "[Preferences]\nVolume=3000\nThunder=1\n");
+}
+
+TEST(IniStoreTest, ByteOrderMarkAndLineEndsAreReadAndKept) {
+    struct Case {
+        const char* what;
+        std::string bom, eol;
+    };
+    const Case cases[] = {{"plain", "", "\n"}, {"CR LF", "", "\r\n"}, {"BOM", "\xEF\xBB\xBF", "\n"},
+                          {"BOM and CR LF", "\xEF\xBB\xBF", "\r\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        IniStore store(dir.path());
+        const std::string path = store.pathFor(kApp);
+        const std::string e = c.eol;
+        writeFile(path, c.bom + "[Preferences]" + e + "Volume=3000" + e + "SoundEnabled=1" + e);
+        EXPECT_EQ(store.get(kApp, "Preferences", "Volume"), "3000");
+        EXPECT_EQ(store.get(kApp, "Preferences", "SoundEnabled"), "1");
+        store.set(kApp, "Preferences", "Volume", "2750");
+        store.set(kApp, "Preferences", "Thunder", "1");
+        EXPECT_EQ(readFile(path), c.bom + "[Preferences]" + e + "Volume=2750" + e + "SoundEnabled=1" + e +
+                                      "Thunder=1" + e);
+    }
+}
+
+TEST(IniStoreTest, AStoreReachedThroughALinkIsWrittenToItsTarget) {
+    struct Case {
+        const char* what;
+        bool relative;
+        bool targetExists;
+    };
+    const Case cases[] = {{"absolute link", false, true}, {"relative link", true, true}, {"dangling link", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        fs::create_directories(dir / "config");
+        fs::create_directories(dir / "dotfiles");
+        const std::string target = dir / "dotfiles/vorka.ini";
+        if (c.targetExists) writeFile(target, "[Preferences]\nThunder=1\nVolume=3000\n");
+        IniStore store(dir / "config");
+        const std::string link = store.pathFor(kApp);
+        fs::create_symlink(c.relative ? fs::path("../dotfiles/vorka.ini") : fs::path(target), link);
+
+        store.set(kApp, "Preferences", "Volume", "1000");
+        EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
+        EXPECT_EQ(readFile(target), c.targetExists ? "[Preferences]\nThunder=1\nVolume=1000\n" : "[Preferences]\nVolume=1000\n");
+        EXPECT_EQ(store.get(kApp, "Preferences", "Volume"), "1000");
+        int files = 0;
+        for (const auto& entry : fs::directory_iterator(dir / "dotfiles")) (void)entry, ++files;
+        EXPECT_EQ(files, 1) << "the temporary file lived beside the target";
+    }
+}
+
+TEST(IniStoreTest, TemporaryFilesOfAKilledWriterAreRemovedByTheNextWrite) {
+    TempDir dir;
+    IniStore store(dir.path());
+    const std::string path = store.pathFor(kApp);
+    writeFile(path, "[Preferences]\nVolume=3000\n");
+    for (const char* stale : {".a1B2c3", ".zzzzzz"}) writeFile(path + stale, "[Preferences]\nVol");
+    writeFile(path + ".bak", "kept");         // not a temporary file of ours
+    writeFile(dir / "other.ini.a1B2c3", "kept");  // another store's
+    store.set(kApp, "Preferences", "Volume", "1");
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path())) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{kApp + ".ini", kApp + ".ini.bak", "other.ini.a1B2c3"}));
+}
+
+// Processes that write at once each keep their keys: every write changes the file it read.
+TEST(IniStoreTest, WritersAtTheSameTimeNeverLoseEachOthersKeys) {
+    TempDir dir;
+    constexpr int kWriters = 4, kKeys = 25;
+    std::vector<pid_t> children;
+    for (int w = 0; w < kWriters; ++w) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            IniStore store(dir.path());
+            int failures = 0;
+            for (int k = 0; k < kKeys; ++k) {
+                try {
+                    store.set(kApp, "Preferences", "W" + std::to_string(w) + "K" + std::to_string(k), std::to_string(k));
+                } catch (...) {
+                    ++failures;
+                }
+            }
+            ::_exit(failures);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer failed";
+    }
+    IniStore store(dir.path());
+    int found = 0;
+    for (int w = 0; w < kWriters; ++w)
+        for (int k = 0; k < kKeys; ++k)
+            found += store.get(kApp, "Preferences", "W" + std::to_string(w) + "K" + std::to_string(k)) == std::to_string(k);
+    EXPECT_EQ(found, kWriters * kKeys);
+}
+
+// ---- Default paths --------------------------------------------------------------------------
+
+TEST(InstallTest, DefaultPathsAreRecordedOnceAndKeptInMemoryWhenTheStoreCannotTakeThem) {
+    TempDir program;
+    fs::create_directories(program / "saver");
+    fs::create_directories(program / "v1");
+    const std::string saverDir = (fs::path(program.path()) / "saver").string() + "/";
+    const std::string v1Dir = (fs::path(program.path()) / "v1").string() + "/";
+    const std::string sibling = "Unofficial Vorka Screen Saver";
+
+    TempDir writable;
+    IniStore store(writable.path());
+    store.set(sibling, "Preferences", "Path", "/opt/elsewhere/");
+    app::InstallDefaultPaths(store, program.path());
+    EXPECT_EQ(IniStore(writable.path()).get(kApp, "Preferences", "Path"), saverDir) << "recorded in the file";
+    EXPECT_EQ(store.get(sibling, "Preferences", "Path"), "/opt/elsewhere/") << "never overwritten";
+
+    TempDir blocked;
+    IniStore unwritable(blocked.path());
+    fs::create_directory(unwritable.pathFor(kApp));  // the store's file is a directory
+    EXPECT_NO_THROW(app::InstallDefaultPaths(unwritable, program.path()));
+    EXPECT_EQ(unwritable.get(kApp, "Preferences", "Path"), saverDir) << "kept in memory";
+    EXPECT_EQ(unwritable.get(sibling, "Preferences", "Path"), v1Dir);
+    EXPECT_EQ(IniStore(blocked.path()).get(kApp, "Preferences", "Path"), "") << "nothing on disk";
 }
 
 // ---- Files ----------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 
 #include "X11Host.h"
 #include "forms/Form.h"
@@ -62,10 +63,12 @@ protected:
         if (!host.connected()) GTEST_SKIP() << "no X display";
     }
     QtWindows& windows() { return platform.windows_; }
-    // Lets the server and Qt exchange what is in flight, up to a bound.
+    // Lets the server and Qt exchange what is in flight, for up to five seconds of real time: a
+    // count of rounds is no bound, since a round returns at once while events are pending.
     template <class Done>
     bool settle(Done done) {
-        for (int i = 0; i < 200 && !done(); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             host.sync();
             windows().waitForEvents(5);
             windows().deliverPendingEvents();
@@ -82,7 +85,7 @@ TEST_F(X11Test, SaverWindowCoversTheScreenStaysTheSameWindowWhenTopmostAndGrabsI
     Saver saver(app);
     saver.show();
     FormView* view = QtWindows::viewOf(saver);
-    settle([&] { return view->isVisible(); });
+    ASSERT_TRUE(settle([&] { return view->isVisible(); }));
     EXPECT_EQ(view->geometry(), QGuiApplication::primaryScreen()->geometry());
     const WId before = view->winId();
     saver.makeTopmost();
@@ -104,8 +107,7 @@ TEST_F(X11Test, GrabWaitsForAViewableWindowAndEndsWithIt) {
     EXPECT_TRUE(host.keyboardFree());
     Saver saver(app);
     saver.show();
-    settle([&] { return !host.keyboardFree(); });
-    EXPECT_FALSE(host.keyboardFree());
+    ASSERT_TRUE(settle([&] { return !host.keyboardFree(); })) << "the grab follows the window's mapping";
     saver.unload();
     // the window's end reaches the server through our own connection: give it its round trip
     EXPECT_TRUE(settle([&] { return host.keyboardFree(); }));

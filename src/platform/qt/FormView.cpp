@@ -203,7 +203,16 @@ FormView::FormView(forms::Form& form, InputSink sink) : QWidget(nullptr), form_(
     for (forms::Control* c : form_.controls()) build(*c);
 }
 
-FormView::~FormView() { detach(); }
+FormView::~FormView() {
+    detach();
+    // QWidget's destructor destroys the window handle after this one has run: nothing of ours may
+    // hear of it any more.
+    if (watched_) {
+        watched_->removeEventFilter(this);
+        disconnect(watched_, nullptr, this, nullptr);
+        watched_ = nullptr;
+    }
+}
 
 void FormView::detach() {
     if (form_.view == this) {

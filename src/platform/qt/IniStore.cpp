@@ -1,12 +1,15 @@
 #include "platform/qt/IniStore.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -45,15 +48,26 @@ std::string unescape(const std::string& stored) {
 
 namespace {
 
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+bool hasByteOrderMark(const std::string& text) { return text.rfind(kByteOrderMark, 0) == 0; }
+
+// The lines of a text without their ends (LF or CR LF) and without a leading byte-order mark.
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
     std::string line;
-    std::istringstream in(text);
+    std::istringstream in(hasByteOrderMark(text) ? text.substr(3) : text);
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         out.push_back(line);
     }
     return out;
+}
+
+// The line end a text uses: that of its first line, LF for a text without one.
+std::string lineEndOf(const std::string& text) {
+    const auto lf = text.find('\n');
+    return lf != std::string::npos && lf > 0 && text[lf - 1] == '\r' ? "\r\n" : "\n";
 }
 
 std::string trim(const std::string& s) {
@@ -130,8 +144,9 @@ std::string update(const std::string& text, const std::string& section, const st
     } else if (sectionEnd >= 0) {
         all.insert(all.begin() + sectionEnd, entry);
     }
-    std::string out;
-    for (const std::string& line : all) out += line + "\n";
+    const std::string eol = lineEndOf(text);
+    std::string out = hasByteOrderMark(text) ? kByteOrderMark : "";
+    for (const std::string& line : all) out += line + eol;
     return out;
 }
 
@@ -139,12 +154,32 @@ std::string update(const std::string& text, const std::string& section, const st
 
 namespace {
 
-std::string readAll(const std::string& path) {
+namespace fs = std::filesystem;
+
+// The whole file; nullopt when it cannot be read. A file that does not exist reads as empty.
+std::optional<std::string> readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
+    if (!in) {
+        std::error_code ec;
+        return fs::exists(fs::symlink_status(path, ec)) ? std::nullopt : std::optional<std::string>(std::string());
+    }
     std::ostringstream s;
     s << in.rdbuf();
+    if (in.bad()) return std::nullopt;
     return s.str();
+}
+
+bool readFd(int fd, std::string& out) {
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) return true;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        out.append(buffer, static_cast<size_t>(n));
+    }
 }
 
 bool makeDirectories(const std::string& dir) {
@@ -176,20 +211,69 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
+// The file a path names once every symbolic link on its end is followed (the last target may not
+// exist yet).
+fs::path linkTarget(fs::path path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+        const fs::path next = fs::read_symlink(path, ec);
+        if (ec) return path;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    throw RuntimeError(err::PermissionDenied);  // a loop of links
+}
+
+// Temporary files are the file's name, a dot and six characters (mkstemp's pattern).
+bool isTemporaryOf(const std::string& name, const std::string& fileName) {
+    return name.size() == fileName.size() + 7 && name.compare(0, fileName.size(), fileName) == 0 &&
+           name[fileName.size()] == '.';
+}
+
+// Removes what writers that were killed left behind. Only called under the file's lock, so no
+// temporary file found here belongs to a write still under way.
+void removeStaleTemporaries(const fs::path& target) {
+    std::error_code ec;
+    const std::string fileName = target.filename().string();
+    for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (isTemporaryOf(name, fileName) && it->is_regular_file(ec)) fs::remove(it->path(), ec);
+    }
+}
+
+// Opens the file for reading and holds an exclusive lock on it. Another writer may have replaced
+// the file between the open and the lock: then the lock is on the old file, so try again.
+int openLocked(const std::string& path) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) return -1;
+        struct stat held {}, now {};
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &held) == 0) {
+            if (!S_ISREG(held.st_mode)) {
+                ::close(fd);
+                return -1;
+            }
+            if (::stat(path.c_str(), &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino) return fd;
+        }
+        ::close(fd);
+    }
+    return -1;
+}
+
 // Replaces the file with new contents: a private temporary file in the same directory, flushed to
 // disk, renamed over the old one, and the directory flushed so that the rename itself lasts.
-bool replaceFile(const std::string& dir, const std::string& path, const std::string& contents) {
-    std::string tmpl = path + ".XXXXXX";
+bool replaceFile(const fs::path& target, const std::string& contents) {
+    std::string tmpl = target.string() + ".XXXXXX";
     const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0) return false;
     bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, contents) && ::fsync(fd) == 0;
     if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(tmpl.c_str(), path.c_str()) != 0) ok = false;
+    if (ok && ::rename(tmpl.c_str(), target.c_str()) != 0) ok = false;
     if (!ok) {
         ::unlink(tmpl.c_str());
         return false;
     }
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dfd = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
@@ -217,17 +301,30 @@ std::string IniStore::pathFor(const std::string& app) const {
 
 std::string IniStore::get(const std::string& app, const std::string& section, const std::string& key) {
     std::string value;
-    if (!ini::lookup(readAll(pathFor(app)), section, key, value)) return {};
-    return value;
+    if (const auto text = readAll(pathFor(app)); text && ini::lookup(*text, section, key, value)) return value;
+    const auto fallback = fallbacks_.find({app, section, key});
+    return fallback == fallbacks_.end() ? std::string() : fallback->second;
+}
+
+void IniStore::setFallback(const std::string& app, const std::string& section, const std::string& key,
+                           const std::string& value) {
+    fallbacks_[{app, section, key}] = value;
 }
 
 void IniStore::set(const std::string& app, const std::string& section, const std::string& key,
                    const std::string& value) {
-    const std::string dir = directory();
-    const std::string path = pathFor(app);
-    if (!makeDirectories(dir)) throw RuntimeError(err::PathNotFound);
-    const std::string text = ini::update(readAll(path), section, key, value);
-    if (!replaceFile(dir, path, text)) throw RuntimeError(err::PermissionDenied);
+    if (!makeDirectories(directory())) throw RuntimeError(err::PathNotFound);
+    const fs::path target = linkTarget(pathFor(app));
+    const int fd = openLocked(target.string());
+    if (fd < 0) throw RuntimeError(err::PermissionDenied);
+    std::string text;
+    bool ok = readFd(fd, text);
+    if (ok) {
+        removeStaleTemporaries(target);
+        ok = replaceFile(target, ini::update(text, section, key, value));
+    }
+    ::close(fd);  // releases the lock
+    if (!ok) throw RuntimeError(err::PermissionDenied);
 }
 
 }  // namespace vorka::qtplatform

@@ -96,5 +96,6 @@ platform::Processes& RealPlatform::processes() { return s_->processes; }
 platform::DrawProbe& RealPlatform::probe() { return s_->probe; }
 platform::System& RealPlatform::system() { return s_->system; }
 QtWindows& RealPlatform::qtWindows() { return s_->windows; }
+IniStore& RealPlatform::iniStore() { return s_->store; }
 
 }  // namespace vorka::qtplatform

@@ -11,6 +11,7 @@ class QApplication;
 
 namespace vorka::qtplatform {
 
+class IniStore;
 class QtWindows;
 
 class RealPlatform : public platform::Platform {
@@ -32,6 +33,7 @@ public:
     platform::System& system() override;
 
     QtWindows& qtWindows();
+    IniStore& iniStore();
 
 private:
     struct Services;

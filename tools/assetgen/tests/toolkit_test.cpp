@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include <unistd.h>
 #include <fstream>
@@ -75,6 +76,52 @@ TEST(Bmp24, RoundTripsWithPaddedRows) {
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < w; ++x) ASSERT_EQ(back.pixel(x, y), img.pixel(x, y)) << w << ":" << x << "," << y;
     }
+}
+
+// Files no writer of ours makes, as a fuzzer found them: each is refused with a reason, and
+// nothing is read or written outside the buffers.
+TEST(Bmp, MalformedFilesAreRefusedWithAReason) {
+    QImage small(3, 2, QImage::Format_RGB32);
+    small.fill(qRgb(10, 20, 30));
+    const std::string good24 = tempPath("good24.bmp"), good8 = tempPath("good8.bmp");
+    ASSERT_TRUE(writeBmp24(good24, small));
+    ASSERT_TRUE(writeBmp8(good8, pattern(3, 2, 4)));
+    auto bytesOf = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    auto put32 = [](std::vector<uint8_t>& b, size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    struct Case {
+        const char* what;
+        std::string from;
+        std::function<void(std::vector<uint8_t>&)> spoil;
+    };
+    const Case cases[] = {
+        {"cut inside the pixels", good24, [](auto& b) { b.resize(b.size() - 5); }},
+        {"cut inside the header", good24, [](auto& b) { b.resize(30); }},
+        {"row size overflows 32 bits", good24, [&](auto& b) { put32(b, 18, 0x55555556u); }},
+        {"negative height", good24, [&](auto& b) { put32(b, 22, 0xFFFFFFFEu); }},
+        {"pixels before the palette ends", good8, [&](auto& b) { put32(b, 10, 60); }},
+        {"more colours than a byte holds", good8, [&](auto& b) { put32(b, 46, 100000); }},
+        {"pixels inside the header", good24, [&](auto& b) { put32(b, 10, 4); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> b = bytesOf(c.from);
+        c.spoil(b);
+        const std::string path = tempPath("bad.bmp");
+        {
+            std::ofstream out(path, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+        }
+        std::string why;
+        EXPECT_TRUE(readBmp(path, &why).isNull());
+        EXPECT_FALSE(why.empty());
+    }
+    std::string why;
+    EXPECT_EQ(readBmp(good24, &why).size(), QSize(3, 2)) << why;
 }
 
 TEST(Wav, RoundTripsSixteenBitMono) {

@@ -164,23 +164,35 @@ bool writeBmp24(const std::string& path, const QImage& src) {
     return writeBytes(path, b);
 }
 
-QImage readBmp(const std::string& path) {
+namespace {
+QImage refuseBmp(std::string* why, const std::string& reason) {
+    if (why) *why = reason;
+    return {};
+}
+}  // namespace
+
+QImage readBmp(const std::string& path, std::string* why) {
     std::ifstream f(path, std::ios::binary);
-    if (!f) return {};
+    if (!f) return refuseBmp(why, "cannot be opened");
     std::vector<uint8_t> b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return {};
-    const uint32_t offset = get32(b, 10);
-    const int w = static_cast<int>(get32(b, 18));
-    const int h = static_cast<int>(get32(b, 22));
+    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return refuseBmp(why, "not a BMP file");
+    const uint64_t offset = get32(b, 10);
+    const auto w = static_cast<int32_t>(get32(b, 18));
+    const auto h = static_cast<int32_t>(get32(b, 22));
     const int bpp = static_cast<int>(get16(b, 28));
-    if (w <= 0 || h <= 0 || (bpp != 8 && bpp != 24)) return {};
-    const uint32_t stride = bpp == 8 ? ((w + 3u) & ~3u) : ((w * 3u + 3u) & ~3u);
-    if (offset + stride * static_cast<size_t>(h) > b.size()) return {};
-    uint32_t colours = get32(b, 46);
+    if (bpp != 8 && bpp != 24) return refuseBmp(why, "neither 8-bit nor 24-bit");
+    // Bottom-up rows of a size a picture of ours can have; the limit keeps every size below in 64 bits.
+    constexpr int32_t kLargest = 1 << 15;
+    if (w <= 0 || h <= 0 || w > kLargest || h > kLargest) return refuseBmp(why, "width or height out of range");
+    const uint64_t stride = bpp == 8 ? ((uint64_t(w) + 3) & ~uint64_t(3)) : ((uint64_t(w) * 3 + 3) & ~uint64_t(3));
+    uint64_t colours = get32(b, 46);
     if (bpp == 8 && colours == 0) colours = 256;
+    if (bpp == 8 && (colours > 256 || 54 + colours * 4 > offset)) return refuseBmp(why, "palette out of place");
+    if (offset < 54 || offset + stride * uint64_t(h) > b.size()) return refuseBmp(why, "shorter than its pixels");
     QImage img(w, h, QImage::Format_RGB32);
+    if (img.isNull()) return refuseBmp(why, "too large to hold");
     for (int y = 0; y < h; ++y) {
-        const uint8_t* row = &b[offset + static_cast<size_t>(h - 1 - y) * stride];
+        const uint8_t* row = &b[offset + static_cast<uint64_t>(h - 1 - y) * stride];
         QRgb* out = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < w; ++x) {
             if (bpp == 24) {

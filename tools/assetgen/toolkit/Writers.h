@@ -34,7 +34,9 @@ bool writeWav16(const std::string& path, const Wave& wave);
 
 // Readers; an empty result (width 0 / no samples) when the file cannot be read.
 IndexedImage readGif(const std::string& path);
-QImage readBmp(const std::string& path);  // 8-bit palettised or 24-bit, as RGB32
+// 8-bit palettised or 24-bit, as RGB32; a file that is not one (short, a size or palette that does
+// not fit) is refused with the reason in `why`.
+QImage readBmp(const std::string& path, std::string* why = nullptr);
 Wave readWav16(const std::string& path);
 
 QImage toQImage(const IndexedImage& img);  // RGB32
