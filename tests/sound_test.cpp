@@ -20,7 +20,7 @@ using fake::keyDown;
 using fake::keyUp;
 using sound::clsSound;
 
-constexpr char CR = '\r';
+using platform::CR;
 
 class SoundTest : public testing::SaverFixture {
 protected:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "display/Scaling.h"
 #include "platform/Errors.h"
 #include "settings/CenterForm.h"
 #include "shell/BuildInfo.h"
@@ -25,7 +26,7 @@ void StyleLabel(forms::Label& label, const std::string& caption, double fontSize
     label.setFont({"MS Sans Serif", fontSize, true});
 }
 
-int16_t RoundPixel(float v) { return CheckedInt16(static_cast<long long>(std::nearbyint(v))); }
+int16_t RoundPixel(float v) { return CheckedInt16(display::RoundHalfEven(v)); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "display/DisplayEngine.h"
 
 #include "director/Director.h"
+#include "display/Scaling.h"
 #include "shell/BuildInfo.h"
 #include "shell/ErrorPolicy.h"
 #include "shell/Saver.h"
@@ -9,7 +10,7 @@
 namespace vorka::display {
 
 namespace {
-constexpr char CR = '\r';
+using platform::CR;
 
 std::string FileName(const std::string& path) {
     const size_t slash = path.find_last_of("/\\");
@@ -47,14 +48,13 @@ DisplayEngine::DisplayEngine(shell::Saver& saver) : saver_(saver), blitter_(save
 void DisplayEngine::CreateObjects() {
     // The primary is the saver window itself; the back buffer is ours.
     backBuffer_ = MakeSurface("back buffer", saver_.run.ScreenWidth, saver_.run.ScreenHeight);
-    created_ = true;
 }
 
 void DisplayEngine::InitSurfaces() {
     shell::Saver& s = saver_;
     s.run.LastRoutine = "InitSurfaces";
-    BaseScaleX = static_cast<float>(s.run.ScreenWidth) / 512.0f;
-    BaseScaleY = static_cast<float>(s.run.ScreenHeight) / 384.0f;
+    BaseScaleX = ScaleFactor(s.run.ScreenWidth, 512);
+    BaseScaleY = ScaleFactor(s.run.ScreenHeight, 384);
     try {
         s.saverWindow().load();
         CreateObjects();

@@ -27,7 +27,6 @@ public:
     float ScaleY = 1.0f;
 
     Surface& backBuffer() { return backBuffer_; }
-    bool created() const { return created_; }
 
     // Creates the display objects, loads and shows the saver window and shows the between-scenes
     // picture. Failures show their own message and end the program.
@@ -51,7 +50,6 @@ private:
     shell::Saver& saver_;
     Blitter blitter_;
     Surface backBuffer_;
-    bool created_ = false;
 };
 
 }  // namespace vorka::display

@@ -74,6 +74,9 @@ struct ScreenMetrics {
     int twipsPerPixelY = 15;
 };
 
+// Lines of message box text are separated by a single carriage return.
+inline constexpr char CR = '\r';
+
 // Message box style values, combined by addition.
 namespace mb {
 inline constexpr int OkOnly = 0;

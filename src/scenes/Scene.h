@@ -26,9 +26,6 @@ public:
     virtual void Release(shell::Saver& saver) {}
     // Runs before each strip of the rising transition draws this scene's background.
     virtual void BeforeStrip(shell::Saver& saver, display::Surface& background) {}
-    // The design size the scene's rectangles are written for.
-    virtual int DesignWidth() const { return 512; }
-    virtual int DesignHeight() const { return 384; }
 };
 
 // The shared page lists of the scenes that load many pictures.

@@ -9,8 +9,8 @@ namespace vorka::scenes {
 
 void SetDesignSize(shell::Saver& saver, int width, int height) {
     display::DisplayEngine& d = saver.display();
-    d.ScaleX = static_cast<float>(saver.run.ScreenWidth) / static_cast<float>(width);
-    d.ScaleY = static_cast<float>(saver.run.ScreenHeight) / static_cast<float>(height);
+    d.ScaleX = display::ScaleFactor(saver.run.ScreenWidth, width);
+    d.ScaleY = display::ScaleFactor(saver.run.ScreenHeight, height);
 }
 
 display::Surface LoadSheet(shell::Saver& saver, const std::string& dir, const std::string& name) {

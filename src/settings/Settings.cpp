@@ -12,7 +12,7 @@
 namespace vorka::settings {
 
 namespace {
-constexpr char CR = '\r';
+using platform::CR;
 
 // The longest prefix of `text` that reads as a number: blanks are ignored wherever they stand,
 // then an optional sign, digits, a decimal point with digits, an exponent; or &H / &O integers.

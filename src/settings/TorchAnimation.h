@@ -24,6 +24,8 @@ public:
 
     enum class Mode { Torch, Idle };
 
+    explicit TorchAnimation(int16_t firstFrame = 1) : frame(firstFrame) {}
+
     // Frame 1 in torch mode: where every window that shows the torch starts.
     void Restart() {
         frame = 1;
@@ -53,7 +55,7 @@ public:
         CopyCell(saver, target);
     }
 
-    int16_t frame = 1;
+    int16_t frame;
     Mode mode = Mode::Torch;
 
 private:

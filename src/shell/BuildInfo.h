@@ -29,6 +29,12 @@ inline const std::string SupportAddress = VORKA_SUPPORT_ADDRESS;
 inline const std::string UpdatesPage = VORKA_UPDATES_PAGE;
 inline const std::string DriverSite = VORKA_DRIVER_SITE;
 
+#ifndef VORKA_HELP_DOCUMENT
+#define VORKA_HELP_DOCUMENT "readme.html"
+#endif
+// The help document in the saver's directory, opened with the desktop's viewer.
+inline const std::string HelpDocument = VORKA_HELP_DOCUMENT;
+
 // "0.09.0045": major with at least one digit, minor with two, revision with four.
 std::string VersionText();
 

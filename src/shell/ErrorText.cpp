@@ -8,7 +8,7 @@
 namespace vorka::shell {
 
 namespace {
-constexpr char CR = '\r';
+using platform::CR;
 
 std::string PadTo(std::string text, size_t column) {
     if (text.size() < column) text.append(column - text.size(), ' ');
@@ -30,12 +30,8 @@ std::string ErrorLogLine(const platform::WallTime& when, int32_t number, const s
 }
 
 std::string LogPlaceText(ErrorPlace place) {
-    switch (place) {
-    case ErrorPlace::Main: return " in Main";
-    case ErrorPlace::UpdatePrimary: return " in UpdatePrimary";
-    case ErrorPlace::PickAScene: return " in PickAScene";
-    }
-    return "";
+    // PickAScene reports every error it does not handle itself; only these two places log.
+    return place == ErrorPlace::UpdatePrimary ? " in UpdatePrimary" : " in Main";
 }
 
 std::string ErrorReport(ErrorPlace place, int32_t number, const std::string& description, const RunState& run) {

@@ -1,8 +1,7 @@
 #include "shell/Main.h"
 
-#include <cmath>
-
 #include "display/DisplayEngine.h"
+#include "display/Scaling.h"
 #include "shell/BuildInfo.h"
 #include "shell/CommandLine.h"
 #include "shell/ErrorPolicy.h"
@@ -70,11 +69,11 @@ void StartSequence(Saver& s, const ModeHooks& hooks) {
     const platform::ScreenMetrics screen = s.platform.windows().screen();
     const double widthTwips = double(screen.widthPx) * screen.twipsPerPixelX;
     const double heightTwips = double(screen.heightPx) * screen.twipsPerPixelY;
-    run.ScreenWidth = CheckedInt16(static_cast<long long>(std::nearbyint(widthTwips / screen.twipsPerPixelX)));
-    run.ScreenHeight = CheckedInt16(static_cast<long long>(std::nearbyint(heightTwips / screen.twipsPerPixelY)));
+    run.ScreenWidth = CheckedInt16(display::RoundHalfEven(widthTwips / screen.twipsPerPixelX));
+    run.ScreenHeight = CheckedInt16(display::RoundHalfEven(heightTwips / screen.twipsPerPixelY));
     if (s.settings.Force800x600 == 1 && run.ScreenWidth > 640) {
-        run.OffsetX = CheckedInt16(static_cast<long long>(std::nearbyint((run.ScreenWidth - 640) / 2.0)));
-        run.OffsetY = CheckedInt16(static_cast<long long>(std::nearbyint((run.ScreenHeight - 480) / 2.0)));
+        run.OffsetX = CheckedInt16(display::RoundHalfEven((run.ScreenWidth - 640) / 2.0));
+        run.OffsetY = CheckedInt16(display::RoundHalfEven((run.ScreenHeight - 480) / 2.0));
         run.ScreenWidth = 640;
         run.ScreenHeight = 480;
     } else {

@@ -13,11 +13,11 @@ class Saver;
 struct ModeHooks {
     std::function<void(Saver&)> settingsDialog;   // /c: shows the settings dialog modally
     std::function<void(Saver&)> preview;          // /p: loads the preview form
-    std::function<void(Saver&)> prepareSplash;    // run step 8
-    std::function<void(Saver&)> showSplash;       // run steps 14-15
-    std::function<void(Saver&)> setupSounds;      // run step 16
-    std::function<void(Saver&)> unloadSplash;     // run step 18
-    std::function<void(Saver&)> pickAScene;       // run step 19 and the scene changes
+    std::function<void(Saver&)> prepareSplash;    // loads the splash before the pointer hides
+    std::function<void(Saver&)> showSplash;       // shows it over the between-scenes picture
+    std::function<void(Saver&)> setupSounds;      // opens the device and the common sounds
+    std::function<void(Saver&)> unloadSplash;     // once the splash has had its time
+    std::function<void(Saver&)> pickAScene;       // the first scene, and every scene change
     std::function<void(Saver&, int16_t scene)> tick;  // the current scene's tick
 };
 

@@ -1,6 +1,6 @@
 #include "shell/Pacing.h"
 
-#include <cmath>
+#include "display/Scaling.h"
 
 namespace vorka::shell {
 
@@ -8,7 +8,7 @@ void CountFrame(RunState& run, uint32_t now, uint32_t freshNow) {
     run.FrameCount += 1;
     const uint32_t elapsed = now - run.LastMeasureTime;
     if (elapsed > 1000) {
-        run.FramesPerSecond = static_cast<int32_t>(std::nearbyint(double(run.FrameCount) * 1000.0 / double(elapsed)));
+        run.FramesPerSecond = display::RoundHalfEven(double(run.FrameCount) * 1000.0 / double(elapsed));
         run.LastMeasureTime = freshNow;
         run.FrameCount = 0;
     }

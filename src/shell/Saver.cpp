@@ -4,6 +4,7 @@
 
 #include "about/frmAboutBox.h"
 #include "display/DisplayEngine.h"
+#include "preview/ControlForm.h"
 #include "shell/BuildInfo.h"
 #include "shell/frmScrnSavr.h"
 #include "sound/Sound.h"

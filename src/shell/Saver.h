@@ -21,6 +21,9 @@ class Sounds;
 namespace vorka::about {
 class frmAboutBox;
 }
+namespace vorka::preview {
+class ControlForm;
+}
 
 namespace vorka::shell {
 
@@ -68,6 +71,8 @@ public:
 
     // The splash of a run and the about box of the settings dialog; made when first needed.
     std::unique_ptr<about::frmAboutBox> aboutBox;
+    // The preview's form, while the preview mode runs.
+    std::unique_ptr<preview::ControlForm> previewForm;
 
     uint32_t Now() { return platform.clock().timeGetTime(); }
     void Sleep(uint32_t ms) { platform.clock().sleep(ms); }

@@ -2,6 +2,8 @@
 
 #include "about/Splash.h"
 #include "director/Director.h"
+#include "preview/ControlForm.h"
+#include "settings/frmSetup.h"
 #include "shell/Saver.h"
 #include "shell/frmScrnSavr.h"
 #include "sound/Sound.h"
@@ -10,6 +12,8 @@ namespace vorka::shell {
 
 ModeHooks Wire(Saver& saver) {
     ModeHooks hooks;
+    hooks.settingsDialog = [](Saver& s) { settings::ShowSettingsDialog(s); };
+    hooks.preview = [](Saver& s) { preview::LoadPreview(s); };
     hooks.prepareSplash = [](Saver& s) { about::PrepareSplash(s); };
     hooks.showSplash = [](Saver& s) { about::ShowSplash(s); };
     hooks.setupSounds = [](Saver& s) { sound::SetupSounds(s); };

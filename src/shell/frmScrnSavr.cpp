@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "display/Scaling.h"
 #include "settings/Settings.h"
 #include "shell/BuildInfo.h"
 #include "shell/Saver.h"
@@ -71,8 +72,8 @@ void frmScrnSavr::Form_MouseMove_(int, int, float xPx, float yPx) {
     const float x = xPx * static_cast<float>(screen.twipsPerPixelX);
     const float y = yPx * static_cast<float>(screen.twipsPerPixelY);
     const auto take = [&] {
-        MouseRefX = static_cast<int32_t>(std::nearbyint(x));
-        MouseRefY = static_cast<int32_t>(std::nearbyint(y));
+        MouseRefX = display::RoundHalfEven(x);
+        MouseRefY = display::RoundHalfEven(y);
     };
     if (MouseRefX == 0 || MouseRefY == 0) take();
     const float limitX = 2.0f * static_cast<float>(screen.twipsPerPixelX);

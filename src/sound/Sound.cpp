@@ -12,7 +12,7 @@
 namespace vorka::sound {
 
 namespace {
-constexpr char CR = '\r';
+using platform::CR;
 
 // A number as the error log writes it: a blank in place of the sign when not negative, one after.
 std::string LoggedNumber(int32_t value) {

@@ -7,7 +7,7 @@
 namespace vorka::sound {
 
 namespace {
-constexpr char CR = '\r';
+using platform::CR;
 
 std::string MissingFileText() {
     return "Could not find a sound file. It's possible the files in the screen saver's directory have been "

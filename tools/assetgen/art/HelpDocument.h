@@ -4,8 +4,8 @@
 
 namespace assetgen {
 
-// The help document the settings dialog's Help button opens: a rich-text file under the name the
-// saver looks for ("readme.wri"), which word processors open as a document.
+// The help document the settings dialog's Help button opens with the desktop's viewer: a small
+// HTML page under the name the build gives it (VORKA_HELP_DOCUMENT).
 std::string helpDocument();
 bool writeHelpDocument(const std::string& dir, std::string* error);
 

@@ -75,16 +75,18 @@ TEST(SaverDirectory, EveryFileHasItsExactNameSizeAndGrid) {
         EXPECT_FALSE(readWav16(kSaver + "/" + w).samples.empty()) << w;
 }
 
-TEST(SaverDirectory, HelpDocumentIsRichTextThatOpensAsADocument) {
-    const std::vector<uint8_t> doc = bytes(kSaver + "/readme.wri");
+TEST(SaverDirectory, HelpDocumentIsAPageThatSaysWhatTheUserNeeds) {
+    const std::vector<uint8_t> doc = bytes(kSaver + "/" VORKA_HELP_DOCUMENT);
     const std::string text(doc.begin(), doc.end());
-    EXPECT_EQ(text.rfind("{\\rtf1", 0), 0u);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '{'), std::count(text.begin(), text.end(), '}'));
-    EXPECT_NE(text.find("courtesy lock"), std::string::npos);
+    EXPECT_EQ(text.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(text.find("</html>"), std::string::npos);
+    for (const char* topic : {"courtesy lock", "/s", "/c", "/p", "keypad", "Unofficial Vorka 2 Screen Saver.ini",
+                              "scripts/run"})
+        EXPECT_NE(text.find(topic), std::string::npos) << topic;
 }
 
 TEST(SaverDirectory, HoldsNothingElse) {
-    std::set<std::string> expected{"am_pkup.wav", "dr1_end.wav", "dr1_mid.wav", "readme.wri"};
+    std::set<std::string> expected{"am_pkup.wav", "dr1_end.wav", "dr1_mid.wav", VORKA_HELP_DOCUMENT};
     for (const FileSpec& f : saverFiles()) expected.insert(f.name);
     for (const auto& e : std::filesystem::directory_iterator(kSaver))
         EXPECT_TRUE(expected.count(e.path().filename().string())) << e.path();
