@@ -45,7 +45,6 @@ void Slider::NewSlider(forms::PictureBox& outer, forms::PictureBox& track, forms
     track.setBorder(false);
     track.setBackColor(Face);
     track.setPlace({t.x, t.y, t.w, TrackHeight});
-    handle.setContainer(&track);
     handle.setBorder(false);
     handle.setPlace({0, 0, HandleWidth, HandleHeight});
 
@@ -53,7 +52,6 @@ void Slider::NewSlider(forms::PictureBox& outer, forms::PictureBox& track, forms
     // character, right-aligned against the track on the left and left-aligned on the right.
     const auto textWidth = [](const std::string& text) { return static_cast<int>(text.size()) * 7 + 2; };
     for (forms::Label* label : {&leftLabel, &rightLabel}) {
-        label->setContainer(&outer);
         label->setBackColor(Face);
         label->setTransparent(false);
         label->setForeColor(DarkShadow);

@@ -37,7 +37,8 @@ public:
     int16_t Min = 0;
     int16_t Max = 100;
 
-    // Sets the widget up on its controls: the track borderless and 26 pixels high with its groove
+    // Sets the widget up on its controls, which the form has placed in their containers (the
+    // track and the labels in the outer box, the handle in the track): the track borderless and 26 pixels high with its groove
     // and tick marks, the handle an 11 x 22 raised pointer at the track's left end, the labels
     // beside the track.
     void NewSlider(forms::PictureBox& outer, forms::PictureBox& track, forms::PictureBox& handle,

@@ -109,7 +109,11 @@ frmSetup::frmSetup(shell::Saver& saver)
                                                                     &picVolumeHandle, &lblVolume1})
         c->setTooltip(VolumeTip);
     picControlContainer.setBackColor(forms::colour::ButtonFace);
+    // The slider's parts sit inside each other from the start, so every view builds them there.
     picVolumeContainer.setContainer(&picControlContainer);
+    picVolumeHandle.setContainer(&picVolumeContainer);
+    lblVolume1.setContainer(&picControlContainer);
+    lblVolume2.setContainer(&picControlContainer);
     Label15.setTooltip(MinutesTip);
     lblSceneMinutes.setTooltip(MinutesTip);
     scrlSceneMinutes.setRange(0, 60);

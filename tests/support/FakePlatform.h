@@ -130,6 +130,8 @@ public:
     // box at the next delivery point (dropped if no box is embedded then).
     void sendHostClose(uint64_t id);
     void hostCloseAt(uint32_t timeMs, uint64_t id);
+    // The host window goes away without a word, at the first delivery point at or after timeMs.
+    void hostGoneAt(uint32_t timeMs, uint64_t id);
     // The picture box now embedded in host window id, or null.
     forms::PictureBox* embeddedIn(uint64_t id) const;
     struct ReparentRecord {
@@ -303,6 +305,7 @@ private:
         forms::InputEvent event;
         std::string formName;     // empty: the active form
         uint64_t hostWindow = 0;  // a host close for the box in this window
+        bool hostGone = false;    // ... or the end of that window
         uint64_t viewId = 0;      // an activation of this view
         bool done = false;
     };

@@ -192,6 +192,15 @@ void FakePlatform::hostCloseAt(uint32_t timeMs, uint64_t id) {
     script_.push_back(std::move(s));
 }
 
+void FakePlatform::hostGoneAt(uint32_t timeMs, uint64_t id) {
+    Scripted s;
+    s.when = Scripted::When::Time;
+    s.time = timeMs;
+    s.hostWindow = id;
+    s.hostGone = true;
+    script_.push_back(std::move(s));
+}
+
 bool FakePlatform::due(const Scripted& s) const {
     if (s.when == Scripted::When::Delivery) return deliveries_ >= s.delivery;
     return static_cast<int32_t>(now_ - s.time) >= 0;  // modulo 2^32, like the program's own clock
@@ -214,6 +223,10 @@ std::string FakePlatform::describe(const Scripted& s) const {
 }
 
 void FakePlatform::dispatch(const Scripted& s) {
+    if (s.hostGone) {
+        destroyHostWindow(s.hostWindow);
+        return;
+    }
     if (s.hostWindow) {
         auto it = hosts_.find(s.hostWindow);
         if (it == hosts_.end() || !it->second.box) {
