@@ -1,33 +1,124 @@
 #include "app/Install.h"
 
-#include <system_error>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "shell/BuildInfo.h"
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#ifndef VORKA_DATA_DIR
+#define VORKA_DATA_DIR "/usr/share/vorka2saver"
+#endif
 
 namespace vorka::app {
 
-namespace {
-void SetIfMissing(qtplatform::IniStore& store, const std::string& app, const std::filesystem::path& dir) {
+namespace fs = std::filesystem;
+
+fs::path ExecutableDirectory() {
     std::error_code ec;
-    if (!store.get(app, shell::Section, "Path").empty() || !std::filesystem::is_directory(dir, ec)) return;
-    const std::string path = dir.string() + "/";
-    try {
-        store.set(app, shell::Section, "Path", path);
-    } catch (const RuntimeError&) {
-        store.setFallback(app, shell::Section, "Path", path);
-    }
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path(ec) : exe.parent_path();
 }
+
+settings::InstalledDirectories DataDirectories(const fs::path& programDir) {
+    std::error_code ec;
+    const fs::path base = fs::is_directory(programDir / "saver", ec) ? programDir : fs::path(VORKA_DATA_DIR);
+    const auto dirOf = [&](const char* name) {
+        std::error_code e;
+        return fs::is_directory(base / name, e) ? (base / name).string() + "/" : std::string();
+    };
+    return {dirOf("saver"), dirOf("v1")};
+}
+
+bool InstallUserDefaults(qtplatform::IniStore& store, const settings::InstalledDirectories& dirs) {
+    return settings::InstallDefaults(store, dirs, [&store](const std::string& app, const std::string& key,
+                                                           const std::string& value) {
+        store.setFallback(app, "Preferences", key, value);
+    });
+}
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) out.push_back(line);
+    return out;
+}
+
+std::string TrimRight(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.pop_back();
+    return s;
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool IsProgramsLine(const std::string& line) {
+    const auto start = line.find_first_not_of(" \t");
+    return start != std::string::npos && line.compare(start, 9, "programs:") == 0;
+}
+
 }  // namespace
 
-std::filesystem::path ExecutableDirectory() {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path(ec) : exe.parent_path();
+std::string WithHackInPrograms(const std::string& text, const std::string& command) {
+    std::vector<std::string> lines = Lines(text);
+    size_t first = 0;
+    while (first < lines.size() && !IsProgramsLine(lines[first])) ++first;
+    if (first == lines.size()) return text;
+    // The resource goes on while its lines end with a backslash.
+    size_t last = first;
+    while (last + 1 < lines.size() && EndsWith(TrimRight(lines[last]), "\\")) ++last;
+    const std::string program = command.substr(0, command.find(' '));
+    for (size_t i = first; i <= last; ++i)
+        if (lines[i].find(program) != std::string::npos) return text;
+
+    // Appended as the last entry, so the numbers of the entries before it (the user's "selected"
+    // hack among them) stay as they were.
+    std::string end = TrimRight(lines[last]);
+    std::string terminator;
+    for (const char* t : {"\\n\\n", "\\n"}) {
+        if (EndsWith(end, t)) {
+            terminator = t;
+            end.resize(end.size() - terminator.size());
+            break;
+        }
+    }
+    lines[last] = end + "\\n\\";
+    lines.insert(lines.begin() + static_cast<long>(last) + 1,
+                 "\t\t\t\t  " + command + "\t\t\t\t    " + (terminator.empty() ? "\\n" : terminator));
+    std::string out;
+    for (const std::string& line : lines) out += line + "\n";
+    if (!text.empty() && text.back() != '\n') out.pop_back();
+    return out;
 }
 
-void InstallDefaultPaths(qtplatform::IniStore& store, const std::filesystem::path& programDir) {
-    SetIfMissing(store, shell::AppName, programDir / "saver");
-    SetIfMissing(store, shell::SiblingAppName, programDir / "v1");
+bool AddHackToXScreenSaver(const fs::path& home) {
+    const fs::path file = home / ".xscreensaver";
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return true;
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string before = text.str();
+    const std::string after = WithHackInPrograms(before, HackCommand);
+    if (after == before) return true;
+    struct stat st {};
+    const bool haveMode = ::stat(file.c_str(), &st) == 0;
+    const fs::path temporary = file.string() + ".vorka-new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << after;
+        if (!out.flush()) return false;
+    }
+    if (haveMode) ::chmod(temporary.c_str(), st.st_mode & 07777);
+    fs::rename(temporary, file, ec);
+    if (ec) fs::remove(temporary, ec);
+    return !ec;
 }
 
 }  // namespace vorka::app

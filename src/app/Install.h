@@ -1,19 +1,38 @@
-// What an installer would have done: tells the store where the saver's files are when it does not
-// know yet, so a freshly built saver runs from its build tree.
+// What an installer does for a user: tells the store where the saver's files are and gives a new
+// user the settings to start with (see settings/InstallDefaults.h), and puts the saver on
+// XScreenSaver's list of hacks.
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/qt/IniStore.h"
+#include "settings/InstallDefaults.h"
 
 namespace vorka::app {
 
 // The directory of the running program.
 std::filesystem::path ExecutableDirectory();
 
-// When "Path" is not set, points it at the "saver" directory in `programDir` (and the sibling's
-// "Path" at "v1" there, when that exists). Never overwrites a stored path. Recording is a
-// courtesy: when the store cannot be written, the paths are kept in memory for this process.
-void InstallDefaultPaths(qtplatform::IniStore& store, const std::filesystem::path& programDir);
+// The saver's and the sibling's file directories: "saver" and "v1" beside the program in a build
+// tree, else where the package puts them (share/vorka2saver). A directory that is not there is
+// left empty.
+settings::InstalledDirectories DataDirectories(const std::filesystem::path& programDir);
+
+// InstallDefaults on the real store; what the store cannot take is kept in memory for this
+// process (recording it is a courtesy). Returns true on a first install.
+bool InstallUserDefaults(qtplatform::IniStore& store, const settings::InstalledDirectories& dirs);
+
+// XScreenSaver lists only the hacks of its "programs" resource. Returns the text of a
+// ~/.xscreensaver file with `command` added as the last entry of that resource, every other line
+// as it was; the text unchanged when the resource names the command already or is missing.
+std::string WithHackInPrograms(const std::string& text, const std::string& command);
+
+// Adds the saver's hack line to <home>/.xscreensaver when that file exists and lacks it.
+// False when the file exists but could not be rewritten.
+bool AddHackToXScreenSaver(const std::filesystem::path& home);
+
+// The command XScreenSaver runs for the saver.
+inline constexpr const char* HackCommand = "vorka2saver -root";
 
 }  // namespace vorka::app

@@ -1,5 +1,7 @@
 // Builds the real platform and hands the command line to the saver.
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/Install.h"
 #include "platform/qt/RealPlatform.h"
@@ -9,18 +11,16 @@
 
 int main(int argc, char** argv) {
     vorka::qtplatform::RealPlatform platform(argc, argv);
-    vorka::app::InstallDefaultPaths(platform.iniStore(), vorka::app::ExecutableDirectory());
+    vorka::app::InstallUserDefaults(platform.iniStore(), vorka::app::DataDirectories(vorka::app::ExecutableDirectory()));
 
-    std::string commandLine;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) commandLine += ' ';
-        commandLine += argv[i];
-    }
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const char* daemonWindow = std::getenv("XSCREENSAVER_WINDOW");
+    const vorka::shell::Launch launch = vorka::shell::LaunchOf(args, daemonWindow ? daemonWindow : "");
 
     try {
         vorka::shell::Saver saver(platform);
         const vorka::shell::ModeHooks hooks = vorka::shell::Wire(saver);
-        vorka::shell::Main(saver, commandLine, hooks);
+        vorka::shell::Main(saver, launch, hooks);
         platform.system().endProgram(0);
     } catch (...) {
         // Main reports every failure itself; this is only for one raised while reporting.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,6 +132,12 @@ public:
     // Moves the picture box into the foreign window (as a child at 0,0) or back into its form
     // (windowId 0). A close request from the host reaches the box as InputEvent::Close.
     virtual void reparent(forms::PictureBox& box, uint64_t windowId) = 0;
+
+    // From now on every window of the program lives inside the foreign window (0: the root
+    // window), which is its whole screen: screen() gives that window's size, a maximized form
+    // fills it, nothing grabs input, and no input reaches the forms (its owner, a screen-saver
+    // daemon, deals with input). Message boxes are written to standard error instead of waiting.
+    virtual void embedIn(uint64_t windowId) = 0;
 };
 
 // ---- Pictures -------------------------------------------------------------------------------
@@ -257,6 +264,9 @@ public:
     virtual int32_t platformId() = 0;
     // Ends the whole process; never returns. The real side syncs the store and releases grabs.
     [[noreturn]] virtual void endProgram(int exitCode) = 0;
+    // Runs the handler at the next delivery point after the process is asked to terminate
+    // (SIGTERM, SIGINT, SIGHUP on the real side).
+    virtual void onTerminationRequest(std::function<void()> handler) = 0;
 };
 
 // ---- The whole platform ---------------------------------------------------------------------

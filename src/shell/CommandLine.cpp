@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 
 #include "settings/Settings.h"
 
@@ -15,6 +17,38 @@ RunMode ModeOf(const std::string& commandLine) {
     if (line.find("/s") != std::string::npos) return RunMode::Run;
     if (line.find("/p") != std::string::npos) return RunMode::Preview;
     return RunMode::None;
+}
+
+namespace {
+uint64_t WindowIdOf(const std::string& text) {
+    if (text.empty()) return 0;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long id = std::strtoull(text.c_str(), &end, 0);
+    if (errno != 0 || end == text.c_str() || *end != '\0' || id > 0xFFFFFFFFull) return 0;
+    return id;
+}
+}  // namespace
+
+Launch LaunchOf(const std::vector<std::string>& args, const std::string& xscreensaverWindow) {
+    Launch launch;
+    for (size_t i = 0; i < args.size(); ++i) launch.commandLine += (i ? " " : "") + args[i];
+    bool hack = false;
+    std::string windowArg;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-root") hack = true;
+        if ((args[i] == "-window-id" || args[i] == "--window-id") && i + 1 < args.size()) {
+            hack = true;
+            windowArg = args[++i];
+        }
+    }
+    launch.mode = ModeOf(launch.commandLine);
+    if (!hack && launch.mode == RunMode::None && !xscreensaverWindow.empty()) hack = true;
+    if (!hack) return launch;
+    launch.mode = RunMode::Hack;
+    // The daemon starts its hacks with -root and names its own window in the variable.
+    launch.hostWindow = WindowIdOf(windowArg.empty() ? xscreensaverWindow : windowArg);
+    return launch;
 }
 
 uint64_t PreviewWindowOf(const std::string& commandLine) {

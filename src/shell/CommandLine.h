@@ -3,14 +3,27 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vorka::shell {
 
-enum class RunMode { None, Settings, Run, Preview };
+enum class RunMode { None, Settings, Run, Preview, Hack };
 
 // "/c", then "/s", then "/p", each anywhere in the line and in any letter case; the first found
 // decides.
 RunMode ModeOf(const std::string& commandLine);
+
+// How this process was started, decided once: as a screen-saver daemon's hack ("-root",
+// "-window-id <id>" or "--window-id <id>" among the arguments, or, without a desktop switch,
+// XScreenSaver's XSCREENSAVER_WINDOW), else by the desktop switches of the joined arguments.
+struct Launch {
+    RunMode mode = RunMode::None;
+    std::string commandLine;  // the arguments joined by blanks
+    uint64_t hostWindow = 0;  // Hack: the window to play in; 0 is the root window
+};
+// `xscreensaverWindow` is the variable's value, empty when it is not set. Window ids are decimal
+// or hexadecimal with 0x, as XScreenSaver writes them.
+Launch LaunchOf(const std::vector<std::string>& args, const std::string& xscreensaverWindow);
 
 // The preview's window: the number the line starts with once its first two characters are
 // dropped ("/p 1234" gives 1234), rounded to 32 bits; 0 when there is none.

@@ -44,6 +44,8 @@ void ShowWrongPasswordNotice(Saver& saver) {
 
 void EndScreensaver(Saver& saver, forms::Form& caller, bool writesVolume) {
     saver.run.LastRoutine = "EndScreenSaver";
+    // Inside a daemon's window input is the daemon's business.
+    if (saver.run.HackMode) return;
     // While one of our error boxes is open the run must go on until it is answered.
     if (saver.platform.windows().findWindow(GeneralErrorTitle)) return;
     if (asking == &saver) return;

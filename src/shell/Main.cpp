@@ -52,6 +52,8 @@ void StartSequence(Saver& s, const ModeHooks& hooks) {
     s.platform.random().seed(s.Now());
     run.ProgressNumber = 3;
     settings::ReadRegistry(s);
+    // Inside a daemon's window the daemon locks the screen; the saver's own prompt never shows.
+    if (run.HackMode) s.settings.PWProtected = 0;
     run.ProgressNumber = 3;
     run.PlatformId = s.platform.system().platformId();
     s.SetRunningMark();
@@ -122,8 +124,9 @@ void Tick(Saver& s, const ModeHooks& hooks) {
 
 void RunMode_(Saver& s, const ModeHooks& hooks) {
     s.run.ProgressNumber = 2;
-    // A second run must not start beside a saver window, settings dialog or preview of ours.
-    if (s.platform.windows().findWindow(SaverCaption)) return;
+    // A second run must not start beside a saver window, settings dialog or preview of ours. A
+    // daemon starts one hack per screen at once: those never wait for each other.
+    if (!s.run.HackMode && s.platform.windows().findWindow(SaverCaption)) return;
     try {
         StartSequence(s, hooks);
         for (;;) Tick(s, hooks);
@@ -136,14 +139,29 @@ void RunMode_(Saver& s, const ModeHooks& hooks) {
 }  // namespace
 
 void Main(Saver& saver, const std::string& commandLine, const ModeHooks& hooks) {
+    Launch launch;
+    launch.mode = ModeOf(commandLine);
+    launch.commandLine = commandLine;
+    Main(saver, launch, hooks);
+}
+
+void Main(Saver& saver, const Launch& launch, const ModeHooks& hooks) {
     saver.run.LastRoutine = "Main";
+    // A request to terminate (a daemon ending its hack, the session ending) leaves at once and
+    // cleanly, the running mark undone, in every mode.
+    saver.platform.system().onTerminationRequest([&saver] { saver.EndRun(0); });
     // Whatever a routine without an error policy of its own lets through (an input handler while
     // the frozen window is served, a failed allocation) ends in the general report, not in an abort.
     try {
-        switch (ModeOf(commandLine)) {
+        switch (launch.mode) {
         case RunMode::Settings: RunSettingsMode(saver, hooks); break;
         case RunMode::Run: RunMode_(saver, hooks); break;
-        case RunMode::Preview: RunPreviewMode(saver, commandLine, hooks); break;
+        case RunMode::Hack:
+            saver.run.HackMode = true;
+            saver.platform.windows().embedIn(launch.hostWindow);
+            RunMode_(saver, hooks);
+            break;
+        case RunMode::Preview: RunPreviewMode(saver, launch.commandLine, hooks); break;
         case RunMode::None: saver.ShowMouse(); break;
         }
     } catch (const std::exception& e) {

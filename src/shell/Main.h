@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "shell/CommandLine.h"
+
 namespace vorka::shell {
 
 class Saver;
@@ -24,5 +26,7 @@ struct ModeHooks {
 // Runs the program for one command line. Every ending of the run goes through
 // platform::System::endProgram; Main returns only when the program is to end quietly.
 void Main(Saver& saver, const std::string& commandLine, const ModeHooks& hooks);
+// The same for a launch decided by LaunchOf (a daemon's hack among them).
+void Main(Saver& saver, const Launch& launch, const ModeHooks& hooks);
 
 }  // namespace vorka::shell

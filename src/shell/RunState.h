@@ -26,6 +26,8 @@ struct RunState {
     bool PreviewEnded = false;
     bool DialogMode = false;
     bool AboutOkVisible = false;
+    // Playing inside a screen-saver daemon's window: no password, no grab, no input.
+    bool HackMode = false;
 
     // The frame counter of the main loop.
     uint32_t FrameCount = 0;

@@ -35,6 +35,7 @@ void frmScrnSavr::Form_Load_() {
 }
 
 void frmScrnSavr::Form_KeyDown_(int key, int) {
+    if (saver_.run.HackMode) return;  // no volume or scene keys either
     const bool sound = saver_.settings.SoundEnabled != 0;
     if ((key == forms::vk::Subtract || key == forms::vk::Add) && sound) {
         if (VolumeKey) VolumeKey(key);

@@ -291,17 +291,59 @@ TEST(InstallTest, DefaultPathsAreRecordedOnceAndKeptInMemoryWhenTheStoreCannotTa
     TempDir writable;
     IniStore store(writable.path());
     store.set(sibling, "Preferences", "Path", "/opt/elsewhere/");
-    app::InstallDefaultPaths(store, program.path());
+    app::InstallUserDefaults(store, app::DataDirectories(program.path()));
     EXPECT_EQ(IniStore(writable.path()).get(kApp, "Preferences", "Path"), saverDir) << "recorded in the file";
     EXPECT_EQ(store.get(sibling, "Preferences", "Path"), "/opt/elsewhere/") << "never overwritten";
 
     TempDir blocked;
     IniStore unwritable(blocked.path());
     fs::create_directory(unwritable.pathFor(kApp));  // the store's file is a directory
-    EXPECT_NO_THROW(app::InstallDefaultPaths(unwritable, program.path()));
+    EXPECT_NO_THROW(app::InstallUserDefaults(unwritable, app::DataDirectories(program.path())));
+    EXPECT_EQ(unwritable.get(kApp, "Preferences", "SoundEnabled"), "1") << "a first install's settings too";
     EXPECT_EQ(unwritable.get(kApp, "Preferences", "Path"), saverDir) << "kept in memory";
     EXPECT_EQ(unwritable.get(sibling, "Preferences", "Path"), v1Dir);
     EXPECT_EQ(IniStore(blocked.path()).get(kApp, "Preferences", "Path"), "") << "nothing on disk";
+}
+
+TEST(InstallTest, TheHackJoinsXScreenSaversProgramsAsTheirLastEntry) {
+    const std::string before =
+        "# XScreenSaver Preferences File\n"
+        "mode:\t\tone\n"
+        "selected:\t2\n"
+        "programs:\t\t\t\t\t\t\t      \\\n"
+        "\t\t\t\t  maze -root\t\t\t\t    \\n\\\n"
+        "  GL:\t\t\t\tsuperquadrics -root\t\t\t    \\n\\\n"
+        "\t\t\t\t  xanalogtv -root\t\t\t    \\n\\n\n"
+        "\n"
+        "pointerPollTime:    0:00:05\n";
+    const std::string after = app::WithHackInPrograms(before, app::HackCommand);
+    EXPECT_EQ(after,
+              "# XScreenSaver Preferences File\n"
+              "mode:\t\tone\n"
+              "selected:\t2\n"
+              "programs:\t\t\t\t\t\t\t      \\\n"
+              "\t\t\t\t  maze -root\t\t\t\t    \\n\\\n"
+              "  GL:\t\t\t\tsuperquadrics -root\t\t\t    \\n\\\n"
+              "\t\t\t\t  xanalogtv -root\t\t\t    \\n\\\n"
+              "\t\t\t\t  vorka2saver -root\t\t\t\t    \\n\\n\n"
+              "\n"
+              "pointerPollTime:    0:00:05\n");
+    EXPECT_EQ(app::WithHackInPrograms(after, app::HackCommand), after) << "added once";
+    const std::string noPrograms = "mode: random\ntimeout: 0:10:00\n";
+    EXPECT_EQ(app::WithHackInPrograms(noPrograms, app::HackCommand), noPrograms);
+}
+
+TEST(InstallTest, TheXScreenSaverFileIsChangedOnlyWhenItExists) {
+    TempDir home;
+    EXPECT_TRUE(app::AddHackToXScreenSaver(home.path()));
+    EXPECT_FALSE(fs::exists(home / ".xscreensaver")) << "no file of ours where the user has none";
+    writeFile(home / ".xscreensaver", "programs:\t\\\n  maze -root \\n\\n\nmode: one\n");
+    ::chmod((home / ".xscreensaver").c_str(), 0640);
+    EXPECT_TRUE(app::AddHackToXScreenSaver(home.path()));
+    EXPECT_EQ(readFile(home / ".xscreensaver"), "programs:\t\\\n  maze -root \\n\\\n\t\t\t\t  vorka2saver -root\t\t\t\t    \\n\\n\nmode: one\n");
+    struct stat st {};
+    ASSERT_EQ(::stat((home / ".xscreensaver").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
 // ---- Files ----------------------------------------------------------------------------------

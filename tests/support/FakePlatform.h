@@ -132,6 +132,11 @@ public:
     void hostCloseAt(uint32_t timeMs, uint64_t id);
     // The host window goes away without a word, at the first delivery point at or after timeMs.
     void hostGoneAt(uint32_t timeMs, uint64_t id);
+    // The window the program embedded itself in (WindowSystem::embedIn), if it did.
+    std::optional<uint64_t> embeddedHost;
+    // The process is asked to terminate: the program's handler runs at the first delivery point at
+    // or after timeMs.
+    void terminateAt(uint32_t timeMs);
     // The picture box now embedded in host window id, or null.
     forms::PictureBox* embeddedIn(uint64_t id) const;
     struct ReparentRecord {
@@ -306,10 +311,12 @@ private:
         std::string formName;     // empty: the active form
         uint64_t hostWindow = 0;  // a host close for the box in this window
         bool hostGone = false;    // ... or the end of that window
+        bool terminate = false;   // a termination request
         uint64_t viewId = 0;      // an activation of this view
         bool done = false;
     };
     std::vector<Scripted> script_;
+    std::function<void()> terminationHandler_;
     int deliveries_ = 0;
     int delivering_ = 0;  // depth of nested deliverPendingEvents calls
     View* findView(const forms::Form& f);

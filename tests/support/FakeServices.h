@@ -42,6 +42,7 @@ public:
     void messageBox(const std::string& text, const std::string& title, int style) override;
     bool findWindow(const std::string& caption) override;
     platform::ScreenMetrics screen() override { return f_.screen_; }
+    void embedIn(uint64_t windowId) override;
     void setScreenSaverRunning(bool running) override;
     void present(forms::Form& form, const platform::PixelView& source, int x, int y) override;
     bool isWindow(uint64_t windowId) override { return f_.hosts_.count(windowId) != 0; }
@@ -154,6 +155,7 @@ public:
         f_.exitCode = exitCode;
         throw ProgramEnded{exitCode};
     }
+    void onTerminationRequest(std::function<void()> handler) override { f_.terminationHandler_ = std::move(handler); }
 
 private:
     FakePlatform& f_;

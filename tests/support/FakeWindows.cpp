@@ -192,6 +192,20 @@ void FakePlatform::hostCloseAt(uint32_t timeMs, uint64_t id) {
     script_.push_back(std::move(s));
 }
 
+void FakePlatform::terminateAt(uint32_t timeMs) {
+    Scripted s;
+    s.when = Scripted::When::Time;
+    s.time = timeMs;
+    s.terminate = true;
+    script_.push_back(std::move(s));
+}
+
+void FakePlatform::WindowsImpl::embedIn(uint64_t windowId) {
+    f_.embeddedHost = windowId;
+    if (auto it = f_.hosts_.find(windowId); it != f_.hosts_.end())
+        f_.screen_ = {it->second.client.w, it->second.client.h, f_.screen_.twipsPerPixelX, f_.screen_.twipsPerPixelY};
+}
+
 void FakePlatform::hostGoneAt(uint32_t timeMs, uint64_t id) {
     Scripted s;
     s.when = Scripted::When::Time;
@@ -223,6 +237,10 @@ std::string FakePlatform::describe(const Scripted& s) const {
 }
 
 void FakePlatform::dispatch(const Scripted& s) {
+    if (s.terminate) {
+        if (terminationHandler_) terminationHandler_();
+        return;
+    }
     if (s.hostGone) {
         destroyHostWindow(s.hostWindow);
         return;

@@ -245,8 +245,9 @@ void FormView::applyWindowProperties() {
 
 void FormView::applyPlace() {
     if (form_.maximized && form_.border == forms::BorderStyle::None) {
-        // A saver window must cover the whole screen even with no window manager to maximise it.
-        if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
+        // A saver window must cover its whole area even with no window manager to maximise it.
+        if (fullArea_.isValid()) setGeometry(fullArea_);
+        else if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
         return;
     }
     const forms::Rect r = form_.place();

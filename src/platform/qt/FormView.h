@@ -72,6 +72,8 @@ public:
     // Stops following the models (before the view is deleted).
     void detach();
 
+    // Where a maximized borderless form goes: the primary monitor, or the whole of a host window.
+    void setFullArea(QRect area) { fullArea_ = area; }
     // Applies border, caption, place and the other window properties.
     void applyWindowProperties();
     void applyPlace();
@@ -109,6 +111,7 @@ private:
     std::map<const forms::Control*, QWidget*> widgets_;
     std::map<QWidget*, forms::Control*> controls_;
     QWindow* watched_ = nullptr;
+    QRect fullArea_;
     bool settingFocus_ = false;
     bool syncing_ = false;
 };

@@ -8,13 +8,93 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QRect>
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 
 #include "platform/qt/FormView.h"
+#include "platform/qt/KeyMap.h"
 #include "platform/qt/X11Support.h"
 
 namespace vorka::qtplatform {
+
+namespace {
+
+// A black window over a monitor the saver does not draw on. Its keys and pointer are the saver
+// window's: any of them on any monitor ends the run just the same.
+class CoverWindow : public QWidget {
+public:
+    CoverWindow(const QRect& area, QWidget* saver, std::function<void(const forms::InputEvent&)> sink)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+          saver_(saver),
+          sink_(std::move(sink)) {
+        setAttribute(Qt::WA_QuitOnClose, false);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::black);
+        setPalette(p);
+        setMouseTracking(true);
+        setGeometry(area);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override { key(e, true); }
+    void keyReleaseEvent(QKeyEvent* e) override { key(e, false); }
+    void mousePressEvent(QMouseEvent* e) override { mouse(forms::InputEvent::Kind::MouseDown, e, mouseButtons(e->button())); }
+    void mouseMoveEvent(QMouseEvent* e) override { mouse(forms::InputEvent::Kind::MouseMove, e, mouseButtons(e->buttons())); }
+
+private:
+    void key(QKeyEvent* e, bool down) {
+        if (e->isAutoRepeat()) return;
+        forms::InputEvent event;
+        event.kind = down ? forms::InputEvent::Kind::KeyDown : forms::InputEvent::Kind::KeyUp;
+        event.key = virtualKey(e->key(), e->modifiers());
+        event.shift = shiftState(e->modifiers());
+        sink_(event);
+    }
+    void mouse(forms::InputEvent::Kind kind, QMouseEvent* e, int buttons) {
+        // In the saver window's own coordinates, so a move from one monitor to another is a move.
+        const QPointF at = e->globalPosition() - QPointF(saver_->mapToGlobal(QPoint(0, 0)));
+        forms::InputEvent event;
+        event.kind = kind;
+        event.button = buttons;
+        event.shift = shiftState(e->modifiers());
+        event.x = static_cast<float>(at.x());
+        event.y = static_cast<float>(at.y());
+        sink_(event);
+    }
+
+    QWidget* saver_;
+    std::function<void(const forms::InputEvent&)> sink_;
+};
+
+bool isFullScreenForm(const forms::Form& form) {
+    return form.maximized && form.border == forms::BorderStyle::None;
+}
+
+bool isInput(const forms::InputEvent& e) {
+    using K = forms::InputEvent::Kind;
+    return e.kind == K::KeyDown || e.kind == K::KeyUp || e.kind == K::MouseDown || e.kind == K::MouseMove ||
+           e.kind == K::Click || e.kind == K::SetText || e.kind == K::SetValue;
+}
+
+int g_signalWrite = -1;
+void onTerminationSignal(int) {
+    const char c = 1;
+    if (g_signalWrite >= 0) (void)!::write(g_signalWrite, &c, 1);
+}
+
+}  // namespace
 
 QtWindows::QtWindows() = default;
 
@@ -22,13 +102,82 @@ QtWindows::~QtWindows() {
     if (grabbed_) releaseGrab();
 }
 
+void QtWindows::setTerminationHandler(std::function<void()> handler) {
+    terminate_ = std::move(handler);
+    if (signalPipe_[0] >= 0) return;
+    // The signal only writes a byte; the handler runs at the next delivery point, where the
+    // program may do anything.
+    if (::pipe2(signalPipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    g_signalWrite = signalPipe_[1];
+    auto* notifier = new QSocketNotifier(signalPipe_[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this] {
+        char buffer[16];
+        while (::read(signalPipe_[0], buffer, sizeof buffer) > 0) {
+        }
+        terminationPending_ = true;
+    });
+    struct sigaction action {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &action, nullptr);
+}
+
+void QtWindows::embedIn(uint64_t windowId) {
+    embedded_ = true;
+    hostId_ = windowId ? windowId : x11::rootWindow();
+    if (hostId_ && x11::isWindow(hostId_)) host_ = QWindow::fromWinId(static_cast<WId>(hostId_));
+}
+
+QRect QtWindows::fullArea() const {
+    if (embedded_) {
+        int w = 0, h = 0;
+        if (x11::windowSize(hostId_, w, h)) return QRect(0, 0, w, h);
+    }
+    const std::vector<x11::Monitor> monitors = x11::monitors();
+    if (!monitors.empty() && !embedded_) {
+        const x11::Monitor& m = monitors.front();
+        return QRect(m.x, m.y, m.width, m.height);
+    }
+    if (QScreen* s = QGuiApplication::primaryScreen()) return s->geometry();
+    return QRect(0, 0, 640, 480);
+}
+
+void QtWindows::coverOtherMonitors(FormView& view) {
+    if (embedded_ || covers_.count(&view)) return;
+    const std::vector<x11::Monitor> monitors = x11::monitors();
+    std::vector<QWidget*>& covers = covers_[&view];
+    forms::Form* form = &view.form();
+    for (size_t i = 1; i < monitors.size(); ++i) {
+        const x11::Monitor& m = monitors[i];
+        auto* cover = new CoverWindow(QRect(m.x, m.y, m.width, m.height), &view,
+                                      [this, form](const forms::InputEvent& e) { enqueue(*form, e); });
+        cover->show();
+        cover->raise();
+        if (x11::available()) x11::keepAbove(cover->winId());
+        covers.push_back(cover);
+    }
+}
+
+void QtWindows::uncover(const FormView& view) {
+    auto it = covers_.find(&view);
+    if (it == covers_.end()) return;
+    for (QWidget* cover : it->second) delete cover;
+    covers_.erase(it);
+}
+
 FormView* QtWindows::viewOf(const forms::Form& form) { return static_cast<FormView*>(form.view); }
 
-void QtWindows::enqueue(forms::Form& form, const forms::InputEvent& event) { queue_.push_back({&form, event}); }
+void QtWindows::enqueue(forms::Form& form, const forms::InputEvent& event) {
+    // Inside a daemon's window the daemon owns the keyboard and the pointer.
+    if (embedded_ && isInput(event)) return;
+    queue_.push_back({&form, event});
+}
 
 void QtWindows::createView(forms::Form& form) {
     if (viewOf(form)) return;
-    new FormView(form, [this, &form](const forms::InputEvent& e) { enqueue(form, e); });
+    auto* view = new FormView(form, [this, &form](const forms::InputEvent& e) { enqueue(form, e); });
+    view->setFullArea(fullArea());
 }
 
 void QtWindows::showView(forms::Form& form, bool modal) {
@@ -44,17 +193,29 @@ void QtWindows::showView(forms::Form& form, bool modal) {
         view->setWindowFlag(Qt::WindowStaysOnTopHint, true);  // above a topmost saver window
     view->applyPlace();
     view->setCursor(form.waitCursor ? Qt::WaitCursor : Qt::ArrowCursor);
-    if (form.maximized && form.border == forms::BorderStyle::None) view->showFullScreen();
+    if (embedded_) {
+        // Every window of ours is a child of the host, placed in its coordinates.
+        view->winId();
+        if (host_ && view->windowHandle() && view->windowHandle()->parent() != host_)
+            view->windowHandle()->setParent(host_);
+        view->show();
+        view->applyPlace();
+        view->raise();
+        return;
+    }
+    if (isFullScreenForm(form)) view->showFullScreen();
     else view->show();
     view->applyPlace();
     view->raise();
     view->activateWindow();
+    if (isFullScreenForm(form)) coverOtherMonitors(*view);
     if (running_ && !grabbed_) tryGrab();
 }
 
 void QtWindows::hideView(forms::Form& form) {
     FormView* view = viewOf(form);
     if (!view) return;
+    uncover(*view);
     view->hide();
     if (view == grabView_) {
         // The server ends a grab whose window is no longer viewable; take it again elsewhere.
@@ -72,6 +233,7 @@ void QtWindows::destroyView(forms::Form& form) {
     queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [&](const Pending& p) { return p.form == &form; }),
                  queue_.end());
     const bool hadGrab = view == grabView_;
+    uncover(*view);
     view->detach();
     view->hide();
     delete view;
@@ -97,7 +259,7 @@ void QtWindows::setTopmost(forms::Form& form) {
     }
     if (view->isVisible()) {
         view->raise();
-        if (x11::available()) x11::keepAbove(view->winId());
+        if (x11::available() && !embedded_) x11::keepAbove(view->winId());
     }
 }
 
@@ -119,6 +281,10 @@ void QtWindows::watchHosts() {
 void QtWindows::deliverPendingEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (terminationPending_ && terminate_) {
+        terminationPending_ = false;
+        terminate_();
+    }
     if (!hosted_.empty()) watchHosts();
     if (running_ && !grabbed_) tryGrab();
     // One at a time: a handler may unload forms (dropping their events) or deliver events itself
@@ -131,7 +297,7 @@ void QtWindows::deliverPendingEvents() {
 }
 
 void QtWindows::waitForEvents(uint32_t maxMs) {
-    if (!queue_.empty()) return;
+    if (!queue_.empty() || terminationPending_) return;
     QTimer wake;
     wake.setSingleShot(true);
     wake.start(static_cast<int>(std::min<uint32_t>(maxMs, INT_MAX)));
@@ -150,6 +316,11 @@ void QtWindows::messageBox(const std::string& text, const std::string& title, in
     QString body = toQString(text);
     body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (embedded_) {
+        // Nobody could answer a box inside a daemon's window: the daemon keeps what we write.
+        std::fprintf(stderr, "%s: %s\n", qPrintable(toQString(title)), qPrintable(body));
+        return;
+    }
     QMessageBox box;
     box.setWindowTitle(toQString(title));
     box.setText(body);
@@ -177,10 +348,9 @@ bool QtWindows::findWindow(const std::string& caption) {
 
 platform::ScreenMetrics QtWindows::screen() {
     platform::ScreenMetrics m;
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        m.widthPx = s->geometry().width();
-        m.heightPx = s->geometry().height();
-    }
+    const QRect area = fullArea();
+    m.widthPx = area.width();
+    m.heightPx = area.height();
     return m;
 }
 
@@ -202,6 +372,7 @@ void QtWindows::tryGrab() {
 }
 
 void QtWindows::setScreenSaverRunning(bool running) {
+    if (embedded_) return;  // the daemon holds the input
     running_ = running;
     if (running && !grabbed_) tryGrab();
     if (!running && grabbed_) releaseGrab();

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <vector>
 #include <map>
 #include <string>
 
@@ -12,6 +14,8 @@
 #include "platform/Platform.h"
 
 class QWindow;
+class QRect;
+class QWidget;
 
 namespace vorka::qtplatform {
 
@@ -42,6 +46,10 @@ public:
     bool isWindow(uint64_t windowId) override;
     platform::Rect clientRect(uint64_t windowId) override;
     void reparent(forms::PictureBox& box, uint64_t windowId) override;
+    void embedIn(uint64_t windowId) override;
+
+    // Runs at the next delivery point after SIGTERM, SIGINT or SIGHUP.
+    void setTerminationHandler(std::function<void()> handler);
 
     // Releases the input grab (before the program ends).
     void releaseGrab();
@@ -62,12 +70,25 @@ private:
     };
 
     void enqueue(forms::Form& form, const forms::InputEvent& event);
+    // The saver window's area: the host window when embedded, else the primary monitor.
+    QRect fullArea() const;
+    // Black windows over every other monitor while a full-screen form shows; their input counts
+    // as the form's.
+    void coverOtherMonitors(FormView& view);
+    void uncover(const FormView& view);
     void tryGrab();
     void watchHosts();
     void unhost(forms::PictureBox& box);
 
     std::deque<Pending> queue_;
     std::map<forms::PictureBox*, Hosted> hosted_;
+    std::map<const FormView*, std::vector<QWidget*>> covers_;
+    bool embedded_ = false;
+    uint64_t hostId_ = 0;
+    QWindow* host_ = nullptr;
+    std::function<void()> terminate_;
+    bool terminationPending_ = false;
+    int signalPipe_[2] = {-1, -1};
     int cursorCount_ = 0;
     bool running_ = false;
     bool grabbed_ = false;

@@ -49,6 +49,9 @@ public:
         std::fflush(nullptr);
         ::_exit(exitCode);
     }
+    void onTerminationRequest(std::function<void()> handler) override {
+        windows_.setTerminationHandler(std::move(handler));
+    }
 
 private:
     QtWindows& windows_;
@@ -74,6 +77,11 @@ struct RealPlatform::Services {
 };
 
 RealPlatform::RealPlatform(int& argc, char** argv) {
+    // Sizes are device pixels: the scenes are stretched by the saver itself, never a second time
+    // (and blurred) by Qt's high-DPI scaling.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR"})
+        qunsetenv(variable);
     if (!QApplication::instance()) ownedApp_ = std::make_unique<QApplication>(argc, argv);
     // Forms close when their models say so, never because Qt saw the last window go.
     QApplication::setQuitOnLastWindowClosed(false);

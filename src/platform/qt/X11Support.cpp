@@ -7,6 +7,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xinerama.h>
+#include <X11/extensions/Xrandr.h>
 
 #include <vector>
 
@@ -81,6 +83,39 @@ std::vector<Window> children(Display* d, Window w) {
 }  // namespace
 
 bool available() { return display() != nullptr; }
+
+uint64_t rootWindow() {
+    Display* d = display();
+    return d ? static_cast<uint64_t>(DefaultRootWindow(d)) : 0;
+}
+
+std::vector<Monitor> monitors() {
+    std::vector<Monitor> out;
+    Display* d = display();
+    if (!d) return out;
+    int count = 0;
+    if (XRRMonitorInfo* list = XRRGetMonitors(d, DefaultRootWindow(d), True, &count)) {
+        for (int i = 0; i < count; ++i) {
+            const Monitor m{list[i].x, list[i].y, list[i].width, list[i].height};
+            if (list[i].primary) out.insert(out.begin(), m);
+            else out.push_back(m);
+        }
+        XRRFreeMonitors(list);
+    }
+    if (out.size() > 1) return out;
+    int heads = 0;
+    if (XineramaIsActive(d)) {
+        if (XineramaScreenInfo* info = XineramaQueryScreens(d, &heads)) {
+            if (heads > 1) {
+                out.clear();
+                for (int i = 0; i < heads; ++i)
+                    out.push_back({info[i].x_org, info[i].y_org, info[i].width, info[i].height});
+            }
+            XFree(info);
+        }
+    }
+    return out;
+}
 
 bool findTopLevel(const std::string& caption) {
     Display* d = display();

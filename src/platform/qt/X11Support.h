@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vorka::qtplatform::x11 {
 
@@ -25,6 +26,17 @@ bool windowSize(uint64_t window, int& width, int& height);
 // because the window is not yet viewable).
 bool grabInput(uint64_t window);
 void releaseInput();
+
+// The root window of the default screen, 0 without X.
+uint64_t rootWindow();
+
+// The monitors of the default screen in root-window pixels, the primary one first: RandR's
+// monitors, or Xinerama's heads where RandR knows only one (nested and virtual servers). Empty
+// without X or when neither says anything.
+struct Monitor {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+std::vector<Monitor> monitors();
 
 // Asks the window manager (if any) to keep the window above others and raises it.
 void keepAbove(uint64_t window);

@@ -1,0 +1,29 @@
+// vorka2saver-setup: the installer's part for one user, run by the package after it installs and by
+// the README's run command. Records where the saver's files are, gives a new user the settings to
+// start with, and puts the saver on XScreenSaver's list when the user has a ~/.xscreensaver.
+// Never overwrites a stored value.
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/Install.h"
+
+int main() {
+    vorka::qtplatform::IniStore store;
+    const vorka::settings::InstalledDirectories dirs = vorka::app::DataDirectories(vorka::app::ExecutableDirectory());
+    bool ok = true;
+    try {
+        vorka::settings::InstallDefaults(store, dirs, [&ok](const std::string&, const std::string& key,
+                                                            const std::string&) {
+            std::fprintf(stderr, "vorka2saver-setup: could not record \"%s\"\n", key.c_str());
+            ok = false;
+        });
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vorka2saver-setup: %s\n", e.what());
+        ok = false;
+    }
+    if (const char* home = std::getenv("HOME"); home && *home && !vorka::app::AddHackToXScreenSaver(home)) {
+        std::fprintf(stderr, "vorka2saver-setup: could not add the saver to ~/.xscreensaver\n");
+        ok = false;
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,32 @@
+#include "settings/InstallDefaults.h"
+
+#include <utility>
+
+#include "shell/BuildInfo.h"
+
+namespace vorka::settings {
+
+namespace {
+void SetIfMissing(platform::SettingsStore& store, const std::string& app, const std::string& key,
+                  const std::string& value, const Unwritable& unwritable) {
+    if (value.empty() || !store.get(app, shell::Section, key).empty()) return;
+    try {
+        store.set(app, shell::Section, key, value);
+    } catch (const RuntimeError&) {
+        if (unwritable) unwritable(app, key, value);
+    }
+}
+}  // namespace
+
+bool InstallDefaults(platform::SettingsStore& store, const InstalledDirectories& dirs, const Unwritable& unwritable) {
+    const bool firstInstall = store.get(shell::AppName, shell::Section, "Path").empty();
+    SetIfMissing(store, shell::AppName, "Path", dirs.saver, unwritable);
+    SetIfMissing(store, shell::SiblingAppName, "Path", dirs.v1, unwritable);
+    if (!firstInstall) return false;
+    const std::pair<const char*, const char*> startWith[] = {
+        {"UseV1Scenes", "1"}, {"SoundEnabled", "1"}, {"Volume", "3000"}, {"SceneMinutes", "2"}};
+    for (const auto& [key, value] : startWith) SetIfMissing(store, shell::AppName, key, value, unwritable);
+    return true;
+}
+
+}  // namespace vorka::settings

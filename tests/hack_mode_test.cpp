@@ -1,0 +1,169 @@
+// Running inside a screen-saver daemon's window, and the installer's part for one user.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "settings/InstallDefaults.h"
+#include "shell/CommandLine.h"
+#include "shell/frmScrnSavr.h"
+#include "support/SaverFixture.h"
+
+namespace vorka {
+namespace {
+
+using shell::Launch;
+using shell::LaunchOf;
+using shell::RunMode;
+
+TEST(LaunchTest, TheRoleIsDecidedByTheArgumentsAndTheDaemonsVariable) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string daemonWindow;
+        RunMode mode;
+        uint64_t host;
+    };
+    const Case cases[] = {
+        {{"-root"}, "", RunMode::Hack, 0},
+        {{"-root"}, "0x2a00007", RunMode::Hack, 0x2a00007},
+        {{"-window-id", "4242"}, "", RunMode::Hack, 4242},
+        {{"--window-id", "0x10"}, "99", RunMode::Hack, 16},
+        {{}, "0x600001", RunMode::Hack, 0x600001},
+        {{}, "garbage", RunMode::Hack, 0},
+        {{"/s"}, "0x600001", RunMode::Run, 0},
+        {{"/c"}, "", RunMode::Settings, 0},
+        {{"/p", "1234"}, "", RunMode::Preview, 0},
+        {{"/S", "-root"}, "", RunMode::Hack, 0},
+        {{}, "", RunMode::None, 0},
+        {{"-window-id"}, "", RunMode::None, 0},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args) line += a + " ";
+        SCOPED_TRACE(line + "| XSCREENSAVER_WINDOW=" + c.daemonWindow);
+        const Launch launch = LaunchOf(c.args, c.daemonWindow);
+        EXPECT_EQ(launch.mode, c.mode);
+        EXPECT_EQ(launch.hostWindow, c.host);
+    }
+    EXPECT_EQ(LaunchOf({"/p", "1234"}, "").commandLine, "/p 1234");
+}
+
+class HackModeTest : public testing::SaverFixture {
+protected:
+    void SetUp() override {
+        Install();
+        Store("PWProtected", "1");
+        Store("Password", "58020");
+        hooks.pickAScene = [](shell::Saver& s) { s.run.SceneNumber = 16; };
+        hooks.tick = [this](shell::Saver&, int16_t) { ++ticks; };
+        host = fake.addHostWindow({0, 0, 800, 450});
+    }
+    std::optional<int> RunHack() {
+        try {
+            shell::Main(saver, Launch{RunMode::Hack, "-root", host}, hooks);
+        } catch (const fake::ProgramEnded& e) {
+            return e.exitCode;
+        }
+        return std::nullopt;
+    }
+    uint64_t host = 0;
+    int ticks = 0;
+};
+
+TEST_F(HackModeTest, PlaysAtTheWindowsSizeWithoutGrabOrPromptAndEndsOnTermination) {
+    fake.addForeignWindow(shell::SaverCaption);  // another screen's hack of ours: no reason to stop
+    fake.at(3000, fake::keyDown('A'), "frmScrnSavr");
+    fake.at(3500, fake::mouseDown(1, 10, 10), "frmScrnSavr");
+    fake.at(4000, fake::mouseMove(300, 200), "frmScrnSavr");
+    fake.at(4100, fake::mouseMove(600, 400), "frmScrnSavr");
+    fake.at(4500, fake::keyDown(forms::vk::Add), "frmScrnSavr");
+    fake.terminateAt(30000);
+    EXPECT_EQ(RunHack(), 0);
+    EXPECT_EQ(fake.embeddedHost, host);
+    EXPECT_EQ(saver.run.ScreenWidth, 800);
+    EXPECT_EQ(saver.run.ScreenHeight, 450);
+    ASSERT_FALSE(fake.presents.empty());
+    for (const auto& p : fake.presents) EXPECT_EQ(std::make_pair(p.w, p.h), std::make_pair(800, 450));
+    EXPECT_GE(fake.now(), 30000u) << "no input ended the run";
+    EXPECT_GT(ticks, 50);
+    EXPECT_TRUE(fake.screenSaverRunningCalls.empty()) << "the daemon holds the input: no grab";
+    for (const std::string& shown : fake.shownForms) EXPECT_EQ(shown.find("frmEnterPass"), std::string::npos);
+    EXPECT_EQ(saver.settings.VolumeOffset, -4000) << "no volume key either";
+    EXPECT_TRUE(fake.storeWrites.empty());
+    EXPECT_FALSE(saver.saverWindow().loaded());
+}
+
+TEST_F(HackModeTest, ATerminationRequestDuringTheSplashEndsAtOnce) {
+    hooks.prepareSplash = [](shell::Saver&) {};
+    hooks.showSplash = [](shell::Saver&) {};  // the start sequence then waits for the splash
+    fake.terminateAt(2500);  // after the between-scenes picture's two seconds
+    EXPECT_EQ(RunHack(), 0);
+    EXPECT_EQ(fake.now(), 2500u);
+    EXPECT_EQ(ticks, 0);
+}
+
+// A terminated protected run on the desktop ends cleanly too: no prompt, the mark undone.
+TEST_F(HackModeTest, ATerminatedDesktopRunEndsWithoutPromptAndUndoesTheMark) {
+    fake.terminateAt(9000);
+    EXPECT_EQ(RunMain("/s"), 0);
+    EXPECT_EQ(fake.screenSaverRunningCalls, (std::vector<std::string>{"set", "clear"}));
+    for (const std::string& shown : fake.shownForms) EXPECT_EQ(shown.find("frmEnterPass"), std::string::npos);
+}
+
+// ---- the installer's part ---------------------------------------------------------------------
+
+class InstallDefaultsTest : public ::testing::Test {
+protected:
+    fake::FakePlatform fake;
+    const settings::InstalledDirectories dirs{"/usr/share/vorka2saver/saver/", "/usr/share/vorka2saver/v1/"};
+    std::vector<std::string> unwritable;
+    bool Install() {
+        return settings::InstallDefaults(fake.store(), dirs, [this](const std::string&, const std::string& key,
+                                                                    const std::string& value) {
+            unwritable.push_back(key + "=" + value);
+        });
+    }
+    void Stored(const std::string& key, const std::string& value) {
+        fake.setStore(shell::AppName, shell::Section, key, value);
+    }
+};
+
+TEST_F(InstallDefaultsTest, AFirstInstallGivesPathsAndTheSettingsANewUserStartsWith) {
+    Stored("Volume", "1200");  // a value of the user's own stays
+    EXPECT_TRUE(Install());
+    EXPECT_EQ(fake.stored("Path"), "/usr/share/vorka2saver/saver/");
+    EXPECT_EQ(fake.stored("Path", shell::SiblingAppName), "/usr/share/vorka2saver/v1/");
+    EXPECT_EQ(fake.stored("UseV1Scenes"), "1");
+    EXPECT_EQ(fake.stored("SoundEnabled"), "1");
+    EXPECT_EQ(fake.stored("SceneMinutes"), "2");
+    EXPECT_EQ(fake.stored("Volume"), "1200");
+    std::vector<std::string> written;
+    for (const auto& w : fake.storeWrites) written.push_back(w.key);
+    EXPECT_EQ(written, (std::vector<std::string>{"Path", "Path", "UseV1Scenes", "SoundEnabled", "SceneMinutes"}));
+}
+
+TEST_F(InstallDefaultsTest, ALaterInstallOnlyFillsMissingPaths) {
+    Stored("Path", "/opt/vorka/");
+    Stored("SoundEnabled", "0");
+    EXPECT_FALSE(Install());
+    EXPECT_EQ(fake.stored("Path"), "/opt/vorka/");
+    EXPECT_EQ(fake.stored("Path", shell::SiblingAppName), "/usr/share/vorka2saver/v1/");
+    EXPECT_EQ(fake.stored("SoundEnabled"), "0");
+    EXPECT_EQ(fake.stored("UseV1Scenes"), "") << "not a first install: the user's choices are theirs";
+    EXPECT_EQ(fake.storeWrites.size(), 1u);
+}
+
+TEST_F(InstallDefaultsTest, AMissingDirectoryIsNotRecordedAndAnUnwritableStoreIsReported) {
+    fake.failAlways("storeSet", err::PermissionDenied);
+    const settings::InstalledDirectories noSibling{"/usr/share/vorka2saver/saver/", ""};
+    settings::InstallDefaults(fake.store(), noSibling, [this](const std::string&, const std::string& key,
+                                                              const std::string& value) {
+        unwritable.push_back(key + "=" + value);
+    });
+    EXPECT_EQ(unwritable, (std::vector<std::string>{"Path=/usr/share/vorka2saver/saver/", "UseV1Scenes=1",
+                                                    "SoundEnabled=1", "Volume=3000", "SceneMinutes=2"}));
+}
+
+}  // namespace
+}  // namespace vorka
