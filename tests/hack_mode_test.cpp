@@ -94,13 +94,15 @@ TEST_F(HackModeTest, PlaysAtTheWindowsSizeWithoutGrabOrPromptAndEndsOnTerminatio
     EXPECT_FALSE(saver.saverWindow().loaded());
 }
 
-TEST_F(HackModeTest, ATerminationRequestDuringTheSplashEndsAtOnce) {
-    hooks.prepareSplash = [](shell::Saver&) {};
-    hooks.showSplash = [](shell::Saver&) {};  // the start sequence then waits for the splash
-    fake.terminateAt(2500);  // after the between-scenes picture's two seconds
+TEST_F(HackModeTest, StartsWithoutTheSplashAndEndsAtTheFirstDeliveryAfterATerminationRequest) {
+    bool splash = false;
+    hooks.prepareSplash = hooks.showSplash = hooks.unloadSplash = [&](shell::Saver&) { splash = true; };
+    fake.terminateAt(2500);
     EXPECT_EQ(RunHack(), 0);
-    EXPECT_EQ(fake.now(), 2500u);
-    EXPECT_EQ(ticks, 0);
+    EXPECT_FALSE(splash);
+    EXPECT_GE(fake.now(), 2500u);
+    EXPECT_LE(fake.now(), 2500u + 120u) << "within one tick's pause";
+    EXPECT_GT(ticks, 0) << "the scenes start right after the between-scenes picture";
 }
 
 // A terminated protected run on the desktop ends cleanly too: no prompt, the mark undone.

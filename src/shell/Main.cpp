@@ -45,8 +45,12 @@ void RunPreviewMode(Saver& s, const std::string& line, const ModeHooks& hooks) {
     }
 }
 
-void StartSequence(Saver& s, const ModeHooks& hooks) {
+void StartSequence(Saver& s, const ModeHooks& givenHooks) {
     RunState& run = s.run;
+    // Inside a daemon's window the run starts without the splash: the daemon's user did not ask
+    // for the saver, it came on by itself, and a box of text does not belong in a blanked screen.
+    ModeHooks hooks = givenHooks;
+    if (run.HackMode) hooks.prepareSplash = hooks.showSplash = hooks.unloadSplash = nullptr;
     run.SceneReady = false;
     run.DialogMode = false;
     s.platform.random().seed(s.Now());

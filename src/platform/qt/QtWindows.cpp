@@ -247,6 +247,11 @@ void QtWindows::destroyView(forms::Form& form) {
 void QtWindows::setTopmost(forms::Form& form) {
     FormView* view = viewOf(form);
     if (!view) return;
+    if (embedded_) {
+        // Inside the host the order of our own windows is all there is.
+        view->raise();
+        return;
+    }
     if (!(view->windowFlags() & Qt::WindowStaysOnTopHint)) {
         if (QWindow* window = view->windowHandle()) {
             // Changing the widget's flags would recreate a shown window (and drop a grab on it);
