@@ -8,6 +8,7 @@
 #include "settings/InstallDefaults.h"
 #include "shell/CommandLine.h"
 #include "shell/frmScrnSavr.h"
+#include "sound/Sound.h"
 #include "support/SaverFixture.h"
 
 namespace vorka {
@@ -27,6 +28,7 @@ TEST(LaunchTest, TheRoleIsDecidedByTheArgumentsAndTheDaemonsVariable) {
     const Case cases[] = {
         {{"-root"}, "", RunMode::Hack, 0},
         {{"-root"}, "0x2a00007", RunMode::Hack, 0x2a00007},
+        {{"--root"}, "0x2a00007", RunMode::Hack, 0x2a00007},
         {{"-window-id", "4242"}, "", RunMode::Hack, 4242},
         {{"--window-id", "0x10"}, "99", RunMode::Hack, 16},
         {{}, "0x600001", RunMode::Hack, 0x600001},
@@ -47,6 +49,15 @@ TEST(LaunchTest, TheRoleIsDecidedByTheArgumentsAndTheDaemonsVariable) {
         EXPECT_EQ(launch.hostWindow, c.host);
     }
     EXPECT_EQ(LaunchOf({"/p", "1234"}, "").commandLine, "/p 1234");
+
+    const Launch daemon = LaunchOf({"-root", "--scene-minutes", "90", "--volume", "2500", "--no-sound"}, "");
+    EXPECT_EQ(daemon.options.sceneMinutes, 60) << "kept within 0-60";
+    EXPECT_EQ(daemon.options.volume, 2500);
+    EXPECT_TRUE(daemon.options.noSound);
+    const Launch plain = LaunchOf({"-root", "--volume", "loud"}, "");
+    EXPECT_FALSE(plain.options.sceneMinutes.has_value());
+    EXPECT_FALSE(plain.options.volume.has_value()) << "not a number: the user's setting stays";
+    EXPECT_FALSE(plain.options.noSound);
 }
 
 class HackModeTest : public testing::SaverFixture {
@@ -103,6 +114,27 @@ TEST_F(HackModeTest, StartsWithoutTheSplashAndEndsAtTheFirstDeliveryAfterATermin
     EXPECT_GE(fake.now(), 2500u);
     EXPECT_LE(fake.now(), 2500u + 120u) << "within one tick's pause";
     EXPECT_GT(ticks, 0) << "the scenes start right after the between-scenes picture";
+}
+
+TEST_F(HackModeTest, TheDaemonsOptionsOverrideTheSettingsForThisRunOnly) {
+    Store("SceneMinutes", "5");
+    Store("SoundEnabled", "1");
+    Store("Volume", "1000");
+    Launch launch{RunMode::Hack, "-root", host};
+    launch.options.sceneMinutes = 0;
+    launch.options.volume = 3500;
+    launch.options.noSound = true;
+    hooks.setupSounds = [](shell::Saver& s) { sound::SetupSounds(s); };
+    fake.terminateAt(5000);
+    try {
+        shell::Main(saver, launch, hooks);
+    } catch (const fake::ProgramEnded&) {
+    }
+    EXPECT_EQ(saver.settings.SceneMinutes, 0);
+    EXPECT_EQ(saver.settings.VolumeOffset, -500);
+    EXPECT_EQ(saver.settings.SoundEnabled, 0);
+    EXPECT_EQ(fake.devicesCreated(), 0) << "no sound device without sound";
+    EXPECT_TRUE(fake.storeWrites.empty()) << "the stored settings stay the user's";
 }
 
 // A terminated protected run on the desktop ends cleanly too: no prompt, the mark undone.

@@ -8,10 +8,6 @@
 #include <system_error>
 #include <vector>
 
-#ifndef VORKA_DATA_DIR
-#define VORKA_DATA_DIR "/usr/share/vorka2saver"
-#endif
-
 namespace vorka::app {
 
 namespace fs = std::filesystem;
@@ -23,8 +19,16 @@ fs::path ExecutableDirectory() {
 }
 
 settings::InstalledDirectories DataDirectories(const fs::path& programDir) {
-    std::error_code ec;
-    const fs::path base = fs::is_directory(programDir / "saver", ec) ? programDir : fs::path(VORKA_DATA_DIR);
+    // A build tree has the files beside the program; an installation has them in
+    // share/vorka2saver of its prefix, seen from libexec/xscreensaver or from bin.
+    fs::path base = programDir;
+    for (const fs::path& candidate : {programDir, programDir / "../../share/vorka2saver", programDir / "../share/vorka2saver"}) {
+        std::error_code ec;
+        if (fs::is_directory(candidate / "saver", ec)) {
+            base = fs::weakly_canonical(candidate, ec);
+            break;
+        }
+    }
     const auto dirOf = [&](const char* name) {
         std::error_code e;
         return fs::is_directory(base / name, e) ? (base / name).string() + "/" : std::string();

@@ -15,8 +15,8 @@ namespace vorka::app {
 std::filesystem::path ExecutableDirectory();
 
 // The saver's and the sibling's file directories: "saver" and "v1" beside the program in a build
-// tree, else where the package puts them (share/vorka2saver). A directory that is not there is
-// left empty.
+// tree, else in share/vorka2saver of the prefix the program is installed in. A directory that is
+// not there is left empty.
 settings::InstalledDirectories DataDirectories(const std::filesystem::path& programDir);
 
 // InstallDefaults on the real store; what the store cannot take is kept in memory for this

@@ -35,12 +35,22 @@ Launch LaunchOf(const std::vector<std::string>& args, const std::string& xscreen
     for (size_t i = 0; i < args.size(); ++i) launch.commandLine += (i ? " " : "") + args[i];
     bool hack = false;
     std::string windowArg;
+    const auto number = [](const std::string& text, int lo, int hi) -> std::optional<int> {
+        char* end = nullptr;
+        const long v = std::strtol(text.c_str(), &end, 10);
+        if (end == text.c_str() || *end != '\0') return std::nullopt;
+        return static_cast<int>(std::clamp<long>(v, lo, hi));
+    };
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "-root") hack = true;
-        if ((args[i] == "-window-id" || args[i] == "--window-id") && i + 1 < args.size()) {
+        const bool hasValue = i + 1 < args.size();
+        if (args[i] == "-root" || args[i] == "--root") hack = true;  // XScreenSaver 6 writes the latter
+        if ((args[i] == "-window-id" || args[i] == "--window-id") && hasValue) {
             hack = true;
             windowArg = args[++i];
         }
+        if (args[i] == "--scene-minutes" && hasValue) launch.options.sceneMinutes = number(args[++i], 0, 60);
+        if (args[i] == "--volume" && hasValue) launch.options.volume = number(args[++i], 0, 4000);
+        if (args[i] == "--no-sound") launch.options.noSound = true;
     }
     launch.mode = ModeOf(launch.commandLine);
     if (!hack && launch.mode == RunMode::None && !xscreensaverWindow.empty()) hack = true;

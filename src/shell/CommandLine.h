@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,22 @@ enum class RunMode { None, Settings, Run, Preview, Hack };
 // decides.
 RunMode ModeOf(const std::string& commandLine);
 
-// How this process was started, decided once: as a screen-saver daemon's hack ("-root",
+// How this process was started, decided once: as a screen-saver daemon's hack ("-root" or "--root",
 // "-window-id <id>" or "--window-id <id>" among the arguments, or, without a desktop switch,
 // XScreenSaver's XSCREENSAVER_WINDOW), else by the desktop switches of the joined arguments.
+// A daemon's hack options: each overrides the user's setting for this run ("--scene-minutes N"
+// 0-60, "--volume N" 0-4000 as stored, "--no-sound").
+struct HackOptions {
+    std::optional<int> sceneMinutes;
+    std::optional<int> volume;
+    bool noSound = false;
+};
+
 struct Launch {
     RunMode mode = RunMode::None;
     std::string commandLine;  // the arguments joined by blanks
     uint64_t hostWindow = 0;  // Hack: the window to play in; 0 is the root window
+    HackOptions options;
 };
 // `xscreensaverWindow` is the variable's value, empty when it is not set. Window ids are decimal
 // or hexadecimal with 0x, as XScreenSaver writes them.

@@ -45,7 +45,7 @@ void RunPreviewMode(Saver& s, const std::string& line, const ModeHooks& hooks) {
     }
 }
 
-void StartSequence(Saver& s, const ModeHooks& givenHooks) {
+void StartSequence(Saver& s, const ModeHooks& givenHooks, const HackOptions& options) {
     RunState& run = s.run;
     // Inside a daemon's window the run starts without the splash: the daemon's user did not ask
     // for the saver, it came on by itself, and a box of text does not belong in a blanked screen.
@@ -57,7 +57,13 @@ void StartSequence(Saver& s, const ModeHooks& givenHooks) {
     run.ProgressNumber = 3;
     settings::ReadRegistry(s);
     // Inside a daemon's window the daemon locks the screen; the saver's own prompt never shows.
-    if (run.HackMode) s.settings.PWProtected = 0;
+    // The daemon's options for this hack override the user's settings for this run only.
+    if (run.HackMode) {
+        s.settings.PWProtected = 0;
+        if (options.sceneMinutes) s.settings.SceneMinutes = CheckedInt16(*options.sceneMinutes);
+        if (options.volume) s.settings.VolumeOffset = *options.volume - 4000;
+        if (options.noSound) s.settings.SoundEnabled = 0;
+    }
     run.ProgressNumber = 3;
     run.PlatformId = s.platform.system().platformId();
     s.SetRunningMark();
@@ -126,13 +132,13 @@ void Tick(Saver& s, const ModeHooks& hooks) {
     s.saverWindow().SceneTimer.setEnabled(true);
 }
 
-void RunMode_(Saver& s, const ModeHooks& hooks) {
+void RunMode_(Saver& s, const ModeHooks& hooks, const HackOptions& options = {}) {
     s.run.ProgressNumber = 2;
     // A second run must not start beside a saver window, settings dialog or preview of ours. A
     // daemon starts one hack per screen at once: those never wait for each other.
     if (!s.run.HackMode && s.platform.windows().findWindow(SaverCaption)) return;
     try {
-        StartSequence(s, hooks);
+        StartSequence(s, hooks, options);
         for (;;) Tick(s, hooks);
     } catch (const RuntimeError& e) {
         if (e.number() == err::SurfaceLost) ServeFrozenWindow(s);
@@ -163,7 +169,7 @@ void Main(Saver& saver, const Launch& launch, const ModeHooks& hooks) {
         case RunMode::Hack:
             saver.run.HackMode = true;
             saver.platform.windows().embedIn(launch.hostWindow);
-            RunMode_(saver, hooks);
+            RunMode_(saver, hooks, launch.options);
             break;
         case RunMode::Preview: RunPreviewMode(saver, launch.commandLine, hooks); break;
         case RunMode::None: saver.ShowMouse(); break;
