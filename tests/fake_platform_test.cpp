@@ -189,7 +189,7 @@ void presentOnePixel(FakePlatform& f) {
     };
     forms::Application app{f};
     Any form(app, "frmScrnSavr");
-    f.windows().present(form, platform::PixelView{&px, 1, 1, 1}, 0, 0);
+    f.windows().present(form, platform::PixelView{&px, 1, 1, 1}, 0, 0, {{0, 0, 1, 1}});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -405,7 +405,7 @@ TEST_F(FakeTest, PresentRecordsAHashOfThePixelsAndCopiesThem) {
     // A 2x2 picture inside a 3-pixel-wide buffer: the stride must be honoured.
     const uint32_t buffer[] = {1, 2, 0xDEAD, 3, 4, 0xBEEF};
     fake.setTime(40);
-    fake.windows().present(b, platform::PixelView{buffer, 2, 2, 3}, 5, 6);
+    fake.windows().present(b, platform::PixelView{buffer, 2, 2, 3}, 5, 6, {{0, 0, 2, 2}});
     ASSERT_EQ(fake.presents.size(), 1u);
     const auto& rec = fake.presents[0];
     EXPECT_EQ(rec.form, "frmScrnSavr");

@@ -48,6 +48,7 @@ DisplayEngine::DisplayEngine(shell::Saver& saver) : saver_(saver), blitter_(save
 void DisplayEngine::CreateObjects() {
     // The primary is the saver window itself; the back buffer is ours.
     backBuffer_ = MakeSurface("back buffer", saver_.run.ScreenWidth, saver_.run.ScreenHeight);
+    InvalidateAll();
 }
 
 void DisplayEngine::InitSurfaces() {
@@ -75,7 +76,11 @@ void DisplayEngine::UpdatePrimary() {
     shell::Saver& s = saver_;
     for (;;) {
         try {
-            s.platform.windows().present(s.saverWindow(), backBuffer_.view(), s.run.OffsetX, s.run.OffsetY);
+            // Only what changed is shown; what a failed present did not show stays to be shown by
+            // the next one.
+            s.platform.windows().present(s.saverWindow(), backBuffer_.view(), s.run.OffsetX, s.run.OffsetY,
+                                         dirty_.rects());
+            dirty_.clear();
             break;
         } catch (const RuntimeError& e) {
             if (e.number() == err::SurfaceLost) return;  // the next present tries again
@@ -88,10 +93,12 @@ void DisplayEngine::UpdatePrimary() {
 
 void DisplayEngine::Blt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags) {
     shell::RetryWhileBusy(saver_, [&] { blitter_.blt(dst, dstRect, src, srcRect, flags); });
+    if (&dst == &backBuffer_ && srcRect.w > 0 && srcRect.h > 0) dirty_.add(dstRect, backBuffer_.bounds());
 }
 
 void DisplayEngine::BltFast(Surface& dst, int x, int y, const Surface& src, Rect srcRect) {
     shell::RetryWhileBusy(saver_, [&] { blitter_.bltFast(dst, x, y, src, srcRect, bltflags::FastWait); });
+    if (&dst == &backBuffer_) dirty_.add({x, y, srcRect.w, srcRect.h}, backBuffer_.bounds());
 }
 
 Surface DisplayEngine::LoadSurface(const std::string& path) {

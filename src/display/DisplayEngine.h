@@ -6,6 +6,7 @@
 #include <string>
 
 #include "display/Blit.h"
+#include "display/DirtyRegion.h"
 #include "display/Surface.h"
 #include "platform/Platform.h"
 
@@ -27,6 +28,10 @@ public:
     float ScaleY = 1.0f;
 
     Surface& backBuffer() { return backBuffer_; }
+    // What was drawn on the back buffer since the last present: what the next present shows.
+    const DirtyRegion& dirty() const { return dirty_; }
+    // Makes the next present show the whole back buffer.
+    void InvalidateAll() { dirty_.addAll(backBuffer_.bounds()); }
 
     // Creates the display objects, loads and shows the saver window and shows the between-scenes
     // picture. Failures show their own message and end the program.
@@ -50,6 +55,7 @@ private:
     shell::Saver& saver_;
     Blitter blitter_;
     Surface backBuffer_;
+    DirtyRegion dirty_;
 };
 
 }  // namespace vorka::display

@@ -122,9 +122,12 @@ public:
     // (on X11 the keyboard and pointer are grabbed by the saver window).
     virtual void setScreenSaverRunning(bool running) = 0;
 
-    // Copies pixels into the form's drawing surface at (x, y) of its client area. Failures:
-    // err::SurfaceLost, err::SurfaceBusy, ...
-    virtual void present(forms::Form& form, const PixelView& source, int x, int y) = 0;
+    // Shows the rectangles `changed` (in source coordinates) of the pixels at (x, y) of the form's
+    // client area; the rest of the window keeps what it showed. The window may draw straight from
+    // the source's memory (when it is exposed again, for instance), so the source must stay valid
+    // until the next present. Failures: err::SurfaceLost, err::SurfaceBusy, ...
+    virtual void present(forms::Form& form, const PixelView& source, int x, int y,
+                         const std::vector<Rect>& changed) = 0;
 
     // Foreign windows, for the preview inside a host window given by its id.
     virtual bool isWindow(uint64_t windowId) = 0;

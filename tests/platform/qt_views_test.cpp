@@ -286,28 +286,30 @@ TEST_F(ViewTest, SaverWindowCoversTheScreenAndHeldKeysStepOnce) {
     form.unload();
 }
 
-TEST_F(ViewTest, PresentCopiesPixelsAtTheOffsetAndClips) {
+TEST_F(ViewTest, PresentShowsThePixelsAtTheOffsetStraightFromTheirMemory) {
     SaverForm form(app);
     form.show();
     FormView* v = view(form);
-    const uint32_t pixels[] = {0x010203, 0x040506, 0x070809,   //
-                               0x0A0B0C, 0x0D0E0F, 0x101112};  // 3 x 2, stride 3
-    windows().present(form, {pixels, 3, 2, 3}, 5, 7);
-    const QImage& s = v->surface();
-    EXPECT_EQ(s.format(), QImage::Format_RGB32);
-    EXPECT_EQ(s.pixel(5, 7), 0xFF010203u);
-    EXPECT_EQ(s.pixel(7, 7), 0xFF070809u);
-    EXPECT_EQ(s.pixel(6, 8), 0xFF0D0E0Fu);
-    EXPECT_EQ(s.pixel(4, 7), 0xFF000000u);  // the rest stays black
-    EXPECT_EQ(s.pixel(8, 7), 0xFF000000u);
-    EXPECT_EQ(s.pixel(5, 9), 0xFF000000u);
+    uint32_t pixels[] = {0x010203, 0x040506, 0x070809,   //
+                         0x0A0B0C, 0x0D0E0F, 0x101112};  // 3 x 2, stride 3
+    windows().present(form, {pixels, 3, 2, 3}, 5, 7, {{0, 0, 3, 2}});
+    auto shown = [&](int x, int y) { return v->grab().toImage().pixel(x, y) & 0xFFFFFFu; };
+    EXPECT_EQ(shown(5, 7), 0x010203u);
+    EXPECT_EQ(shown(7, 7), 0x070809u);
+    EXPECT_EQ(shown(6, 8), 0x0D0E0Fu);
+    EXPECT_EQ(shown(4, 7), 0u);  // the rest stays black
+    EXPECT_EQ(shown(8, 7), 0u);
+    EXPECT_EQ(shown(5, 9), 0u);
+    // No copy is kept: a repaint (an expose) shows the memory as it is now.
+    pixels[0] = 0x202122;
+    EXPECT_EQ(shown(5, 7), 0x202122u);
 
-    // Partly off the surface: only the visible part lands.
-    windows().present(form, {pixels, 3, 2, 3}, -2, -1);
-    EXPECT_EQ(s.pixel(0, 0), 0xFF101112u);
+    // Partly off the window: only the visible part lands.
+    windows().present(form, {pixels, 3, 2, 3}, -2, -1, {{0, 0, 3, 2}});
+    EXPECT_EQ(shown(0, 0), 0x101112u);
 
     form.unload();
-    EXPECT_THROW(windows().present(form, {pixels, 3, 2, 3}, 0, 0), RuntimeError);
+    EXPECT_THROW(windows().present(form, {pixels, 3, 2, 3}, 0, 0, {{0, 0, 3, 2}}), RuntimeError);
 }
 
 TEST_F(ViewTest, WindowCloseIsAskedOfTheModel) {

@@ -160,9 +160,15 @@ public:
         int x, y, w, h;
         uint32_t time;
         uint64_t hash;
+        std::vector<platform::Rect> changed;
     };
     std::vector<PresentRecord> presents;
     platform::Picture lastPresented;  // copy of the last presented pixels
+    // What each form's window shows: only the changed rectangles of each present reach it, as on a
+    // real screen, so it can be compared with what a present of everything would show.
+    std::map<std::string, platform::Picture> screens;
+    // Runs after each present that reached the screen.
+    std::function<void()> afterPresent;
 
     // ---- drawing probe
     std::vector<platform::BlitRecord> blits;

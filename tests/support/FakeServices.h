@@ -44,7 +44,8 @@ public:
     platform::ScreenMetrics screen() override { return f_.screen_; }
     void embedIn(uint64_t windowId) override;
     void setScreenSaverRunning(bool running) override;
-    void present(forms::Form& form, const platform::PixelView& source, int x, int y) override;
+    void present(forms::Form& form, const platform::PixelView& source, int x, int y,
+                 const std::vector<platform::Rect>& changed) override;
     bool isWindow(uint64_t windowId) override { return f_.hosts_.count(windowId) != 0; }
     platform::Rect clientRect(uint64_t windowId) override;
     void reparent(forms::PictureBox& box, uint64_t windowId) override;

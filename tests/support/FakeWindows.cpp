@@ -349,9 +349,32 @@ void FakePlatform::WindowsImpl::setScreenSaverRunning(bool running) {
     f_.screenSaverRunningCalls.push_back(running ? "set" : "clear");
 }
 
-void FakePlatform::WindowsImpl::present(forms::Form& form, const platform::PixelView& source, int x, int y) {
+void FakePlatform::WindowsImpl::present(forms::Form& form, const platform::PixelView& source, int x, int y,
+                                        const std::vector<platform::Rect>& changed) {
     f_.hit("present");
-    f_.presents.push_back({form.name(), x, y, source.width, source.height, f_.now_, hashPixels(source)});
+    f_.presents.push_back({form.name(), x, y, source.width, source.height, f_.now_, hashPixels(source), changed});
+    platform::Picture& screen = f_.screens[form.name()];
+    const int needW = std::max(screen.width, x + source.width), needH = std::max(screen.height, y + source.height);
+    if (needW != screen.width || needH != screen.height) {
+        platform::Picture grown;
+        grown.width = needW;
+        grown.height = needH;
+        grown.pixels.assign(static_cast<size_t>(std::max(needW, 0)) * static_cast<size_t>(std::max(needH, 0)), 0);
+        for (int row = 0; row < screen.height; ++row)
+            std::copy_n(screen.pixels.begin() + static_cast<std::ptrdiff_t>(row) * screen.width, screen.width,
+                        grown.pixels.begin() + static_cast<std::ptrdiff_t>(row) * needW);
+        screen = std::move(grown);
+    }
+    for (const platform::Rect& r : changed) {
+        for (int row = std::max(r.y, 0); row < std::min(r.y + r.h, source.height); ++row) {
+            const int from = std::max({r.x, 0, -x}), to = std::min(r.x + r.w, source.width);
+            if (to <= from || y + row < 0) continue;
+            std::copy(source.pixels + static_cast<size_t>(row) * source.stride + from,
+                      source.pixels + static_cast<size_t>(row) * source.stride + to,
+                      screen.pixels.begin() + static_cast<std::ptrdiff_t>(y + row) * screen.width + x + from);
+        }
+    }
+    if (f_.afterPresent) f_.afterPresent();
     platform::Picture& p = f_.lastPresented;
     p.width = source.width;
     p.height = source.height;

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QRegion>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -16,6 +18,7 @@
 
 #include "platform/qt/KeyMap.h"
 #include "platform/qt/QtPictures.h"
+#include "platform/qt/X11Support.h"
 
 namespace vorka::qtplatform {
 
@@ -185,6 +188,13 @@ void ViewPicture::closeEvent(QCloseEvent* e) {
 // ---- FormView -------------------------------------------------------------------------------
 FormView::FormView(forms::Form& form, InputSink sink) : QWidget(nullptr), form_(form), sink_(std::move(sink)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A full-screen window on X puts the presented pixels on the screen itself: no copy of the
+    // whole window in Qt's backing store, no per-pixel pass, only the rectangles that changed.
+    if (form_.maximized && form_.border == forms::BorderStyle::None && x11::available() && form_.controls().empty()) {
+        direct_ = true;
+        setAttribute(Qt::WA_PaintOnScreen);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
     setAttribute(Qt::WA_QuitOnClose, false);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
@@ -205,6 +215,7 @@ FormView::FormView(forms::Form& form, InputSink sink) : QWidget(nullptr), form_(
 
 FormView::~FormView() {
     detach();
+    if (direct_ && internalWinId()) x11::forget(internalWinId());
     // QWidget's destructor destroys the window handle after this one has run: nothing of ours may
     // hear of it any more.
     if (watched_) {
@@ -266,22 +277,63 @@ void FormView::repaintSurface() {
     update();
 }
 
-void FormView::present(const platform::PixelView& source, int x, int y) {
-    const QRect target = QRect(x, y, source.width, source.height).intersected(surface_.rect());
-    if (target.isEmpty() || !source.pixels) return;
-    for (int row = target.top(); row <= target.bottom(); ++row) {
-        const uint32_t* in = source.pixels + static_cast<size_t>(row - y) * source.stride + (target.left() - x);
-        auto* out = reinterpret_cast<uint32_t*>(surface_.scanLine(row)) + target.left();
-        for (int i = 0; i < target.width(); ++i) out[i] = in[i] | 0xFF000000u;
-    }
+QPaintEngine* FormView::paintEngine() const { return direct_ ? nullptr : QWidget::paintEngine(); }
+
+QRect FormView::presentedArea() const {
+    if (!presented_.pixels) return {};
+    return QRect(presentedAt_, QSize(presented_.width, presented_.height)).intersected(rect());
+}
+
+void FormView::paintPresented(QPainter& painter, const QRect& area) const {
+    const QRect shown = area.intersected(presentedArea());
+    if (shown.isEmpty()) return;
+    // The program's pixels as an image, without a copy: 0x00RRGGBB reads as opaque RGB32.
+    const QImage pixels(reinterpret_cast<const uchar*>(presented_.pixels), presented_.width, presented_.height,
+                        static_cast<qsizetype>(presented_.stride) * 4, QImage::Format_RGB32);
+    painter.drawImage(shown, pixels, shown.translated(-presentedAt_));
+}
+
+void FormView::present(const platform::PixelView& source, int x, int y, const std::vector<platform::Rect>& changed) {
+    const bool moved = !presented_.pixels || presentedAt_ != QPoint(x, y) || presented_.width != source.width ||
+                       presented_.height != source.height;
+    presented_ = source;
+    presentedAt_ = QPoint(x, y);
+    if (!isVisible() || !source.pixels) return;
     // Shown at once: the saver sleeps between ticks and does not return to the event loop.
-    if (isVisible()) repaint(target);
+    if (direct_) {
+        if (moved) {
+            x11::fillBlack(winId(), 0, 0, width(), height());
+            x11::putPixels(winId(), source, {0, 0, source.width, source.height}, x, y);
+        } else {
+            for (const platform::Rect& r : changed) x11::putPixels(winId(), source, r, x + r.x, y + r.y);
+        }
+        x11::flush();
+        return;
+    }
+    if (moved) {
+        repaint();
+        return;
+    }
+    for (const platform::Rect& r : changed) repaint(QRect(x + r.x, y + r.y, r.w, r.h).intersected(rect()));
 }
 
 void FormView::paintEvent(QPaintEvent* e) {
-    QPainter painter(this);
     const QRect r = e->rect();
+    if (direct_) {
+        // Exposed again: black around the drawing area, the last presented pixels inside it.
+        const QRect shown = r.intersected(presentedArea());
+        for (const QRect& part : QRegion(r).subtracted(QRegion(shown)))
+            x11::fillBlack(winId(), part.x(), part.y(), part.width(), part.height());
+        if (!shown.isEmpty())
+            x11::putPixels(winId(), presented_,
+                           {shown.x() - presentedAt_.x(), shown.y() - presentedAt_.y(), shown.width(), shown.height()},
+                           shown.x(), shown.y());
+        x11::flush();
+        return;
+    }
+    QPainter painter(this);
     painter.drawImage(r, surface_, r);
+    paintPresented(painter, r);
 }
 
 void FormView::resizeEvent(QResizeEvent* e) {

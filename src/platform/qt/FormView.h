@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "forms/Controls.h"
 #include "forms/Form.h"
@@ -77,14 +78,20 @@ public:
     // Applies border, caption, place and the other window properties.
     void applyWindowProperties();
     void applyPlace();
-    // Copies pixels into the drawing surface at (x, y) and repaints that rectangle.
-    void present(const platform::PixelView& source, int x, int y);
+    // Shows the changed rectangles of the pixels at (x, y), straight from their memory, which the
+    // view keeps drawing from (on expose) until the next present.
+    void present(const platform::PixelView& source, int x, int y, const std::vector<platform::Rect>& changed);
+    // True when the view puts its pixels on the X window itself, without Qt's copy of the window.
+    bool drawsDirectly() const { return direct_; }
 
-    const QImage& surface() const { return surface_; }
+    // The background: the form's colour and picture.
     QWidget* controlWidget(const std::string& name) const;
     ViewPicture* pictureWidget(const forms::PictureBox& box) const;
     // Gives a control the focus without reporting it back as the user's doing.
     void focusControl(const std::string& name);
+
+    const QImage& surface() const { return surface_; }
+    QPaintEngine* paintEngine() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -107,7 +114,14 @@ private:
 
     forms::Form& form_;
     InputSink sink_;
-    QImage surface_;  // background picture and presented pixels, Format_RGB32
+    // Draws the part of `area` (client coordinates) that shows presented pixels.
+    void paintPresented(QPainter& painter, const QRect& area) const;
+    QRect presentedArea() const;
+
+    QImage surface_;  // the background picture, Format_RGB32
+    platform::PixelView presented_;  // the last presented pixels, owned by the program
+    QPoint presentedAt_;
+    bool direct_ = false;
     std::map<const forms::Control*, QWidget*> widgets_;
     std::map<QWidget*, forms::Control*> controls_;
     QWindow* watched_ = nullptr;

@@ -389,10 +389,11 @@ void QtWindows::releaseGrab() {
     grabView_ = nullptr;
 }
 
-void QtWindows::present(forms::Form& form, const platform::PixelView& source, int x, int y) {
+void QtWindows::present(forms::Form& form, const platform::PixelView& source, int x, int y,
+                        const std::vector<platform::Rect>& changed) {
     FormView* view = viewOf(form);
     if (!view) throw RuntimeError(err::SurfaceLost);
-    view->present(source, x, y);
+    view->present(source, x, y, changed);
 }
 
 bool QtWindows::isWindow(uint64_t windowId) { return x11::isWindow(windowId); }

@@ -41,7 +41,8 @@ public:
     bool findWindow(const std::string& caption) override;
     platform::ScreenMetrics screen() override;
     void setScreenSaverRunning(bool running) override;
-    void present(forms::Form& form, const platform::PixelView& source, int x, int y) override;
+    void present(forms::Form& form, const platform::PixelView& source, int x, int y,
+                 const std::vector<platform::Rect>& changed) override;
 
     bool isWindow(uint64_t windowId) override;
     platform::Rect clientRect(uint64_t windowId) override;

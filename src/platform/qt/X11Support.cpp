@@ -10,6 +10,8 @@
 #include <X11/extensions/Xinerama.h>
 #include <X11/extensions/Xrandr.h>
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace vorka::qtplatform::x11 {
@@ -176,7 +178,8 @@ void releaseInput() {
     if (!d) return;
     XUngrabKeyboard(d, CurrentTime);
     XUngrabPointer(d, CurrentTime);
-    XFlush(d);
+    // Waited for: once this returns the server has let go, and any other client may grab.
+    XSync(d, False);
 }
 
 void keepAbove(uint64_t window) {
@@ -198,6 +201,76 @@ void keepAbove(uint64_t window) {
     e.xclient.data.l[3] = 1;
     XSendEvent(d, attributes.root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
     XRaiseWindow(d, w);
+}
+
+namespace {
+// What drawing on one of our windows needs, asked of the server once per window.
+struct Target {
+    GC gc = nullptr;
+    Visual* visual = nullptr;
+    int depth = 0;
+    bool trueColour = false;
+};
+std::map<Window, Target>& targets() {
+    static std::map<Window, Target> all;
+    return all;
+}
+Target* targetOf(Display* d, Window w) {
+    auto it = targets().find(w);
+    if (it != targets().end()) return &it->second;
+    ErrorTrap trap(d);
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(d, w, &attributes) == 0 || trap.failed()) return nullptr;
+    Target t;
+    t.visual = attributes.visual;
+    t.depth = attributes.depth;
+    t.trueColour = (t.depth == 24 || t.depth == 32) && t.visual && t.visual->red_mask == 0xFF0000 &&
+                   t.visual->green_mask == 0xFF00 && t.visual->blue_mask == 0xFF;
+    t.gc = XCreateGC(d, w, 0, nullptr);
+    XSetForeground(d, t.gc, BlackPixel(d, DefaultScreen(d)));
+    return &targets().emplace(w, t).first->second;
+}
+}  // namespace
+
+bool putPixels(uint64_t window, const platform::PixelView& source, platform::Rect from, int x, int y) {
+    Display* d = display();
+    if (!d || !window || !source.pixels) return false;
+    // Clipped to the pixels there are.
+    if (from.x < 0) x -= from.x, from.w += from.x, from.x = 0;
+    if (from.y < 0) y -= from.y, from.h += from.y, from.y = 0;
+    from.w = std::min(from.w, source.width - from.x);
+    from.h = std::min(from.h, source.height - from.y);
+    if (from.w <= 0 || from.h <= 0) return true;
+    Target* t = targetOf(d, static_cast<Window>(window));
+    if (!t || !t->trueColour) return false;
+    // An image over the program's own memory: nothing is copied before the request is sent.
+    XImage* image = XCreateImage(d, t->visual, static_cast<unsigned>(t->depth), ZPixmap, 0,
+                                 const_cast<char*>(reinterpret_cast<const char*>(source.pixels)),
+                                 static_cast<unsigned>(source.width), static_cast<unsigned>(source.height), 32,
+                                 source.stride * 4);
+    if (!image) return false;
+    image->byte_order = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? LSBFirst : MSBFirst;
+    XPutImage(d, static_cast<Window>(window), t->gc, image, from.x, from.y, x, y, static_cast<unsigned>(from.w),
+              static_cast<unsigned>(from.h));
+    image->data = nullptr;  // the memory is the program's
+    XDestroyImage(image);
+    return true;
+}
+
+void fillBlack(uint64_t window, int x, int y, int width, int height) {
+    Display* d = display();
+    if (!d || !window || width <= 0 || height <= 0) return;
+    if (Target* t = targetOf(d, static_cast<Window>(window)))
+        XFillRectangle(d, static_cast<Window>(window), t->gc, x, y, static_cast<unsigned>(width),
+                       static_cast<unsigned>(height));
+}
+
+void forget(uint64_t window) {
+    Display* d = display();
+    auto it = targets().find(static_cast<Window>(window));
+    if (it == targets().end()) return;
+    if (d && it->second.gc) XFreeGC(d, it->second.gc);
+    targets().erase(it);
 }
 
 void flush() {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Platform.h"
+
 namespace vorka::qtplatform::x11 {
 
 // True when Qt runs on X11 and its display connection is available.
@@ -40,6 +42,13 @@ std::vector<Monitor> monitors();
 
 // Asks the window manager (if any) to keep the window above others and raises it.
 void keepAbove(uint64_t window);
+
+// Puts a rectangle of 32-bit 0x00RRGGBB pixels on a window at (x, y), straight from their memory.
+// Falls back to nothing on a screen whose visual is not 24-bit true colour (false then).
+bool putPixels(uint64_t window, const platform::PixelView& source, platform::Rect from, int x, int y);
+void fillBlack(uint64_t window, int x, int y, int width, int height);
+// Drops what was kept for drawing on a window (before it is destroyed).
+void forget(uint64_t window);
 
 void flush();
 

@@ -1,0 +1,116 @@
+// Presenting only what changed: what the screen shows after partial presents is, tick after tick,
+// exactly what a present of the whole back buffer would show.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "display/DisplayEngine.h"
+#include "display/DirtyRegion.h"
+#include "forms/Form.h"
+#include "shell/Wiring.h"
+#include "support/OwnSceneFiles.h"
+#include "shell/BuildInfo.h"
+#include "shell/Main.h"
+#include "shell/Saver.h"
+#include "support/FakePlatform.h"
+
+namespace vorka {
+namespace {
+
+// The first row where the drawing area of the screen differs from the back buffer, or -1.
+int FirstDifferingRow(const fake::FakePlatform& fake, shell::Saver& saver) {
+    const auto it = fake.screens.find("frmScrnSavr");
+    if (it == fake.screens.end()) return 0;
+    const platform::Picture& screen = it->second;
+    const display::Surface& back = saver.display().backBuffer();
+    const int x = saver.run.OffsetX, y = saver.run.OffsetY;
+    if (screen.width < x + back.width() || screen.height < y + back.height()) return 0;
+    for (int row = 0; row < back.height(); ++row)
+        if (std::memcmp(back.row(row), screen.pixels.data() + static_cast<size_t>(y + row) * screen.width + x,
+                        static_cast<size_t>(back.width()) * 4) != 0)
+            return row;
+    return -1;
+}
+
+TEST(PresentTest, PartialPresentsShowWhatAFullPresentWouldOverThousandsOfTicksOfEveryScene) {
+    struct Case {
+        const char* what;
+        bool centred;  // "Disable Bitmap Stretching": the drawing area in the middle of the screen
+        int lostPresent;
+    };
+    for (const Case& c : {Case{"whole screen", false, 0}, Case{"centred area, a present lost", true, 700}}) {
+        SCOPED_TRACE(c.what);
+        fake::FakePlatform f;
+        f.setScreen(c.centred ? 800 : 640, c.centred ? 600 : 480);
+        shell::Saver s(f);
+        f.setStore(shell::AppName, shell::Section, "Path", "/saver/");
+        f.setStore(shell::AppName, shell::Section, "Force800x600", c.centred ? "1" : "0");
+        testing::AddOwnSceneFiles(f, "/saver/");
+        shell::ModeHooks h = shell::Wire(s);
+        h.prepareSplash = h.showSplash = h.unloadSplash = nullptr;
+        const auto tick = h.tick;
+        int count = 0, bad = 0;
+        std::map<int, int> scenes;
+        // After every present that reached the screen, in ticks and inside scene changes alike.
+        int presents = 0;
+        int16_t scene = 0;
+        f.afterPresent = [&] {
+            ++presents;
+            const int row = FirstDifferingRow(f, s);
+            if (row >= 0 && bad++ < 3) ADD_FAILURE() << "scene " << scene << ", present " << presents << ", row " << row;
+        };
+        h.tick = [&](shell::Saver& sv, int16_t n) {
+            ++count;
+            scene = n;
+            ++scenes[n];
+            tick(sv, n);
+        };
+        if (c.lostPresent) f.failAt("present", c.lostPresent, err::SurfaceLost);
+        // Three scene changes by the scene key, a few thousand ticks in all.
+        for (uint32_t at : {150000u, 300000u, 450000u}) f.at(at, fake::keyDown(forms::vk::Multiply), "frmScrnSavr");
+        f.terminateAt(600000);
+        try {
+            shell::Main(s, "/s", h);
+        } catch (const fake::ProgramEnded&) {
+        }
+        EXPECT_EQ(bad, 0);
+        if (c.lostPresent) EXPECT_EQ(static_cast<size_t>(f.calls("present")), f.presents.size() + 1);
+        EXPECT_GT(count, 3000);
+        for (int scene : {16, 17, 18}) EXPECT_GT(scenes[scene], 500) << "scene " << scene;
+        // The ticks themselves draw only their actors: far less than the area.
+        long long changed = 0, presentsInTicks = 0;
+        for (const auto& p : f.presents) {
+            long long area = 0;
+            for (const platform::Rect& r : p.changed) area += static_cast<long long>(r.w) * r.h;
+            if (area < static_cast<long long>(p.w) * p.h) ++presentsInTicks, changed += area;
+        }
+        ASSERT_GT(presentsInTicks, 0);
+        EXPECT_LT(changed / presentsInTicks, static_cast<long long>(s.run.ScreenWidth) * s.run.ScreenHeight / 3)
+            << "an average tick presents less than a third of the area";
+    }
+}
+
+TEST(DirtyRegionTest, KeepsRectanglesApartMergesNeighboursAndClips) {
+    const platform::Rect bounds{0, 0, 1000, 800};
+    display::DirtyRegion d;
+    d.add({10, 10, 50, 50}, bounds);
+    d.add({500, 400, 50, 50}, bounds);  // far apart: two rectangles
+    EXPECT_EQ(d.rects().size(), 2u);
+    d.add({60, 10, 40, 50}, bounds);  // touching the first: merged
+    EXPECT_EQ(d.rects().size(), 2u);
+    EXPECT_EQ(d.area(), 90 * 50 + 50 * 50);
+    d.add({-20, 790, 100, 100}, bounds);  // clipped to the bounds
+    EXPECT_EQ(d.rects().back(), (platform::Rect{0, 790, 80, 10}));
+    d.add({300, 300, 0, 10}, bounds);  // empty: nothing
+    EXPECT_EQ(d.rects().size(), 3u);
+    for (int i = 0; i < 20; ++i) d.add({i * 45, 200 + (i % 2) * 300, 5, 5}, bounds);
+    EXPECT_LE(d.rects().size(), display::DirtyRegion::MaxRects) << "many: one box around them";
+    d.addAll(bounds);
+    EXPECT_EQ(d.rects(), std::vector<platform::Rect>{bounds});
+}
+
+}  // namespace
+}  // namespace vorka
