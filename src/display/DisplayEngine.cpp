@@ -47,7 +47,10 @@ DisplayEngine::DisplayEngine(shell::Saver& saver) : saver_(saver), blitter_(save
 
 void DisplayEngine::CreateObjects() {
     // The primary is the saver window itself; the back buffer is ours.
-    backBuffer_ = MakeSurface("back buffer", saver_.run.ScreenWidth, saver_.run.ScreenHeight);
+    const int w = saver_.run.ScreenWidth, h = saver_.run.ScreenHeight;
+    backBuffer_ = MakeSurface("back buffer", w, h);
+    if (auto memory = saver_.platform.windows().frameMemory(w, h))
+        backBuffer_ = Surface::over("back buffer", w, h, std::move(memory));
     InvalidateAll();
 }
 

@@ -17,6 +17,55 @@ Surface::Surface(std::string name, int width, int height) : name_(std::move(name
     width_ = width;
     height_ = height;
     pixels_.assign(static_cast<size_t>(width) * height, 0u);
+    data_ = pixels_.data();
+}
+
+Surface Surface::over(std::string name, int width, int height, std::shared_ptr<uint32_t> memory) {
+    if (!memory || width <= 0 || height <= 0) return Surface(std::move(name), width, height);
+    Surface s;
+    s.name_ = std::move(name);
+    s.width_ = width;
+    s.height_ = height;
+    s.memory_ = std::move(memory);
+    s.data_ = s.memory_.get();
+    s.fill(0);
+    return s;
+}
+
+Surface::Surface(const Surface& o) : name_(o.name_), width_(o.width_), height_(o.height_), colorKeyed_(o.colorKeyed_) {
+    if (o.data_) pixels_.assign(o.data_, o.data_ + static_cast<size_t>(width_) * height_);
+    data_ = pixels_.empty() ? nullptr : pixels_.data();
+}
+
+Surface& Surface::operator=(const Surface& o) {
+    if (this != &o) *this = Surface(o);
+    return *this;
+}
+
+Surface::Surface(Surface&& o) noexcept
+    : name_(std::move(o.name_)),
+      width_(o.width_),
+      height_(o.height_),
+      colorKeyed_(o.colorKeyed_),
+      pixels_(std::move(o.pixels_)),
+      memory_(std::move(o.memory_)),
+      data_(o.data_) {
+    o.width_ = o.height_ = 0;
+    o.data_ = nullptr;
+}
+
+Surface& Surface::operator=(Surface&& o) noexcept {
+    if (this == &o) return *this;
+    name_ = std::move(o.name_);
+    width_ = o.width_;
+    height_ = o.height_;
+    colorKeyed_ = o.colorKeyed_;
+    pixels_ = std::move(o.pixels_);
+    memory_ = std::move(o.memory_);
+    data_ = o.data_;
+    o.width_ = o.height_ = 0;
+    o.data_ = nullptr;
+    return *this;
 }
 
 Surface Surface::fromPicture(std::string name, const Picture& p) {
@@ -29,13 +78,14 @@ Surface Surface::fromPicture(std::string name, const Picture& p) {
     s.width_ = p.width;
     s.height_ = p.height;
     s.pixels_ = p.pixels;
+    s.data_ = s.pixels_.data();
     return s;
 }
 
-void Surface::fill(uint32_t value) { std::fill(pixels_.begin(), pixels_.end(), value); }
-
-platform::PixelView Surface::view() const {
-    return platform::PixelView{pixels_.data(), width_, height_, width_};
+void Surface::fill(uint32_t value) {
+    if (data_) std::fill(data_, data_ + static_cast<size_t>(width_) * height_, value);
 }
+
+platform::PixelView Surface::view() const { return platform::PixelView{data_, width_, height_, width_}; }
 
 }  // namespace vorka::display

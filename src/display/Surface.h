@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,14 +24,23 @@ public:
     // A surface of the picture's size holding a copy of its pixels. A picture whose pixel count
     // does not match its size raises error 481 (invalid picture).
     static Surface fromPicture(std::string name, const Picture& p);
+    // A black surface over memory the window system provides for presenting (shared with the
+    // display server, so a present copies nothing); an ordinary surface when it provides none.
+    static Surface over(std::string name, int width, int height, std::shared_ptr<uint32_t> memory);
+
+    // A copy holds its own pixels; a move keeps them where they are.
+    Surface(const Surface& other);
+    Surface& operator=(const Surface& other);
+    Surface(Surface&& other) noexcept;
+    Surface& operator=(Surface&& other) noexcept;
 
     const std::string& name() const { return name_; }
     int width() const { return width_; }
     int height() const { return height_; }
     bool empty() const { return width_ <= 0 || height_ <= 0; }
 
-    uint32_t* row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
-    const uint32_t* row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    uint32_t* row(int y) { return data_ + static_cast<size_t>(y) * width_; }
+    const uint32_t* row(int y) const { return data_ + static_cast<size_t>(y) * width_; }
     uint32_t pixel(int x, int y) const { return row(y)[x]; }
     void setPixel(int x, int y, uint32_t value) { row(y)[x] = value; }
     void fill(uint32_t value);
@@ -51,7 +61,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool colorKeyed_ = false;
-    std::vector<uint32_t> pixels_;
+    std::vector<uint32_t> pixels_;      // the pixels, unless they live in provided memory
+    std::shared_ptr<uint32_t> memory_;  // provided memory, kept alive while the surface uses it
+    uint32_t* data_ = nullptr;          // where the pixels are
 };
 
 // The colour key test: the red, green and blue bytes are all 0.

@@ -122,6 +122,9 @@ public:
     // (on X11 the keyboard and pointer are grabbed by the saver window).
     virtual void setScreenSaverRunning(bool running) = 0;
 
+    // Memory for a width x height back buffer that presents can show without copying it (shared
+    // with the display server), or null when there is no such thing: the caller then uses its own.
+    virtual std::shared_ptr<uint32_t> frameMemory(int width, int height) = 0;
     // Shows the rectangles `changed` (in source coordinates) of the pixels at (x, y) of the form's
     // client area; the rest of the window keeps what it showed. The window may draw straight from
     // the source's memory (when it is exposed again, for instance), so the source must stay valid

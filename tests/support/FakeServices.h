@@ -43,6 +43,7 @@ public:
     bool findWindow(const std::string& caption) override;
     platform::ScreenMetrics screen() override { return f_.screen_; }
     void embedIn(uint64_t windowId) override;
+    std::shared_ptr<uint32_t> frameMemory(int, int) override { return nullptr; }
     void setScreenSaverRunning(bool running) override;
     void present(forms::Form& form, const platform::PixelView& source, int x, int y,
                  const std::vector<platform::Rect>& changed) override;

@@ -268,6 +268,11 @@ void FormView::applyPlace() {
 }
 
 void FormView::repaintSurface() {
+    // A window that draws itself keeps no image of its own: its background is black, drawn on X.
+    if (direct_) {
+        update();
+        return;
+    }
     if (surface_.size() != size() || surface_.isNull()) surface_ = QImage(size(), QImage::Format_RGB32);
     surface_.fill(toColor(form_.backColor()));
     if (!form_.background().empty()) {

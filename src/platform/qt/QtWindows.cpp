@@ -123,6 +123,8 @@ void QtWindows::setTerminationHandler(std::function<void()> handler) {
     for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &action, nullptr);
 }
 
+std::shared_ptr<uint32_t> QtWindows::frameMemory(int width, int height) { return x11::sharedPixels(width, height); }
+
 void QtWindows::embedIn(uint64_t windowId) {
     embedded_ = true;
     hostId_ = windowId ? windowId : x11::rootWindow();

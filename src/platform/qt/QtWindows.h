@@ -48,6 +48,7 @@ public:
     platform::Rect clientRect(uint64_t windowId) override;
     void reparent(forms::PictureBox& box, uint64_t windowId) override;
     void embedIn(uint64_t windowId) override;
+    std::shared_ptr<uint32_t> frameMemory(int width, int height) override;
 
     // Runs at the next delivery point after SIGTERM, SIGINT or SIGHUP.
     void setTerminationHandler(std::function<void()> handler);

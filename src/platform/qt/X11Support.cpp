@@ -7,8 +7,12 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/Xinerama.h>
 #include <X11/extensions/Xrandr.h>
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include <algorithm>
 #include <map>
@@ -232,6 +236,78 @@ Target* targetOf(Display* d, Window w) {
 }
 }  // namespace
 
+namespace {
+// A block of pixels the X server reads straight from our memory.
+struct SharedSegment {
+    XShmSegmentInfo info{};
+    XImage* image = nullptr;
+};
+std::map<const uint32_t*, SharedSegment*>& segments() {
+    static std::map<const uint32_t*, SharedSegment*> all;
+    return all;
+}
+bool g_sharedPutPending = false;
+
+void release(Display* d, SharedSegment* s) {
+    if (d && s->info.shmaddr) XShmDetach(d, &s->info);
+    if (d) XSync(d, False);
+    if (s->image) {
+        s->image->data = nullptr;
+        XDestroyImage(s->image);
+    }
+    if (s->info.shmaddr) shmdt(s->info.shmaddr);
+    delete s;
+}
+}  // namespace
+
+std::shared_ptr<uint32_t> sharedPixels(int width, int height) {
+    Display* d = display();
+    if (!d || width <= 0 || height <= 0 || !XShmQueryExtension(d)) return nullptr;
+    const int screen = DefaultScreen(d);
+    Visual* visual = DefaultVisual(d, screen);
+    const int depth = DefaultDepth(d, screen);
+    if (depth != 24 || visual->red_mask != 0xFF0000 || visual->green_mask != 0xFF00 || visual->blue_mask != 0xFF)
+        return nullptr;
+    auto* s = new SharedSegment;
+    s->image = XShmCreateImage(d, visual, static_cast<unsigned>(depth), ZPixmap, nullptr, &s->info,
+                               static_cast<unsigned>(width), static_cast<unsigned>(height));
+    if (!s->image || s->image->bytes_per_line != width * 4 || s->image->bits_per_pixel != 32) {
+        release(nullptr, s);
+        return nullptr;
+    }
+    s->info.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(s->image->bytes_per_line) * height, IPC_CREAT | 0600);
+    if (s->info.shmid < 0) {
+        release(nullptr, s);
+        return nullptr;
+    }
+    void* at = shmat(s->info.shmid, nullptr, 0);
+    shmctl(s->info.shmid, IPC_RMID, nullptr);  // gone as soon as both sides let go
+    if (at == reinterpret_cast<void*>(-1)) {
+        release(nullptr, s);
+        return nullptr;
+    }
+    s->info.shmaddr = s->image->data = static_cast<char*>(at);
+    s->info.readOnly = True;
+    {
+        ErrorTrap trap(d);  // a display on another machine cannot share memory with us
+        XShmAttach(d, &s->info);
+        if (trap.failed()) {
+            s->info.shmaddr = nullptr;
+            shmdt(at);
+            release(nullptr, s);
+            return nullptr;
+        }
+    }
+    auto* pixels = reinterpret_cast<uint32_t*>(at);
+    segments()[pixels] = s;
+    return std::shared_ptr<uint32_t>(pixels, [](uint32_t* p) {
+        auto it = segments().find(p);
+        if (it == segments().end()) return;
+        release(display(), it->second);
+        segments().erase(it);
+    });
+}
+
 bool putPixels(uint64_t window, const platform::PixelView& source, platform::Rect from, int x, int y) {
     Display* d = display();
     if (!d || !window || !source.pixels) return false;
@@ -243,6 +319,13 @@ bool putPixels(uint64_t window, const platform::PixelView& source, platform::Rec
     if (from.w <= 0 || from.h <= 0) return true;
     Target* t = targetOf(d, static_cast<Window>(window));
     if (!t || !t->trueColour) return false;
+    if (auto it = segments().find(source.pixels); it != segments().end() && t->depth == it->second->image->depth &&
+                                                  source.stride == source.width) {
+        XShmPutImage(d, static_cast<Window>(window), t->gc, it->second->image, from.x, from.y, x, y,
+                     static_cast<unsigned>(from.w), static_cast<unsigned>(from.h), False);
+        g_sharedPutPending = true;
+        return true;
+    }
     // An image over the program's own memory: nothing is copied before the request is sent.
     XImage* image = XCreateImage(d, t->visual, static_cast<unsigned>(t->depth), ZPixmap, 0,
                                  const_cast<char*>(reinterpret_cast<const char*>(source.pixels)),
@@ -274,7 +357,13 @@ void forget(uint64_t window) {
 }
 
 void flush() {
-    if (Display* d = display()) XFlush(d);
+    Display* d = display();
+    if (!d) return;
+    // The server reads shared pixels when it gets to the request: wait for it, so the next tick
+    // does not draw into what it is still reading.
+    if (g_sharedPutPending) XSync(d, False);
+    else XFlush(d);
+    g_sharedPutPending = false;
 }
 
 }  // namespace vorka::qtplatform::x11

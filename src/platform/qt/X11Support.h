@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ std::vector<Monitor> monitors();
 
 // Asks the window manager (if any) to keep the window above others and raises it.
 void keepAbove(uint64_t window);
+
+// Pixel memory shared with the X server (MIT-SHM), so putPixels from it copies nothing; null
+// without X or without the extension (a remote display).
+std::shared_ptr<uint32_t> sharedPixels(int width, int height);
 
 // Puts a rectangle of 32-bit 0x00RRGGBB pixels on a window at (x, y), straight from their memory.
 // Falls back to nothing on a screen whose visual is not 24-bit true colour (false then).
