@@ -103,6 +103,79 @@ bool writeGif(const std::string& path, const IndexedImage& img) {
     return ok && writeBytes(path, encoded);
 }
 
+bool writeAnimatedGif(const std::string& path, const std::vector<AnimationFrame>& frames) {
+    if (frames.empty()) return false;
+    const IndexedImage& first = frames.front().image;
+    const int w = first.width, h = first.height;
+    if (w <= 0 || h <= 0 || first.palette.empty() || first.palette.size() > 256) return false;
+    const int bits = paletteBits(first.palette.size());
+    const int count = 1 << bits;
+    ColorMapObject* map = GifMakeMapObject(count, nullptr);
+    if (!map) return false;
+    for (int i = 0; i < count; ++i) {
+        const uint32_t c = i < static_cast<int>(first.palette.size()) ? first.palette[i] : first.palette.back();
+        map->Colors[i].Red = (c >> 16) & 0xff;
+        map->Colors[i].Green = (c >> 8) & 0xff;
+        map->Colors[i].Blue = c & 0xff;
+    }
+    std::vector<uint8_t> encoded;
+    int err = 0;
+    GifFileType* gif = EGifOpen(&encoded, [](GifFileType* g, const GifByteType* data, int len) {
+        auto* out = static_cast<std::vector<uint8_t>*>(g->UserData);
+        out->insert(out->end(), data, data + len);
+        return len;
+    }, &err);
+    if (!gif) {
+        GifFreeMapObject(map);
+        return false;
+    }
+    EGifSetGifVersion(gif, true);
+    bool ok = EGifPutScreenDesc(gif, w, h, bits, 0, map) == GIF_OK;
+    // Loop for ever.
+    const GifByteType netscape[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
+    const GifByteType loop[] = {1, 0, 0};
+    ok = ok && EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
+         EGifPutExtensionBlock(gif, sizeof netscape, netscape) == GIF_OK &&
+         EGifPutExtensionBlock(gif, sizeof loop, loop) == GIF_OK && EGifPutExtensionTrailer(gif) == GIF_OK;
+    const IndexedImage* previous = nullptr;
+    std::vector<GifPixelType> line(static_cast<size_t>(w));
+    for (const AnimationFrame& f : frames) {
+        if (!ok) break;
+        if (f.image.width != w || f.image.height != h) {
+            ok = false;
+            break;
+        }
+        // The box of what changed since the previous frame (the whole first frame).
+        int x0 = 0, y0 = 0, x1 = w - 1, y1 = h - 1;
+        if (previous) {
+            x0 = w, y0 = h, x1 = -1, y1 = -1;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const size_t i = static_cast<size_t>(y) * w + x;
+                    if (f.image.index[i] == previous->index[i]) continue;
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+            if (x1 < 0) x0 = y0 = x1 = y1 = 0;  // nothing changed: one pixel carries the delay
+        }
+        GraphicsControlBlock gcb{};
+        gcb.DisposalMode = DISPOSE_DO_NOT;
+        gcb.DelayTime = std::max(2, f.delayCs);
+        gcb.TransparentColor = NO_TRANSPARENT_COLOR;
+        GifByteType ext[4];
+        EGifGCBToExtension(&gcb, ext);
+        ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, ext) == GIF_OK &&
+             EGifPutImageDesc(gif, x0, y0, x1 - x0 + 1, y1 - y0 + 1, false, nullptr) == GIF_OK;
+        for (int y = y0; ok && y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) line[x - x0] = f.image.index[static_cast<size_t>(y) * w + x];
+            ok = EGifPutLine(gif, line.data(), x1 - x0 + 1) == GIF_OK;
+        }
+        previous = &f.image;
+    }
+    ok = (EGifCloseFile(gif, &err) == GIF_OK) && ok;
+    GifFreeMapObject(map);
+    return ok && writeBytes(path, encoded);
+}
+
 IndexedImage readGif(const std::string& path) {
     IndexedImage out;
     int err = 0;

@@ -28,6 +28,14 @@ struct Wave {
 
 // Each returns false (and leaves no partial file behind) when the file cannot be written.
 bool writeGif(const std::string& path, const IndexedImage& img);
+// An animation that loops: frames of one size sharing the first frame's palette, each shown for
+// its delay in hundredths of a second. Each frame after the first stores only the box around the
+// pixels that changed.
+struct AnimationFrame {
+    IndexedImage image;
+    int delayCs = 10;
+};
+bool writeAnimatedGif(const std::string& path, const std::vector<AnimationFrame>& frames);
 bool writeBmp8(const std::string& path, const IndexedImage& img);
 bool writeBmp24(const std::string& path, const QImage& img);
 bool writeWav16(const std::string& path, const Wave& wave);

@@ -1,0 +1,92 @@
+// Whole ticks of the real scenes on the headless platform at 1920 x 1080, with no X involved: the
+// engine's cost of a tick (the scene's blits, the dirty region, the present hand-over), the pixels
+// a tick changes, and a memcpy of that many pixels for comparison; and each scene's set-up
+// (decoding its pictures included).
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "app/Install.h"
+#include "app/Recorder.h"
+#include "display/DisplayEngine.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "scenes/Scenes.h"
+#include "shell/Saver.h"
+
+namespace {
+
+using namespace vorka;
+
+std::string SaverDir() { return app::DataDirectories(app::ExecutableDirectory() / "..").saver; }
+
+QCoreApplication& Qt() {
+    static int argc = 1;
+    static char name[] = "vorka_bench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+void SceneTick(benchmark::State& state) {
+    Qt();
+    app::Recording r;
+    r.scene = static_cast<int>(state.range(0));
+    r.width = 1920;
+    r.height = 1080;
+    r.milliseconds = 20000;
+    r.saverDir = SaverDir();
+    for (auto _ : state) {
+        using Clock = std::chrono::steady_clock;
+        // Time between two presents is one tick's engine work (the recorder's own part is nil).
+        Clock::time_point last{};
+        double seconds = 0;
+        long long changed = 0;
+        int ticks = 0;
+        app::Record(r, [&](uint32_t, const platform::Picture&, long long pixels) {
+            const auto now = Clock::now();
+            if (last != Clock::time_point{}) seconds += std::chrono::duration<double>(now - last).count(), ++ticks;
+            changed += pixels;
+            last = now;
+        });
+        state.SetIterationTime(ticks ? seconds / ticks : 0);
+        state.counters["ticks"] = ticks;
+        state.counters["changed_px_per_tick"] = ticks ? static_cast<double>(changed) / ticks : 0;
+    }
+}
+BENCHMARK(SceneTick)->Arg(16)->Arg(17)->Arg(18)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
+
+// How many pixels a tick changes, and what copying that many costs: the yardstick for a tick.
+void ChangedPixelsMemcpy(benchmark::State& state) {
+    const size_t pixels = static_cast<size_t>(state.range(0));
+    std::vector<uint32_t> from(pixels, 0x123456), to(pixels);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), pixels * 4);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * pixels));
+}
+BENCHMARK(ChangedPixelsMemcpy)->Arg(200000)->Arg(500000)->Arg(900000)->Unit(benchmark::kMicrosecond);
+
+void SceneSetUp(benchmark::State& state) {
+    Qt();
+    headless::HeadlessPlatform platform(1920, 1080, 1);
+    shell::Saver saver(platform);
+    saver.settings.SaverDir = SaverDir();
+    saver.run.ScreenWidth = 1920;
+    saver.run.ScreenHeight = 1080;
+    const std::unique_ptr<scenes::Scene> scene = scenes::MakeScene(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        scene->SetUp(saver);
+        state.PauseTiming();
+        scene->Release(saver);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(SceneSetUp)->Arg(16)->Arg(17)->Arg(18)->Unit(benchmark::kMillisecond);
+
+}  // namespace

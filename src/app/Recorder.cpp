@@ -1,0 +1,53 @@
+#include "app/Recorder.h"
+
+#include "shell/BuildInfo.h"
+#include "shell/Main.h"
+#include "shell/Saver.h"
+#include "shell/Wiring.h"
+
+namespace vorka::app {
+
+namespace {
+struct Done {};  // not a std::exception: nothing on the way up takes it for a failure
+}  // namespace
+
+int Record(const Recording& r, const FrameSink& frame) {
+    headless::HeadlessPlatform platform(r.width, r.height, r.seed);
+    platform.setSetting(shell::AppName, "Path", r.saverDir);
+    platform.setSetting(shell::SiblingAppName, "Path", r.v1Dir);
+    platform.setSetting(shell::AppName, "UseV1Scenes", r.v1Dir.empty() ? "0" : "1");
+    platform.setSetting(shell::AppName, "SceneMinutes", "0");
+    platform.setSetting(shell::AppName, "SoundEnabled", "0");
+
+    shell::Saver saver(platform);
+    shell::ModeHooks hooks = shell::Wire(saver);
+    hooks.prepareSplash = hooks.showSplash = hooks.unloadSplash = nullptr;
+    const auto pick = hooks.pickAScene;
+    bool first = true;
+    hooks.pickAScene = [&](shell::Saver& s) {
+        // The cycle goes on from the scene before the one wanted.
+        if (first) s.run.SceneNumber = static_cast<int16_t>(r.scene - 1);
+        first = false;
+        pick(s);
+    };
+    int frames = 0;
+    bool ready = false;
+    uint32_t readyAt = 0;
+    platform.onFrame = [&](const headless::Frame& f) {
+        if (!saver.run.SceneReady) return;
+        if (!ready) ready = true, readyAt = f.time;
+        const uint32_t t = f.time - readyAt;
+        if (t >= r.milliseconds) throw Done{};
+        ++frames;
+        frame(t, f.screen, f.changedPixels);
+    };
+    try {
+        shell::Main(saver, "/s", hooks);
+    } catch (const Done&) {
+    } catch (const headless::HeadlessPlatform::Ended& e) {
+        if (e.exitCode != 0) throw RuntimeError(err::InternalError, "the scene could not be played");
+    }
+    return frames;
+}
+
+}  // namespace vorka::app
