@@ -1,0 +1,87 @@
+// Golden frames: a few frames of each scene, played headlessly from a fixed seed, hash to what
+// they always have. A change to a scene's script, to the drawing or to the generated pictures
+// shows here; the frames that differ are written as PNG files beside the build for a look.
+// VORKA_UPDATE_GOLDEN=1 writes the hashes afresh (after a change meant to alter the pictures).
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "app/Recorder.h"
+#include "platform/qt/QtPictures.h"
+
+namespace {
+
+using namespace vorka;
+
+uint64_t Fnv(const platform::Picture& p) {
+    uint64_t h = 1469598103934665603ull;
+    for (uint32_t px : p.pixels) {
+        for (int b = 0; b < 4; ++b) h = (h ^ ((px >> (8 * b)) & 0xFF)) * 1099511628211ull;
+    }
+    return h ^ (static_cast<uint64_t>(p.width) << 32) ^ static_cast<uint64_t>(p.height);
+}
+
+std::map<std::string, std::string> ReadGolden() {
+    std::map<std::string, std::string> golden;
+    std::ifstream in(VORKA_GOLDEN_FILE);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string key, hash;
+        fields >> key >> hash;
+        golden[key] = hash;
+    }
+    return golden;
+}
+
+TEST(GoldenFrames, EachSceneShowsTheFramesItAlwaysHasShown) {
+    const std::map<std::string, std::string> golden = ReadGolden();
+    std::map<std::string, std::string> actual;
+    const std::filesystem::path differing = std::filesystem::path(VORKA_BUILD_DIR) / "golden-actual";
+    for (int scene : {16, 17, 18}) {
+        app::Recording r;
+        r.scene = scene;
+        r.width = 256;
+        r.height = 192;
+        r.milliseconds = 4000;
+        r.seed = 7;
+        r.saverDir = VORKA_SAVER_DIR "/";
+        int index = 0;
+        app::Record(r, [&](uint32_t, const platform::Picture& screen, long long) {
+            if (index % 12 == 0) {
+                const std::string key = "scene" + std::to_string(scene) + "-frame" + std::to_string(index);
+                std::ostringstream hash;
+                hash << std::hex << Fnv(screen);
+                actual[key] = hash.str();
+                const auto want = golden.find(key);
+                if (want == golden.end() || want->second != hash.str()) {
+                    std::filesystem::create_directories(differing);
+                    qtplatform::toImage(screen).save(QString::fromStdString((differing / (key + ".png")).string()));
+                }
+            }
+            ++index;
+        });
+        EXPECT_GE(index, 36) << "scene " << scene << " played four seconds";
+    }
+    if (std::getenv("VORKA_UPDATE_GOLDEN")) {
+        std::ofstream out(VORKA_GOLDEN_FILE);
+        out << "# Hashes of frames of each scene played headlessly at 256 x 192 from seed 7 (golden_test.cpp)\n";
+        for (const auto& [key, hash] : actual) out << key << " " << hash << "\n";
+        GTEST_SKIP() << "golden hashes written to " << VORKA_GOLDEN_FILE;
+    }
+    for (const auto& [key, hash] : actual) {
+        const auto want = golden.find(key);
+        EXPECT_TRUE(want != golden.end() && want->second == hash)
+            << key << " differs from its golden hash; see " << (differing / (key + ".png")).string();
+    }
+}
+
+}  // namespace
