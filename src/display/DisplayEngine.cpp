@@ -105,8 +105,7 @@ void DisplayEngine::BltFast(Surface& dst, int x, int y, const Surface& src, Rect
 }
 
 Surface DisplayEngine::LoadSurface(const std::string& path) {
-    platform::Picture picture = saver_.platform.pictures().load(path);
-    return Surface::fromPicture(FileName(path), picture);
+    return Surface::fromPicture(FileName(path), saver_.platform.pictures().load(path));
 }
 
 Surface DisplayEngine::MakeSurface(const std::string& name, int width, int height) {

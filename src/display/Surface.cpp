@@ -82,6 +82,18 @@ Surface Surface::fromPicture(std::string name, const Picture& p) {
     return s;
 }
 
+Surface Surface::fromPicture(std::string name, Picture&& p) {
+    if (p.empty() || p.pixels.size() != static_cast<size_t>(p.width) * p.height)
+        return fromPicture(std::move(name), static_cast<const Picture&>(p));
+    Surface s;
+    s.name_ = std::move(name);
+    s.width_ = p.width;
+    s.height_ = p.height;
+    s.pixels_ = std::move(p.pixels);
+    s.data_ = s.pixels_.data();
+    return s;
+}
+
 void Surface::fill(uint32_t value) {
     if (data_) std::fill(data_, data_ + static_cast<size_t>(width_) * height_, value);
 }

@@ -24,6 +24,8 @@ public:
     // A surface of the picture's size holding a copy of its pixels. A picture whose pixel count
     // does not match its size raises error 481 (invalid picture).
     static Surface fromPicture(std::string name, const Picture& p);
+    // The same, taking the picture's pixels over instead of copying them.
+    static Surface fromPicture(std::string name, Picture&& p);
     // A black surface over memory the window system provides for presenting (shared with the
     // display server, so a present copies nothing); an ordinary surface when it provides none.
     static Surface over(std::string name, int width, int height, std::shared_ptr<uint32_t> memory);

@@ -1,10 +1,13 @@
 #include "platform/qt/QtPictures.h"
 
+#include "platform/qt/GifDecoder.h"
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 
 #include <cstring>
+#include <optional>
 
 namespace vorka::qtplatform {
 
@@ -36,6 +39,7 @@ QImage toImage(const platform::Picture& picture) {
 platform::Picture QtPictures::load(const std::string& path) {
     const std::string onDisk = files_.resolve(path);
     if (onDisk.empty()) throw RuntimeError(err::FileNotFound);
+    if (std::optional<platform::Picture> gif = DecodeGif(onDisk)) return std::move(*gif);
     QImageReader reader(QString::fromStdString(onDisk));
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
