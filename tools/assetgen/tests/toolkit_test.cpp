@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QImageReader>
 
 #include <cmath>
 #include <filesystem>
@@ -122,6 +123,29 @@ TEST(Bmp, MalformedFilesAreRefusedWithAReason) {
     }
     std::string why;
     EXPECT_EQ(readBmp(good24, &why).size(), QSize(3, 2)) << why;
+}
+
+// An animation stores only what changed from frame to frame, yet every frame reads back whole.
+TEST(AnimatedGif, FramesReadBackWholeWithTheirDelays) {
+    std::vector<AnimationFrame> frames(3);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        frames[i].image = pattern(20, 10, 4);
+        frames[i].delayCs = 7 + static_cast<int>(i);
+    }
+    frames[1].image.index[5 * 20 + 3] = 3;  // one pixel changes, then nothing
+    frames[2].image.index[5 * 20 + 3] = 3;
+    const std::string path = tempPath("anim.gif");
+    ASSERT_TRUE(writeAnimatedGif(path, frames));
+    QImageReader reader(QString::fromStdString(path));
+    ASSERT_EQ(reader.imageCount(), 3);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const QImage img = reader.read().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(img.size(), QSize(20, 10));
+        EXPECT_EQ(reader.nextImageDelay(), frames[i].delayCs * 10) << "frame " << i;  // the frame just read
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 20; ++x)
+                ASSERT_EQ(img.pixel(x, y) & 0xFFFFFFu, frames[i].image.rgbAt(x, y)) << i << ": " << x << "," << y;
+    }
 }
 
 TEST(Wav, RoundTripsSixteenBitMono) {

@@ -66,26 +66,39 @@ void bmpHeaders(std::vector<uint8_t>& b, int w, int h, int bpp, uint32_t palette
 
 }  // namespace
 
-bool writeGif(const std::string& path, const IndexedImage& img) {
-    if (img.width <= 0 || img.height <= 0 || img.palette.empty() || img.palette.size() > 256) return false;
-    const int bits = paletteBits(img.palette.size());
+namespace {
+// A GIF colour map of 2^bits entries from a palette (the last colour repeats).
+ColorMapObject* colourMap(const std::vector<uint32_t>& palette, int bits) {
     const int count = 1 << bits;
     ColorMapObject* map = GifMakeMapObject(count, nullptr);
-    if (!map) return false;
+    if (!map) return nullptr;
     for (int i = 0; i < count; ++i) {
-        const uint32_t c = i < static_cast<int>(img.palette.size()) ? img.palette[i] : img.palette.back();
+        const uint32_t c = i < static_cast<int>(palette.size()) ? palette[i] : palette.back();
         map->Colors[i].Red = (c >> 16) & 0xff;
         map->Colors[i].Green = (c >> 8) & 0xff;
         map->Colors[i].Blue = c & 0xff;
     }
-    // Encode into memory, then write the file like any other (ordinary permissions).
-    std::vector<uint8_t> encoded;
+    return map;
+}
+
+// A GIF encoder writing into memory; the file is written like any other once it is complete.
+GifFileType* openInMemory(std::vector<uint8_t>& encoded) {
     int err = 0;
-    GifFileType* gif = EGifOpen(&encoded, [](GifFileType* g, const GifByteType* data, int len) {
+    return EGifOpen(&encoded, [](GifFileType* g, const GifByteType* data, int len) {
         auto* out = static_cast<std::vector<uint8_t>*>(g->UserData);
         out->insert(out->end(), data, data + len);
         return len;
     }, &err);
+}
+}  // namespace
+
+bool writeGif(const std::string& path, const IndexedImage& img) {
+    if (img.width <= 0 || img.height <= 0 || img.palette.empty() || img.palette.size() > 256) return false;
+    const int bits = paletteBits(img.palette.size());
+    ColorMapObject* map = colourMap(img.palette, bits);
+    if (!map) return false;
+    std::vector<uint8_t> encoded;
+    GifFileType* gif = openInMemory(encoded);
     if (!gif) {
         GifFreeMapObject(map);
         return false;
@@ -98,6 +111,7 @@ bool writeGif(const std::string& path, const IndexedImage& img) {
         for (int x = 0; x < img.width; ++x) line[x] = img.index[static_cast<size_t>(y) * img.width + x];
         ok = EGifPutLine(gif, line.data(), img.width) == GIF_OK;
     }
+    int err = 0;
     ok = (EGifCloseFile(gif, &err) == GIF_OK) && ok;
     GifFreeMapObject(map);
     return ok && writeBytes(path, encoded);
@@ -109,22 +123,10 @@ bool writeAnimatedGif(const std::string& path, const std::vector<AnimationFrame>
     const int w = first.width, h = first.height;
     if (w <= 0 || h <= 0 || first.palette.empty() || first.palette.size() > 256) return false;
     const int bits = paletteBits(first.palette.size());
-    const int count = 1 << bits;
-    ColorMapObject* map = GifMakeMapObject(count, nullptr);
+    ColorMapObject* map = colourMap(first.palette, bits);
     if (!map) return false;
-    for (int i = 0; i < count; ++i) {
-        const uint32_t c = i < static_cast<int>(first.palette.size()) ? first.palette[i] : first.palette.back();
-        map->Colors[i].Red = (c >> 16) & 0xff;
-        map->Colors[i].Green = (c >> 8) & 0xff;
-        map->Colors[i].Blue = c & 0xff;
-    }
     std::vector<uint8_t> encoded;
-    int err = 0;
-    GifFileType* gif = EGifOpen(&encoded, [](GifFileType* g, const GifByteType* data, int len) {
-        auto* out = static_cast<std::vector<uint8_t>*>(g->UserData);
-        out->insert(out->end(), data, data + len);
-        return len;
-    }, &err);
+    GifFileType* gif = openInMemory(encoded);
     if (!gif) {
         GifFreeMapObject(map);
         return false;
@@ -171,6 +173,7 @@ bool writeAnimatedGif(const std::string& path, const std::vector<AnimationFrame>
         }
         previous = &f.image;
     }
+    int err = 0;
     ok = (EGifCloseFile(gif, &err) == GIF_OK) && ok;
     GifFreeMapObject(map);
     return ok && writeBytes(path, encoded);
