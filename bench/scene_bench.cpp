@@ -40,6 +40,7 @@ void SceneTick(benchmark::State& state) {
     r.height = 1080;
     r.milliseconds = 20000;
     r.saverDir = SaverDir();
+    r.keepScreen = false;  // the engine alone: no copy of the screen on the headless side
     for (auto _ : state) {
         using Clock = std::chrono::steady_clock;
         // Time between two presents is one tick's engine work (the recorder's own part is nil).

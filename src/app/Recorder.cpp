@@ -13,6 +13,7 @@ struct Done {};  // not a std::exception: nothing on the way up takes it for a f
 
 int Record(const Recording& r, const FrameSink& frame) {
     headless::HeadlessPlatform platform(r.width, r.height, r.seed);
+    platform.keepScreen = r.keepScreen;
     platform.setSetting(shell::AppName, "Path", r.saverDir);
     platform.setSetting(shell::SiblingAppName, "Path", r.v1Dir);
     platform.setSetting(shell::AppName, "UseV1Scenes", r.v1Dir.empty() ? "0" : "1");

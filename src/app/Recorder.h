@@ -19,6 +19,7 @@ struct Recording {
     uint32_t seed = 1;
     std::string saverDir;  // ending with '/'
     std::string v1Dir;     // empty: no V1 scenes
+    bool keepScreen = true;  // false: frames carry no picture (timing the engine alone)
 };
 
 // Calls `frame` for every present of the scene's steady play, with the time since it became

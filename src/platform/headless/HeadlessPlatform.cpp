@@ -98,7 +98,7 @@ public:
     std::shared_ptr<uint32_t> frameMemory(int, int) override { return nullptr; }
     void present(forms::Form&, const platform::PixelView& source, int x, int y,
                  const std::vector<platform::Rect>& changed) override {
-        for (const platform::Rect& r : changed) {
+        for (const platform::Rect& r : owner_.keepScreen ? changed : std::vector<platform::Rect>{}) {
             for (int row = std::max(r.y, 0); row < std::min(r.y + r.h, source.height); ++row) {
                 const int sy = y + row;
                 if (sy < 0 || sy >= height_) continue;

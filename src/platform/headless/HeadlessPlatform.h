@@ -32,6 +32,9 @@ public:
     void setSetting(const std::string& app, const std::string& key, const std::string& value);
     // Called after every present with what the screen shows then.
     std::function<void(const Frame&)> onFrame;
+    // Whether presents build the screen image (off: a present only counts the pixels it would
+    // show, for timing the engine alone).
+    bool keepScreen = true;
     // The program is asked to terminate at the first delivery point at or after this time.
     void terminateAt(uint32_t timeMs);
     // Thrown by endProgram: how the run ended.
