@@ -15,6 +15,7 @@
 #include "app/Recorder.h"
 #include "display/DisplayEngine.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "shell/Saver.h"
 
@@ -81,10 +82,11 @@ void SceneSetUp(benchmark::State& state) {
     saver.run.ScreenWidth = 1920;
     saver.run.ScreenHeight = 1080;
     const std::unique_ptr<scenes::Scene> scene = scenes::MakeScene(static_cast<int>(state.range(0)));
+    scenes::Kit kit(saver);
     for (auto _ : state) {
-        scene->SetUp(saver);
+        scene->SetUp(kit);
         state.PauseTiming();
-        scene->Release(saver);
+        scene->Release(kit);
         state.ResumeTiming();
     }
 }

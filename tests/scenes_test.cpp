@@ -8,6 +8,7 @@
 
 #include "display/DisplayEngine.h"
 #include "scenes/Scene16.h"
+#include "scenes/SceneKit.h"
 #include "scenes/Scene17.h"
 #include "scenes/Scene18.h"
 #include "support/ErrorOf.h"
@@ -33,6 +34,7 @@ std::ostream& operator<<(std::ostream& os, const Drawn& d) {
 
 class SceneTest : public testing::SaverFixture {
 protected:
+    scenes::Kit kit{saver};
     void SetUp() override {
         testing::AddOwnSceneFiles(fake, "/saver/");
         saver.settings.SaverDir = "/saver/";
@@ -46,7 +48,7 @@ protected:
     // The blits of one tick.
     std::vector<Drawn> Tick(scenes::Scene& scene) {
         fake.clearBlits();
-        scene.Tick(saver);
+        scene.Tick(kit);
         std::vector<Drawn> drawn;
         for (const BlitRecord& b : fake.blits)
             if (b.op == BlitRecord::Op::Blt) {
@@ -67,7 +69,7 @@ Drawn A16(int frame) {
 
 TEST_F(SceneTest, Scene16FirstTickShowsFrame1AndTheObject) {
     scenes::Scene16 scene;
-    scene.SetUp(saver);
+    scene.SetUp(kit);
     EXPECT_EQ(Tick(scene), (std::vector<Drawn>{A16(1), kScene16B}));
 }
 
@@ -79,7 +81,7 @@ TEST_F(SceneTest, Scene16LoopGoesOnIntoTheActionOneTimeInSix) {
     // RandInteger(1, 4): only u below 1/6 gives 1
     for (const Case& c : {Case{0.0f, 42}, Case{0.16f, 42}, Case{0.17f, 0}, Case{0.99f, 0}}) {
         scenes::Scene16 scene;
-        scene.SetUp(saver);
+        scene.SetUp(kit);
         for (int i = 0; i < 41; ++i) Tick(scene);
         fake.queueRandom({c.u});
         const int draws = fake.randomDraws();
@@ -90,7 +92,7 @@ TEST_F(SceneTest, Scene16LoopGoesOnIntoTheActionOneTimeInSix) {
 
 TEST_F(SceneTest, Scene16ObjectIsHandledDuringTheLastFramesAndTheLoopRestartsWithoutADraw) {
     scenes::Scene16 scene;
-    scene.SetUp(saver);
+    scene.SetUp(kit);
     scene.FrameA = 64;
     EXPECT_EQ(Tick(scene), (std::vector<Drawn>{A16(65), kScene16B}));
     for (int frame : {66, 67, 68}) EXPECT_EQ(Tick(scene), (std::vector<Drawn>{A16(frame)})) << frame;
@@ -101,7 +103,7 @@ TEST_F(SceneTest, Scene16ObjectIsHandledDuringTheLastFramesAndTheLoopRestartsWit
 
 TEST_F(SceneTest, Scene16SmallEventRunsOnceEvery120Ticks) {
     scenes::Scene16 scene;
-    scene.SetUp(saver);
+    scene.SetUp(kit);
     fake.queueRandom({0.9f, 0.9f, 0.9f, 0.9f});
     std::vector<int> ticksWithC;
     std::vector<Drawn> cells;
@@ -122,18 +124,18 @@ TEST_F(SceneTest, Scene16SmallEventRunsOnceEvery120Ticks) {
 TEST_F(SceneTest, Scene16LoadsItsPagesWithEventsBetweenAndReleasesThem) {
     scenes::Scene16 scene;
     const int before = fake.deliveries();
-    scene.SetUp(saver);
+    scene.SetUp(kit);
     EXPECT_EQ(fake.deliveries(), before + 14);
     for (int slot = 0; slot <= 13; ++slot) EXPECT_TRUE(saver.director.Pages.main[slot].has_value());
     saver.director.Pages.main[20] = display::Surface("stray", 1, 1);
-    scene.Release(saver);
+    scene.Release(kit);
     for (int slot = 0; slot <= 22; ++slot) EXPECT_FALSE(saver.director.Pages.main[slot].has_value()) << slot;
 }
 
 TEST_F(SceneTest, ScaledDestinationsOnAScreenOf1024x768) {
     Screen(1024, 768);
     scenes::Scene16 scene;
-    scene.SetUp(saver);
+    scene.SetUp(kit);
     EXPECT_EQ(Tick(scene).front().dst, (Rect{352, 244, 254, 520}));
 }
 
@@ -147,7 +149,7 @@ int FrameOf(const Drawn& d, int columns, int rows, int cellW, int cellH) {
 
 TEST_F(SceneTest, Scene17FirstTicksDrawAAndBThenDOnTheSecond) {
     scenes::Scene17 scene;
-    scene.SetUp(saver);
+    scene.SetUp(kit);
     const std::vector<Drawn> first = Tick(scene);
     EXPECT_EQ(first, (std::vector<Drawn>{{"sc17a_0.gif", {179, 0, 179, 293}, {243, 87, 179, 293}},
                                          {"sc17b.gif", {35, 0, 35, 28}, {125, 244, 35, 28}}}));
@@ -158,7 +160,7 @@ TEST_F(SceneTest, Scene17FirstTicksDrawAAndBThenDOnTheSecond) {
 
 TEST_F(SceneTest, Scene17StripSwingsBackAndForthSkipping13) {
     scenes::Scene17 scene;
-    scene.SetUp(saver);
+    scene.SetUp(kit);
     fake.queueRandom({0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f});
     std::vector<int> frames;
     int firstZeroTick = 0;
@@ -185,13 +187,13 @@ TEST_F(SceneTest, Scene17ActionLeadsBackIntoTheLoopAt8) {
     };
     for (const Case& c : {Case{0.1f, "sc17c_0.gif"}, Case{0.5f, "sc17a_0.gif"}}) {
         scenes::Scene17 scene;
-        scene.SetUp(saver);
+        scene.SetUp(kit);
         scene.FrameA = 22;
         fake.queueRandom({c.u});
         EXPECT_EQ(Tick(scene).front(), (Drawn{c.page, {0, 0, 179, 293}, {243, 87, 179, 293}})) << c.u;
     }
     scenes::Scene17 scene;
-    scene.SetUp(saver);
+    scene.SetUp(kit);
     scene.FrameA = 44;
     EXPECT_EQ(Tick(scene).front(), (Drawn{"sc17a_2.gif", {358, 0, 179, 293}, {243, 87, 179, 293}})) << "frame 8";
     scene.FrameA = 12;
@@ -202,7 +204,7 @@ TEST_F(SceneTest, Scene17ActionLeadsBackIntoTheLoopAt8) {
 
 TEST_F(SceneTest, Scene17SmallLoopSkips13) {
     scenes::Scene17 scene;
-    scene.SetUp(saver);
+    scene.SetUp(kit);
     fake.queueRandom({0.9f, 0.9f});
     std::vector<int> frames;
     for (int tick = 0; tick < 21; ++tick)
@@ -214,8 +216,8 @@ TEST_F(SceneTest, Scene17SmallLoopSkips13) {
 
 TEST_F(SceneTest, Scene17ReleasesItsFirstPagesOnly) {
     scenes::Scene17 scene;
-    scene.SetUp(saver);
-    scene.Release(saver);
+    scene.SetUp(kit);
+    scene.Release(kit);
     auto& p = saver.director.Pages;
     for (int slot = 0; slot <= 7; ++slot) EXPECT_FALSE(p.main[slot].has_value());
     for (int slot = 8; slot <= 14; ++slot) EXPECT_TRUE(p.main[slot].has_value());
@@ -227,7 +229,7 @@ TEST_F(SceneTest, Scene17ReleasesItsFirstPagesOnly) {
 
 TEST_F(SceneTest, Scene18BothPartsShowOneFrameAndSkipFive) {
     scenes::Scene18 scene;
-    scene.SetUp(saver);
+    scene.SetUp(kit);
     std::vector<int> shown;
     int firstZero = 0;
     for (int tick = 1; tick <= 96; ++tick) {
@@ -248,7 +250,7 @@ TEST_F(SceneTest, Scene18BothPartsShowOneFrameAndSkipFive) {
 
 TEST_F(SceneTest, Scene18LastFrameTakesTheLastCells) {
     scenes::Scene18 scene;
-    scene.SetUp(saver);
+    scene.SetUp(kit);
     scene.FrameAB = 98;
     EXPECT_EQ(Tick(scene), (std::vector<Drawn>{{"sc18a_12.gif", {432, 0, 144, 198}, {208, 33, 144, 198}},
                                                {"sc18b_11.gif", {0, 0, 211, 148}, {203, 231, 211, 148}}}));
@@ -273,9 +275,9 @@ TEST_F(SceneTest, ATickAfterASetUpStoppedBeforeTheLastSheetIsError91) {
         std::unique_ptr<scenes::Scene> scene = c.make();
         fake.clearFailures();
         fake.failAt("loadPicture", fake.calls("loadPicture") + c.lastSheetLoad, err::SurfaceLost);
-        EXPECT_EQ(testing::errorOf([&] { scene->SetUp(saver); }), err::SurfaceLost);
-        EXPECT_EQ(testing::errorOf([&] { scene->Tick(saver); }), err::ObjectVariableNotSet);
-        scene->Release(saver);
+        EXPECT_EQ(testing::errorOf([&] { scene->SetUp(kit); }), err::SurfaceLost);
+        EXPECT_EQ(testing::errorOf([&] { scene->Tick(kit); }), err::ObjectVariableNotSet);
+        scene->Release(kit);
     }
 }
 

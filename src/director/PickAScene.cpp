@@ -22,7 +22,7 @@ std::string BackgroundFile(const shell::Saver& s, int scene) {
 void ChooseNextScene(shell::Saver& s) {
     int16_t& scene = s.run.SceneNumber;
     if (scene == -1) {
-        int16_t n = scenes::Rand(s, s.settings.RandomSceneLow, 18);
+        int16_t n = scenes::Kit(s).Rand(s.settings.RandomSceneLow, 18);
         if (n == 0) n = 1;
         scene = n;
         return;
@@ -36,7 +36,10 @@ void RiseInto(shell::Saver& s, scenes::Scene* scene, display::Surface& backgroun
     display::DisplayEngine& d = s.display();
     display::Surface& back = d.backBuffer();
     for (int y = 372; y >= 0; y -= 12) {
-        if (scene) scene->BeforeStrip(s, background);
+        if (scene) {
+            scenes::Kit kit(s);
+            scene->BeforeStrip(kit, background);
+        }
         if (y > 0) {
             d.BltFast(back, 0, 0, back,
                       {0, Round(12.0 * d.BaseScaleY), Round(512.0 * d.BaseScaleX), Round((y - 1) * double(d.BaseScaleY))});
@@ -56,18 +59,19 @@ void Change(shell::Saver& s) {
     s.saverWindow().SceneTimer.setEnabled(false);
     s.run.SceneReady = false;
 
-    if (scenes::Scene* leaving = SceneOf(s, s.run.SceneNumber)) leaving->Release(s);
+    scenes::Kit kit(s);
+    if (scenes::Scene* leaving = SceneOf(s, s.run.SceneNumber)) leaving->Release(kit);
     ChooseNextScene(s);
     ShowBetweenScenesPicture(s);
 
     scenes::Scene* scene = SceneOf(s, s.run.SceneNumber);
-    if (scene) scene->SetUp(s);
+    if (scene) scene->SetUp(kit);
     display::Surface background = s.display().LoadSurface(BackgroundFile(s, s.run.SceneNumber));
 
     display::DisplayEngine& d = s.display();
     float k = 1.0f;
     if (s.run.SceneNumber == 1) {
-        scenes::SetDesignSize(s, 640, 480);
+        kit.SetDesignSize(640, 480);
         k = 1.25f;
     }
     const bool noise = s.settings.BackgroundNoise != 0;
@@ -76,7 +80,7 @@ void Change(shell::Saver& s) {
     if (noise && st.StopGate) st.StopGate();
 
     if (s.run.SceneNumber == 1) {
-        scenes::SetDesignSize(s, 800, 600);
+        kit.SetDesignSize(800, 600);
         if (!s.run.SkySnapshotMade) {
             s.run.SkySnapshotMade = true;
             const int w = Round(703.0 * d.ScaleX), h = Round(278.0 * d.ScaleY);
@@ -135,7 +139,10 @@ void SceneKey(shell::Saver& s) {
 }
 
 void TickScene(shell::Saver& s, int16_t number) {
-    if (scenes::Scene* scene = SceneOf(s, number)) scene->Tick(s);
+    if (scenes::Scene* scene = SceneOf(s, number)) {
+        scenes::Kit kit(s);
+        scene->Tick(kit);
+    }
 }
 
 }  // namespace vorka::director

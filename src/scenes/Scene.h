@@ -8,24 +8,22 @@
 
 #include "display/Surface.h"
 
-namespace vorka::shell {
-class Saver;
-}
-
 namespace vorka::scenes {
+
+class Kit;
 
 class Scene {
 public:
     virtual ~Scene() = default;
     // Sets the scale for the design size, starts the counters, loads the sheets and pages and
     // opens the sounds. Draws nothing.
-    virtual void SetUp(shell::Saver& saver) = 0;
+    virtual void SetUp(Kit& kit) = 0;
     // Composes the tick's changes on the back buffer.
-    virtual void Tick(shell::Saver& saver) = 0;
+    virtual void Tick(Kit& kit) = 0;
     // Frees what the scene holds when the director leaves it.
-    virtual void Release(shell::Saver& saver) {}
+    virtual void Release(Kit& kit) {}
     // Runs before each strip of the rising transition draws this scene's background.
-    virtual void BeforeStrip(shell::Saver& saver, display::Surface& background) {}
+    virtual void BeforeStrip(Kit& kit, display::Surface& background) {}
 };
 
 // The shared page lists of the scenes that load many pictures.

@@ -10,9 +10,9 @@ namespace vorka::scenes {
 
 class Scene16 : public Scene {
 public:
-    void SetUp(shell::Saver& saver) override;
-    void Tick(shell::Saver& saver) override;
-    void Release(shell::Saver& saver) override;
+    void SetUp(Kit& kit) override;
+    void Tick(Kit& kit) override;
+    void Release(Kit& kit) override;
 
     int16_t FrameA = 0;  // 0-68: 0-41 loop, 42-68 the long action
     int16_t FrameC = 27; // 0-119; 0-24 are drawn

@@ -10,9 +10,9 @@ namespace vorka::scenes {
 
 class Scene17 : public Scene {
 public:
-    void SetUp(shell::Saver& saver) override;
-    void Tick(shell::Saver& saver) override;
-    void Release(shell::Saver& saver) override;
+    void SetUp(Kit& kit) override;
+    void Tick(Kit& kit) override;
+    void Release(Kit& kit) override;
 
     int16_t FrameA = 0;  // 0-44: 0-22 loop, 24-44 the action that leads back in at 8
     int16_t FrameB = 0;  // 0-20

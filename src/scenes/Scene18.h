@@ -7,8 +7,8 @@ namespace vorka::scenes {
 
 class Scene18 : public Scene {
 public:
-    void SetUp(shell::Saver& saver) override;
-    void Tick(shell::Saver& saver) override;
+    void SetUp(Kit& kit) override;
+    void Tick(Kit& kit) override;
 
     int16_t FrameAB = 0;  // 0-99, without 2, 60, 81, 85 and 91
 };
