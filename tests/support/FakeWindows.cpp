@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "support/FakePlatform.h"
+#include "platform/ScreenImage.h"
 #include "support/FakeServices.h"
 
 namespace vorka::fake {
@@ -365,15 +366,7 @@ void FakePlatform::WindowsImpl::present(forms::Form& form, const platform::Pixel
                         grown.pixels.begin() + static_cast<std::ptrdiff_t>(row) * needW);
         screen = std::move(grown);
     }
-    for (const platform::Rect& r : changed) {
-        for (int row = std::max(r.y, 0); row < std::min(r.y + r.h, source.height); ++row) {
-            const int from = std::max({r.x, 0, -x}), to = std::min(r.x + r.w, source.width);
-            if (to <= from || y + row < 0) continue;
-            std::copy(source.pixels + static_cast<size_t>(row) * source.stride + from,
-                      source.pixels + static_cast<size_t>(row) * source.stride + to,
-                      screen.pixels.begin() + static_cast<std::ptrdiff_t>(y + row) * screen.width + x + from);
-        }
-    }
+    platform::ApplyPresent(screen, source, x, y, changed);
     if (f_.afterPresent) f_.afterPresent();
     platform::Picture& p = f_.lastPresented;
     p.width = source.width;

@@ -8,6 +8,7 @@
 #include "forms/Form.h"
 #include "platform/qt/PosixFiles.h"
 #include "platform/qt/QtPictures.h"
+#include "platform/ScreenImage.h"
 
 namespace vorka::headless {
 
@@ -98,17 +99,7 @@ public:
     std::shared_ptr<uint32_t> frameMemory(int, int) override { return nullptr; }
     void present(forms::Form&, const platform::PixelView& source, int x, int y,
                  const std::vector<platform::Rect>& changed) override {
-        for (const platform::Rect& r : owner_.keepScreen ? changed : std::vector<platform::Rect>{}) {
-            for (int row = std::max(r.y, 0); row < std::min(r.y + r.h, source.height); ++row) {
-                const int sy = y + row;
-                if (sy < 0 || sy >= height_) continue;
-                const int from = std::max({r.x, 0, -x}), to = std::min({r.x + r.w, source.width, width_ - x});
-                if (to <= from) continue;
-                std::copy(source.pixels + static_cast<size_t>(row) * source.stride + from,
-                          source.pixels + static_cast<size_t>(row) * source.stride + to,
-                          screen_.pixels.begin() + static_cast<std::ptrdiff_t>(sy) * width_ + x + from);
-            }
-        }
+        if (owner_.keepScreen) platform::ApplyPresent(screen_, source, x, y, changed);
         long long area = 0;
         for (const platform::Rect& r : changed) area += static_cast<long long>(r.w) * r.h;
         if (owner_.onFrame) owner_.onFrame(Frame{clock_.ms, screen_, area});

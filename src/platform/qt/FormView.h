@@ -81,16 +81,12 @@ public:
     // Shows the changed rectangles of the pixels at (x, y), straight from their memory, which the
     // view keeps drawing from (on expose) until the next present.
     void present(const platform::PixelView& source, int x, int y, const std::vector<platform::Rect>& changed);
-    // True when the view puts its pixels on the X window itself, without Qt's copy of the window.
-    bool drawsDirectly() const { return direct_; }
-
-    // The background: the form's colour and picture.
     QWidget* controlWidget(const std::string& name) const;
     ViewPicture* pictureWidget(const forms::PictureBox& box) const;
     // Gives a control the focus without reporting it back as the user's doing.
     void focusControl(const std::string& name);
 
-    const QImage& surface() const { return surface_; }
+    // Null for a view that puts its pixels on the X window itself (no Qt backing store).
     QPaintEngine* paintEngine() const override;
 
 protected:

@@ -127,21 +127,23 @@ std::shared_ptr<uint32_t> QtWindows::frameMemory(int width, int height) { return
 
 void QtWindows::embedIn(uint64_t windowId) {
     embedded_ = true;
+    area_.reset();
     hostId_ = windowId ? windowId : x11::rootWindow();
     if (hostId_ && x11::isWindow(hostId_)) host_ = QWindow::fromWinId(static_cast<WId>(hostId_));
 }
 
 QRect QtWindows::fullArea() const {
+    if (area_) return *area_;
     if (embedded_) {
         int w = 0, h = 0;
-        if (x11::windowSize(hostId_, w, h)) return QRect(0, 0, w, h);
+        if (x11::windowSize(hostId_, w, h)) return *(area_ = QRect(0, 0, w, h));
     }
     const std::vector<x11::Monitor> monitors = x11::monitors();
     if (!monitors.empty() && !embedded_) {
         const x11::Monitor& m = monitors.front();
-        return QRect(m.x, m.y, m.width, m.height);
+        return *(area_ = QRect(m.x, m.y, m.width, m.height));
     }
-    if (QScreen* s = QGuiApplication::primaryScreen()) return s->geometry();
+    if (QScreen* s = QGuiApplication::primaryScreen()) return *(area_ = s->geometry());
     return QRect(0, 0, 640, 480);
 }
 

@@ -6,15 +6,17 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 #include <map>
 #include <string>
+
+#include <QRect>
 
 #include "forms/Form.h"
 #include "platform/Platform.h"
 
 class QWindow;
-class QRect;
 class QWidget;
 
 namespace vorka::qtplatform {
@@ -86,6 +88,7 @@ private:
     std::map<forms::PictureBox*, Hosted> hosted_;
     std::map<const FormView*, std::vector<QWidget*>> covers_;
     bool embedded_ = false;
+    mutable std::optional<QRect> area_;  // asked of the server once: the pointer handler wants it often
     uint64_t hostId_ = 0;
     QWindow* host_ = nullptr;
     std::function<void()> terminate_;
