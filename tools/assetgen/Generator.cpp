@@ -6,12 +6,13 @@
 #include "art/HelpDocument.h"
 #include "art/Scenes.h"
 #include "art/Sounds.h"
+#include "art/V1Scenes.h"
 
 namespace assetgen {
 
 bool generateAll(const OutputDirs& dirs, std::string* error) {
     std::error_code ec;
-    for (const std::string& d : {dirs.saver, dirs.carried, dirs.contact})
+    for (const std::string& d : {dirs.saver, dirs.v1, dirs.carried, dirs.contact})
         if (!d.empty()) std::filesystem::create_directories(d, ec);
     auto contact = [&](const std::string& name) { return dirs.contact.empty() ? std::string() : dirs.contact + "/" + name; };
     if (!writeCarried(dirs.carried, contact("carried.png"), error)) return false;
@@ -20,6 +21,29 @@ bool generateAll(const OutputDirs& dirs, std::string* error) {
     if (!writeScene(scene16(), dirs.saver, contact("scene16.png"), error)) return false;
     if (!writeScene(scene17(), dirs.saver, contact("scene17.png"), error)) return false;
     if (!writeScene(scene18(), dirs.saver, contact("scene18.png"), error)) return false;
+    if (!dirs.v1.empty() && !writeV1Scenes(dirs.v1, dirs.contact, error)) return false;
+    return true;
+}
+
+bool writeV1Scenes(const std::string& dir, const std::string& contactDir, std::string* error) {
+    const std::vector<V1Scene> scenes = v1Scenes();
+    for (const V1Scene& s : scenes) {
+        const std::string contact =
+            contactDir.empty() ? std::string() : contactDir + "/scene" + std::to_string(s.number) + ".png";
+        if (!writeScene(s.paint(), dir, contact, error)) return false;
+    }
+    // The sibling is usable only when every one of its scenes is there: the check picture the
+    // saver looks for is written last, and only then.
+    std::error_code ec;
+    const std::filesystem::path check = std::filesystem::path(dir) / "vorka15.bmp";
+    std::filesystem::remove(check, ec);
+    if (scenes.size() == kV1SceneCount) {
+        std::filesystem::copy_file(std::filesystem::path(dir) / "Vorka15.BMP", check, ec);
+        if (ec) {
+            if (error) *error = "cannot write vorka15.bmp: " + ec.message();
+            return false;
+        }
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
-// assetgen --saver DIR --carried DIR [--contact DIR]
-// Generates every picture and sound of the saver's directory and the carried pictures.
+// assetgen --saver DIR [--v1 DIR] --carried DIR [--contact DIR]
+// Generates every picture and sound of the saver's and the sibling's directories and the carried
+// pictures.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string opt = argv[i];
         if (opt == "--saver") dirs.saver = argv[i + 1];
+        else if (opt == "--v1") dirs.v1 = argv[i + 1];
         else if (opt == "--carried") dirs.carried = argv[i + 1];
         else if (opt == "--contact") dirs.contact = argv[i + 1];
         else {
@@ -19,7 +21,7 @@ int main(int argc, char** argv) {
         }
     }
     if (dirs.saver.empty() || dirs.carried.empty()) {
-        std::fprintf(stderr, "usage: assetgen --saver DIR --carried DIR [--contact DIR]\n");
+        std::fprintf(stderr, "usage: assetgen --saver DIR [--v1 DIR] --carried DIR [--contact DIR]\n");
         return 2;
     }
     std::string error;

@@ -1,6 +1,7 @@
 #include "art/Compose.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "toolkit/Paint.h"
@@ -58,6 +59,27 @@ void blitRgb(QImage& dst, int dx, int dy, const QImage& src) {
     p.drawImage(dx, dy, src);
 }
 
+bool hasExtension(const std::string& name, const std::string& ext) {
+    if (name.size() < ext.size()) return false;
+    return std::equal(ext.rbegin(), ext.rend(), name.rbegin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+// GIF or 8-bit BMP, as the file's name says.
+bool writePicture(const std::string& path, const IndexedImage& img) {
+    return hasExtension(path, ".bmp") ? writeBmp8(path, img) : writeGif(path, img);
+}
+
+// Blits a cell into a composed frame; a keyed cell leaves the frame where the cell is black.
+void blitCell(QImage& dst, int dx, int dy, const QImage& cell, bool keyed) {
+    if (!keyed) return blitRgb(dst, dx, dy, cell);
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x) {
+            const QRgb c = cell.pixel(x, y);
+            if ((c & 0xffffff) != 0 && dst.rect().contains(dx + x, dy + y)) dst.setPixel(dx + x, dy + y, c);
+        }
+}
+
 }  // namespace
 
 bool writeScene(const SceneArt& art, const std::string& dir, const std::string& contactPath, std::string* error) {
@@ -65,31 +87,58 @@ bool writeScene(const SceneArt& art, const std::string& dir, const std::string& 
         if (error) *error = what;
         return false;
     };
-    // One palette for the whole scene.
+    const bool anyKeyed = std::any_of(art.actors.begin(), art.actors.end(), [](const Actor& a) { return a.keyed; });
+    // One palette for the whole scene; keyed sheets add exact black, their colour key, at the end.
     std::vector<PaletteSource> sources{{&art.background, 1.0f}};
     for (const Actor& a : art.actors)
         for (const QImage& f : a.frames) sources.push_back({&f, 1.0f / std::max<size_t>(1, a.frames.size() / 4)});
-    const Quantizer q(buildPalette(sources));
+    const Quantizer q(buildPalette(sources, anyKeyed ? 255 : 256));
+    std::vector<uint32_t> filePalette = q.palette();
+    const int keyIndex = static_cast<int>(filePalette.size());
+    if (anyKeyed) filePalette.push_back(0x000000);
+
     const IndexedImage bgIdx = q.dither(art.background);
-    if (!writeGif(dir + "/" + art.backgroundName, bgIdx)) return fail("cannot write " + art.backgroundName);
+    IndexedImage bgFile = bgIdx;
+    if (art.backgroundWidth > 0 && (art.backgroundWidth != art.background.width() ||
+                                    art.backgroundHeight != art.background.height()))
+        bgFile = q.dither(art.background.scaled(art.backgroundWidth, art.backgroundHeight, Qt::IgnoreAspectRatio,
+                                                Qt::SmoothTransformation));
+    bgFile.palette = filePalette;
+    if (!writePicture(dir + "/" + art.backgroundName, bgFile)) return fail("cannot write " + art.backgroundName);
 
     std::vector<std::vector<IndexedImage>> cells(art.actors.size());
-    for (size_t a = 0; a < art.actors.size(); ++a)
-        for (const QImage& f : art.actors[a].frames)
-            cells[a].push_back(q.ditherAgainst(f, art.background, bgIdx, art.actors[a].dest.x, art.actors[a].dest.y));
+    for (size_t a = 0; a < art.actors.size(); ++a) {
+        const Actor& act = art.actors[a];
+        for (const QImage& f : act.frames) {
+            if (act.keyed) {
+                // Exact black is pinned to the key; every other pixel is dithered among the colours.
+                const QImage black = makeCanvas(f.width(), f.height());
+                IndexedImage keyIdx;
+                keyIdx.width = f.width(), keyIdx.height = f.height();
+                keyIdx.index.assign(static_cast<size_t>(f.width()) * f.height(), static_cast<uint8_t>(keyIndex));
+                cells[a].push_back(q.ditherAgainst(f, black, keyIdx, 0, 0));
+            } else {
+                cells[a].push_back(q.ditherAgainst(f, art.background, bgIdx, act.dest.x, act.dest.y));
+            }
+            cells[a].back().palette = filePalette;
+        }
+    }
 
     for (const SheetFile& s : art.files) {
         const Actor& a = art.actors[s.actor];
         IndexedImage sheet;
-        sheet.width = s.cols * a.dest.w, sheet.height = s.rows * a.dest.h, sheet.palette = q.palette();
+        sheet.width = s.cols * a.dest.w, sheet.height = s.rows * a.dest.h, sheet.palette = filePalette;
         sheet.index.assign(static_cast<size_t>(sheet.width) * sheet.height, 0);
         for (int i = 0; i < s.cols * s.rows; ++i) {
-            int frame = s.firstFrame + i;
-            if (frame >= static_cast<int>(a.frames.size())) frame = s.fillFrame;
+            int frame = s.cellFrames.empty() ? s.firstFrame + i
+                                             : (i < static_cast<int>(s.cellFrames.size()) ? s.cellFrames[i] : -1);
+            if (frame < 0 || frame >= static_cast<int>(a.frames.size())) frame = s.fillFrame;
             blitIndexed(sheet, (i % s.cols) * a.dest.w, (i / s.cols) * a.dest.h, cells[s.actor][frame]);
         }
-        if (!writeGif(dir + "/" + s.name, sheet)) return fail("cannot write " + s.name);
+        if (!writePicture(dir + "/" + s.name, sheet)) return fail("cannot write " + s.name);
     }
+    for (const SceneSound& snd : art.sounds)
+        if (!writeWav16(dir + "/" + snd.name + ".wav", snd.wave)) return fail("cannot write " + snd.name + ".wav");
 
     if (contactPath.empty()) return true;
     // Contact sheet: background, every actor's cells in order, then composed frames at half size.
@@ -133,7 +182,7 @@ bool writeScene(const SceneArt& art, const std::string& dir, const std::string& 
         QImage frame = bg.copy();
         std::string text;
         for (const auto& [a, f] : art.moments[m]) {
-            blitRgb(frame, art.actors[a].dest.x, art.actors[a].dest.y, toQImage(cells[a][f]));
+            blitCell(frame, art.actors[a].dest.x, art.actors[a].dest.y, toQImage(cells[a][f]), art.actors[a].keyed);
             text += (text.empty() ? "" : " ") + art.actors[a].label.substr(0, 1) + std::to_string(f);
         }
         const int cx = margin + static_cast<int>(m % perRowM) * momentW;

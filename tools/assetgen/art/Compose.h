@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/Writers.h"
+
 namespace assetgen {
 
 struct Rect {
@@ -22,6 +24,9 @@ struct Actor {
     std::string label;
     Rect dest;
     std::vector<QImage> frames;  // RGB32 at design size, cells in frame order
+    // A keyed actor is painted on exact black, which the saver leaves transparent: its cells are
+    // not cut from the master, and only exact black pixels take the key colour.
+    bool keyed = false;
 };
 
 // A picture file of a scene: cells of one actor laid out in a grid. Cells past the actor's last
@@ -32,16 +37,28 @@ struct SheetFile {
     int firstFrame = 0;
     int cols = 1, rows = 1;
     int fillFrame = 0;
+    // When not empty, the frame shown in each cell (row by row); -1 shows `fillFrame`.
+    std::vector<int> cellFrames;
+};
+
+// A wave file of a scene: base name without ".wav".
+struct SceneSound {
+    std::string name;
+    Wave wave;
 };
 
 struct SceneArt {
     std::string title;
     std::string backgroundName;
     QImage background;  // RGB32 at design size
+    // The size the background file is written at when it differs from the design size (a scene
+    // whose picture is read smaller than its actors' coordinates); 0 keeps the design size.
+    int backgroundWidth = 0, backgroundHeight = 0;
     std::vector<Actor> actors;
     std::vector<SheetFile> files;
     // Composed frames for the contact sheet: each is a list of (actor, frame) blits in order.
     std::vector<std::vector<std::pair<int, int>>> moments;
+    std::vector<SceneSound> sounds;
 };
 
 // Paints `count` frames of an actor: each starts as the master's pixels under `dest` (master at
@@ -53,7 +70,8 @@ std::vector<QImage> renderFrames(const QImage& masterHi, Rect dest, int count,
 // shows exactly what the actor's rest frame shows.
 void paintRest(QImage& masterHi, Rect dest, int frame, const std::function<void(QPainter&, int)>& draw);
 
-// Writes the background and every sheet as GIF into dir and, when contactPath is not empty, the
+// Writes the background and every sheet into dir (GIF or 8-bit BMP, by the name's extension), the
+// scene's waves, and, when contactPath is not empty, the
 // contact sheet (PNG). Returns false with a message on failure.
 bool writeScene(const SceneArt& art, const std::string& dir, const std::string& contactPath, std::string* error);
 

@@ -391,9 +391,9 @@ SceneArt scene16() {
     Actor c{"C WINDOW", kC, renderFrames(plate, kC, kFramesC, drawActorC)};
     art.actors = {a, b, c};
     for (int page = 0; page < 14; ++page)
-        art.files.push_back({"sc16a_" + std::to_string(page) + ".gif", 0, page * 5, 5, 1, 0});
-    art.files.push_back({"sc16b.gif", 1, 0, 1, 1, 0});
-    art.files.push_back({"sc16c.gif", 2, 0, 8, 4, kFramesC - 1});
+        art.files.push_back({"sc16a_" + std::to_string(page) + ".gif", 0, page * 5, 5, 1, 0, {}});
+    art.files.push_back({"sc16b.gif", 1, 0, 1, 1, 0, {}});
+    art.files.push_back({"sc16c.gif", 2, 0, 8, 4, kFramesC - 1, {}});
     art.moments = {{{0, 1}, {1, 0}}, {{0, 20}, {1, 0}, {2, 2}}, {{0, 51}, {1, 0}, {2, 9}},
                    {{0, 60}, {1, 0}},  {{0, 66}},                {{0, 68}}};
     return art;

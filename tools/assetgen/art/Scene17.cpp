@@ -357,12 +357,12 @@ SceneArt scene17() {
                   Actor{"B FURNACE FIRE", kB, renderFrames(plate, kB, kFramesB, drawActorB)},
                   Actor{"D BELLOWS", kD, renderFrames(plate, kD, kFramesD, drawActorD)}};
     for (int page = 0; page < 8; ++page)
-        art.files.push_back({"sc17a_" + std::to_string(page) + ".gif", 0, page * 3, 3, 1, 0});
+        art.files.push_back({"sc17a_" + std::to_string(page) + ".gif", 0, page * 3, 3, 1, 0, {}});
     for (int page = 0; page < 7; ++page)
-        art.files.push_back({"sc17c_" + std::to_string(page) + ".gif", 0, 24 + page * 3, 3, 1, 0});
-    art.files.push_back({"sc17d_0.gif", 2, 0, 5, 8, 0});
-    art.files.push_back({"sc17d_1.gif", 2, 40, 5, 8, 0});
-    art.files.push_back({"sc17b.gif", 1, 0, 18, 2, 0});
+        art.files.push_back({"sc17c_" + std::to_string(page) + ".gif", 0, 24 + page * 3, 3, 1, 0, {}});
+    art.files.push_back({"sc17d_0.gif", 2, 0, 5, 8, 0, {}});
+    art.files.push_back({"sc17d_1.gif", 2, 40, 5, 8, 0, {}});
+    art.files.push_back({"sc17b.gif", 1, 0, 18, 2, 0, {}});
     art.moments = {{{0, 1}, {1, 1}, {2, 1}}, {{0, 12}, {1, 12}, {2, 20}}, {{0, 27}, {1, 5}, {2, 40}},
                    {{0, 31}, {1, 9}, {2, 47}}, {{0, 35}, {1, 17}, {2, 30}}, {{0, 37}, {1, 3}, {2, 10}}};
     return art;

@@ -262,9 +262,9 @@ SceneArt scene18() {
     art.actors = {Actor{"A SERPENT UPPER", kA, renderFrames(plate, kA, kFrames, drawSerpent)},
                   Actor{"B SERPENT LOWER", kB, renderFrames(plate, kB, kFrames, drawSerpent)}};
     for (int page = 0; page < 13; ++page)
-        art.files.push_back({"sc18a_" + std::to_string(page) + ".gif", 0, page * 8, 4, 2, 0});
+        art.files.push_back({"sc18a_" + std::to_string(page) + ".gif", 0, page * 8, 4, 2, 0, {}});
     for (int page = 0; page < 12; ++page)
-        art.files.push_back({"sc18b_" + std::to_string(page) + ".gif", 1, page * 9, 3, 3, 0});
+        art.files.push_back({"sc18b_" + std::to_string(page) + ".gif", 1, page * 9, 3, 3, 0, {}});
     for (int f : {1, 30, 45, 55, 62, 80}) art.moments.push_back({{0, f}, {1, f}});
     return art;
 }

@@ -22,6 +22,7 @@ namespace {
 
 const std::string kSaver = ASSETGEN_SAVER_DIR;
 const std::string kCarried = ASSETGEN_CARRIED_DIR;
+const std::string kV1 = ASSETGEN_V1_DIR;
 
 struct FileSpec {
     std::string name;
@@ -269,18 +270,21 @@ INSTANTIATE_TEST_SUITE_P(Common, Sounds,
 TEST(Reproducibility, ASecondRunWritesIdenticalFiles) {
     const auto root = std::filesystem::temp_directory_path() / ("assetgen_repro_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
-    OutputDirs dirs{(root / "saver").string(), (root / "carried").string(), ""};
+    OutputDirs dirs{(root / "saver").string(), (root / "carried").string(), "", (root / "v1").string()};
     std::string error;
     ASSERT_TRUE(generateAll(dirs, &error)) << error;
     int compared = 0;
-    for (const auto& [dir, built] : {std::pair{dirs.saver, kSaver}, std::pair{dirs.carried, kCarried}})
+    int v1Files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(kV1)) v1Files += e.is_regular_file();
+    for (const auto& [dir, built] :
+         {std::pair{dirs.saver, kSaver}, std::pair{dirs.carried, kCarried}, std::pair{dirs.v1, kV1}})
         for (const auto& e : std::filesystem::directory_iterator(dir)) {
             const std::string name = e.path().filename().string();
             EXPECT_EQ(bytes(e.path().string()), bytes(built + "/" + name)) << name;
             ++compared;
         }
     // the pictures, three sounds and the help document
-    EXPECT_EQ(compared, static_cast<int>(saverFiles().size() + 4 + carriedFiles().size()));
+    EXPECT_EQ(compared, static_cast<int>(saverFiles().size() + 4 + carriedFiles().size()) + v1Files);
     std::filesystem::remove_all(root);
 }
 

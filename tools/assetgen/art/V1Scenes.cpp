@@ -1,0 +1,9 @@
+#include "art/V1Scenes.h"
+
+namespace assetgen {
+
+std::vector<V1Scene> v1Scenes() {
+    return {};
+}
+
+}  // namespace assetgen

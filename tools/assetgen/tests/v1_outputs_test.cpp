@@ -1,0 +1,228 @@
+// The sibling's directory as its scenes read it: every picture of every scene painted so far with
+// its exact name, size and grid, keyed sheets on exact black, plain cells that carry the background
+// under them, the waves' levels and loops, and the check picture only when all fifteen scenes exist.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "art/V1Scenes.h"
+#include "toolkit/Writers.h"
+
+namespace assetgen {
+namespace {
+
+const std::string kV1 = ASSETGEN_V1_DIR;
+
+struct V1File {
+    int scene;
+    std::string name;
+    int width, height, cellW, cellH, cols, rows;
+    bool keyed;
+    int destX, destY;  // where its cells are drawn (design pixels); -1 for the background
+};
+
+// From the scenes' scripts: names exactly as they are read (lookups fold case).
+const std::vector<V1File>& v1Files() {
+    static const std::vector<V1File> files = {
+        {1, "Vorka1.BMP", 640, 480, 640, 480, 1, 1, false, -1, -1},
+        {1, "RFlame.BMP", 520, 133, 52, 133, 10, 1, false, 748, 354},
+        {1, "LFlame.BMP", 115, 29, 23, 29, 5, 1, false, 7, 386},
+        {1, "RTorch.BMP", 25, 25, 5, 25, 5, 1, false, 441, 336},
+        {1, "LTorch.BMP", 35, 18, 7, 18, 5, 1, false, 273, 349},
+        {1, "sky1.BMP", 529, 241, 529, 241, 1, 1, true, 0, 0},
+        {1, "sky2.BMP", 200, 56, 200, 56, 1, 1, true, 503, 222},
+        {1, "lava1.BMP", 640, 368, 64, 184, 10, 2, false, 566, 298},
+        {1, "lava2.BMP", 512, 184, 64, 184, 8, 1, false, 566, 298},
+        {1, "lftsouls.BMP", 492, 82, 41, 82, 12, 1, false, 497, 327},
+        {1, "righsoul.BMP", 324, 172, 54, 86, 6, 2, false, 702, 310},
+        {1, "portal.BMP", 310, 47, 31, 47, 10, 1, false, 615, 367},
+        {1, "runner.BMP", 575, 360, 115, 120, 5, 3, true, -1, -1},
+        {2, "Vorka2.BMP", 512, 384, 512, 384, 1, 1, false, -1, -1},
+        {2, "zombies.bmp", 576, 354, 72, 118, 8, 3, false, 185, 165},
+        {3, "Vorka3.BMP", 512, 384, 512, 384, 1, 1, false, -1, -1},
+        {3, "e1m2sky.bmp", 616, 255, 28, 85, 22, 3, false, 97, 66},
+        {3, "e1m2lp.bmp", 572, 237, 143, 79, 4, 3, false, 188, 179},
+        {3, "e1m2rp.bmp", 452, 348, 113, 116, 4, 3, false, 399, 245},
+        // The second torch reads its cells one row lower: the sheet has a 19th row.
+        {3, "Sc3torch.bmp", 132, 19, 11, 19, 12, 1, false, 323, 127},
+        {3, "Sc3_1.bmp", 532, 332, 133, 166, 4, 2, false, 67, 218},
+        {3, "Sc3_2.bmp", 532, 166, 133, 166, 4, 1, false, 67, 218},
+        {4, "Vorka4.BMP", 512, 384, 512, 384, 1, 1, false, -1, -1},
+        {4, "sc4_1.bmp", 210, 38, 21, 38, 10, 1, false, 251, 77},
+        {4, "sc4_2.bmp", 72, 24, 36, 24, 2, 1, false, 156, 85},
+        {5, "Vorka5.BMP", 512, 384, 512, 384, 1, 1, false, -1, -1},
+        {5, "sc5_1.bmp", 608, 124, 152, 124, 4, 1, false, 68, 80},
+        {5, "sc5_2.bmp", 639, 98, 71, 49, 9, 2, false, 391, 247},
+        {5, "sc5_3.bmp", 192, 19, 16, 19, 12, 1, false, 391, 336},
+    };
+    return files;
+}
+
+struct V1Wave {
+    int scene;  // the first scene that uses it writes it
+    std::string name;
+    bool loops;
+    double minSeconds;
+};
+
+const std::vector<V1Wave>& v1Waves() {
+    static const std::vector<V1Wave> waves = {
+        {1, "thunder", false, 1.5}, {1, "telenear", false, 0.3}, {1, "telefar", false, 0.3},
+        {1, "gun1", false, 0.15},   {1, "gun2", false, 0.15},    {1, "sc1back", true, 2.0},
+        {2, "zombslap", false, 0.1}, {2, "chicken", false, 0.3},  {2, "zombmoan", true, 2.0},
+        {3, "sc3back", true, 2.0},   {4, "alarm", false, 0.5},    {5, "sc5back", true, 2.0},
+    };
+    return waves;
+}
+
+std::set<int> paintedScenes() {
+    std::set<int> s;
+    for (const V1Scene& v : v1Scenes()) s.insert(v.number);
+    return s;
+}
+
+const QImage& bmp(const std::string& name) {
+    static std::map<std::string, QImage> cache;
+    auto it = cache.find(name);
+    if (it == cache.end()) {
+        std::string why;
+        it = cache.emplace(name, readBmp(kV1 + "/" + name, &why)).first;
+        EXPECT_FALSE(it->second.isNull()) << name << ": " << why;
+    }
+    return it->second;
+}
+
+bool isBlack(QRgb c) { return (c & 0xffffff) == 0; }
+
+TEST(SiblingDirectory, EveryFileOfAPaintedSceneHasItsExactNameSizeAndGrid) {
+    const std::set<int> painted = paintedScenes();
+    for (const V1File& f : v1Files()) {
+        if (!painted.count(f.scene)) continue;
+        const QImage& img = bmp(f.name);
+        ASSERT_FALSE(img.isNull()) << f.name;
+        EXPECT_EQ(img.width(), f.width) << f.name;
+        EXPECT_EQ(img.height(), f.height) << f.name;
+        EXPECT_EQ(f.cols * f.cellW, f.width) << f.name;
+        EXPECT_EQ(f.rows * f.cellH, f.height) << f.name;
+    }
+    for (const V1Wave& w : v1Waves()) {
+        if (!painted.count(w.scene)) continue;
+        EXPECT_FALSE(readWav16(kV1 + "/" + w.name + ".wav").samples.empty()) << w.name;
+    }
+}
+
+TEST(SiblingDirectory, HoldsNothingElse) {
+    const std::set<int> painted = paintedScenes();
+    std::set<std::string> expected;
+    for (const V1File& f : v1Files()) {
+        if (painted.count(f.scene)) expected.insert(f.name);
+    }
+    for (const V1Wave& w : v1Waves()) {
+        if (painted.count(w.scene)) expected.insert(w.name + ".wav");
+    }
+    if (painted.size() == kV1SceneCount) expected.insert("vorka15.bmp");
+    for (const auto& e : std::filesystem::directory_iterator(kV1))
+        EXPECT_TRUE(expected.count(e.path().filename().string())) << e.path();
+}
+
+// The saver offers the sibling's scenes only when the check picture is there; it must not be
+// until every scene can be played, or a run would end on the first missing file.
+TEST(SiblingDirectory, CheckPictureExistsExactlyWhenAllFifteenScenesDo) {
+    const bool all = paintedScenes().size() == kV1SceneCount;
+    EXPECT_EQ(std::filesystem::exists(kV1 + "/vorka15.bmp"), all);
+    if (all) {
+        EXPECT_EQ(bmp("vorka15.bmp"), bmp("Vorka15.BMP"));
+    }
+}
+
+// Keyed sheets leave the scene showing through exact black and nowhere else; plain sheets and
+// backgrounds never hold exact black, so a key can never punch holes in them.
+TEST(SiblingDirectory, ExactBlackOnlyAroundKeyedFigures) {
+    const std::set<int> painted = paintedScenes();
+    for (const V1File& f : v1Files()) {
+        if (!painted.count(f.scene)) continue;
+        const QImage& img = bmp(f.name);
+        int black = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) black += isBlack(img.pixel(x, y));
+        if (!f.keyed) {
+            EXPECT_EQ(black, 0) << f.name;
+            continue;
+        }
+        // Mostly key, but with a figure in it: every cell has something to show.
+        EXPECT_GT(black, img.width() * img.height() / 4) << f.name;
+        for (int r = 0; r < f.rows; ++r)
+            for (int c = 0; c < f.cols; ++c) {
+                int shown = 0;
+                for (int y = 0; y < f.cellH; ++y)
+                    for (int x = 0; x < f.cellW; ++x) shown += !isBlack(img.pixel(c * f.cellW + x, r * f.cellH + y));
+                EXPECT_GT(shown, f.cellW * f.cellH / 50) << f.name << " cell " << c << "," << r;
+            }
+    }
+}
+
+// Every plainly blitted cell carries the background under it: along its edges, away from the
+// figure, most of its pixels are the background's own, so no seam shows where it is drawn.
+TEST(SiblingDirectory, PlainCellsCarryTheBackgroundAlongTheirEdges) {
+    const std::set<int> painted = paintedScenes();
+    for (const V1File& f : v1Files()) {
+        if (!painted.count(f.scene) || f.keyed || f.destX < 0 || f.scene == 1) continue;
+        const QImage& bg = bmp("Vorka" + std::to_string(f.scene) + ".BMP");
+        const QImage& img = bmp(f.name);
+        const int cellH = f.name == "Sc3torch.bmp" ? 18 : f.cellH;
+        for (int r = 0; r < f.rows; ++r)
+            for (int c = 0; c < f.cols; ++c) {
+                int total = 0, same = 0;
+                for (int y = 0; y < cellH; ++y)
+                    for (int x = 0; x < f.cellW; ++x) {
+                        if (x > 0 && y > 0 && x < f.cellW - 1 && y < cellH - 1) continue;
+                        ++total;
+                        same += img.pixel(c * f.cellW + x, r * f.cellH + y) == bg.pixel(f.destX + x, f.destY + y);
+                    }
+                EXPECT_GE(same, total / 2) << f.name << " cell " << c << "," << r;
+            }
+    }
+}
+
+class V1Sounds : public ::testing::TestWithParam<V1Wave> {};
+
+TEST_P(V1Sounds, StayBelowFullScaleAndJoinOrEndCleanly) {
+    const V1Wave c = GetParam();
+    if (!paintedScenes().count(c.scene)) GTEST_SKIP() << "scene " << c.scene << " is not painted yet";
+    const Wave w = readWav16(kV1 + "/" + c.name + ".wav");
+    ASSERT_FALSE(w.samples.empty());
+    EXPECT_EQ(w.rate, 22050);
+    EXPECT_GE(w.samples.size(), size_t(c.minSeconds * w.rate));
+    float peak = 0;
+    double meanStep = 0;
+    for (size_t i = 0; i < w.samples.size(); ++i) {
+        peak = std::max(peak, std::fabs(w.samples[i]));
+        if (i) meanStep += std::fabs(w.samples[i] - w.samples[i - 1]);
+    }
+    meanStep /= w.samples.size() - 1;
+    EXPECT_LT(peak, 0.95f) << "clips";
+    EXPECT_GT(peak, 0.2f) << "too quiet";
+    if (c.loops) {
+        const size_t n = w.samples.size();
+        double local = 0;
+        for (size_t i = n - 100; i < n; ++i) local += std::fabs(w.samples[i] - w.samples[i - 1]);
+        for (size_t i = 1; i < 100; ++i) local += std::fabs(w.samples[i] - w.samples[i - 1]);
+        local /= 199;
+        EXPECT_LE(std::fabs(w.samples.back() - w.samples.front()), 2 * std::max(local, meanStep * 0.5))
+            << "click at the loop's joint";
+    } else {
+        for (size_t i = w.samples.size() - 8; i < w.samples.size(); ++i) EXPECT_LT(std::fabs(w.samples[i]), 0.003f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sibling, V1Sounds, ::testing::ValuesIn(v1Waves()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace assetgen
