@@ -108,6 +108,8 @@ Surface DisplayEngine::LoadSurface(const std::string& path) {
     return Surface::fromPicture(FileName(path), saver_.platform.pictures().load(path));
 }
 
+void DisplayEngine::SetColorKey(Surface& surface) { blitter_.setColorKey(surface); }
+
 Surface DisplayEngine::MakeSurface(const std::string& name, int width, int height) {
     platform::BlitRecord record;
     record.op = platform::BlitRecord::Op::CreateSurface;

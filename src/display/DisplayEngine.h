@@ -44,6 +44,8 @@ public:
     void BltFast(Surface& dst, int x, int y, const Surface& src, Rect srcRect);
     // A surface holding a picture file's pixels, named after the file.
     Surface LoadSurface(const std::string& path);
+    // Gives a surface its source colour key (exact black).
+    void SetColorKey(Surface& surface);
     // A plain off-screen surface.
     Surface MakeSurface(const std::string& name, int width, int height);
     // Draws a picture over the whole of a surface (the between-scenes picture).

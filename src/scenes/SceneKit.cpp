@@ -4,6 +4,7 @@
 #include "display/RandInteger.h"
 #include "scenes/Scene.h"
 #include "shell/Saver.h"
+#include "sound/Sound.h"
 
 namespace vorka::scenes {
 
@@ -22,6 +23,63 @@ void Kit::SetDesignSize(int width, int height) {
 
 display::Surface Kit::LoadSheet(const std::string& dir, const std::string& name) {
     return saver_.display().LoadSurface(dir + name);
+}
+
+display::Surface Kit::LoadKeyedSheet(const std::string& dir, const std::string& name) {
+    display::Surface s = LoadSheet(dir, name);
+    saver_.display().SetColorKey(s);
+    return s;
+}
+
+display::Surface Kit::MakeSurface(const std::string& name, int width, int height) {
+    return saver_.display().MakeSurface(name, width, height);
+}
+
+std::optional<display::Surface>& Kit::SkySnapshot() { return saver_.director.SkySnapshot; }
+
+float Kit::ScaleX() const { return saver_.display().ScaleX; }
+float Kit::ScaleY() const { return saver_.display().ScaleY; }
+
+void Kit::DrawRectOnScreen(const display::Surface& sheet, Rect src, Rect screenDst, uint32_t flags) {
+    display::DisplayEngine& d = saver_.display();
+    d.Blt(d.backBuffer(), screenDst, sheet, src, flags);
+}
+
+void Kit::SaveUnder(display::Surface& into, Rect screenSrc) {
+    saver_.display().Blt(into, {0, 0, screenSrc.w, screenSrc.h}, saver_.display().backBuffer(), screenSrc,
+                         display::bltflags::Plain);
+}
+
+void Kit::RestoreUnder(const display::Surface& from, Rect src, int screenX, int screenY) {
+    DrawRectOnScreen(from, src, {screenX, screenY, src.w, src.h});
+}
+
+void Kit::Paste(display::Surface& dst, int x, int y, const display::Surface& src, Rect srcRect) {
+    saver_.display().Blt(dst, {x, y, srcRect.w, srcRect.h}, src, srcRect, display::bltflags::Plain);
+}
+
+void Kit::Routine(const char* name) { saver_.run.LastRoutine = name; }
+void Kit::Progress(int32_t number) { saver_.run.ProgressNumber = number; }
+void Kit::Pause(uint32_t ms) { saver_.Sleep(ms); }
+void Kit::DeliverEvents() { saver_.DoEvents(); }
+
+void Kit::OpenSound(const std::string& base, int16_t buffers) {
+    sound::Named(saver_, base).OpenSound(base, buffers, 1);
+}
+void Kit::PlayOnce(const std::string& base) { sound::Named(saver_, base).Play(0); }
+void Kit::StopSound(const std::string& base) { sound::Named(saver_, base).StopBuffer(); }
+void Kit::ReleaseSound(const std::string& base) { sound::Named(saver_, base).Release(); }
+
+void Kit::StartBackground(const std::string& base) {
+    if (!BackgroundNoise()) return;
+    OpenSound(base, 1);
+    sound::Named(saver_, base).Play(1);
+}
+
+void Kit::StopBackground(const std::string& base) {
+    if (!BackgroundNoise()) return;
+    StopSound(base);
+    ReleaseSound(base);
 }
 
 std::string PageFile(const std::string& prefix, int page, const std::string& extension) {
@@ -61,6 +119,11 @@ int16_t Kit::Rand(int lo, int hi) {
 }
 
 const display::Surface& Page(const std::optional<display::Surface>& slot) {
+    if (!slot) throw RuntimeError(err::ObjectVariableNotSet);
+    return *slot;
+}
+
+display::Surface& Page(std::optional<display::Surface>& slot) {
     if (!slot) throw RuntimeError(err::ObjectVariableNotSet);
     return *slot;
 }

@@ -38,6 +38,12 @@ public:
 
     // A picture file of a directory as a surface: dir + name, nothing between.
     display::Surface LoadSheet(const std::string& dir, const std::string& name);
+    // The same with colour key 0: keyed draws leave out its exact black.
+    display::Surface LoadKeyedSheet(const std::string& dir, const std::string& name);
+    // A plain off-screen surface of screen pixels.
+    display::Surface MakeSurface(const std::string& name, int width, int height);
+    // The sky of scene 1 as the director took it, once a run; empty before that.
+    std::optional<display::Surface>& SkySnapshot();
     // Loads page files first..last into consecutive slots of a page list from `firstSlot` on,
     // delivering pending events after each when `deliverEvents`.
     template <size_t N>
@@ -50,8 +56,37 @@ public:
     // A source rectangle of a sheet to a destination in design pixels.
     void DrawRect(const display::Surface& sheet, Rect src, Rect designDst, uint32_t flags = display::bltflags::Plain);
 
+    // The current scale: screen pixels per design pixel.
+    float ScaleX() const;
+    float ScaleY() const;
+    // A source rectangle of a sheet to a destination in screen pixels.
+    void DrawRectOnScreen(const display::Surface& sheet, Rect src, Rect screenDst,
+                          uint32_t flags = display::bltflags::Plain);
+    // Saving and restoring what lies under a sprite, in screen pixels: the back buffer's rectangle
+    // into a surface at (0, 0), and a surface's rectangle back to (x, y) at the same size.
+    void SaveUnder(display::Surface& into, Rect screenSrc);
+    void RestoreUnder(const display::Surface& from, Rect src, int screenX, int screenY);
+    // A plain, unscaled copy between surfaces of their own pixels (the background's paste hook).
+    void Paste(display::Surface& dst, int x, int y, const display::Surface& src, Rect srcRect);
+
     // RandInteger, recorded as the last routine.
     int16_t Rand(int lo, int hi);
+    // What an error report shows of where the scene was.
+    void Routine(const char* name);
+    void Progress(int32_t number);
+    // Waits without delivering events; delivers pending window events.
+    void Pause(uint32_t ms);
+    void DeliverEvents();
+
+    // The sibling's waves: base name, opened from the sibling's directory with that many voices.
+    void OpenSound(const std::string& base, int16_t buffers);
+    void PlayOnce(const std::string& base);
+    void StopSound(const std::string& base);
+    void ReleaseSound(const std::string& base);
+    // The scene's looping background: opened and started, or stopped and released, only when
+    // background noise is on.
+    void StartBackground(const std::string& base);
+    void StopBackground(const std::string& base);
 
     // The sound switches of the settings record.
     bool SoundEffects() const;
@@ -62,6 +97,20 @@ private:
     shell::Saver& saver_;
 };
 
+// A divider counter that fires at n: one more; when it reaches n it starts over and the actor
+// steps. A counter that starts below zero waits that many more ticks the first time.
+inline bool StepDivider(int16_t& counter, int n) {
+    counter = static_cast<int16_t>(counter + 1);
+    if (counter != n) return false;
+    counter = 0;
+    return true;
+}
+
+// The next frame of a loop over 0..last.
+inline int16_t NextInLoop(int16_t frame, int last) {
+    return static_cast<int16_t>(frame + 1 > last ? 0 : frame + 1);
+}
+
 // A page of a sheet spread over several files: prefix + page number + extension.
 std::string PageFile(const std::string& prefix, int page, const std::string& extension);
 void ReleaseSlots(std::optional<display::Surface>* slots, int first, int last);
@@ -69,5 +118,6 @@ void ReleaseSlots(std::optional<display::Surface>* slots, int first, int last);
 // The surface in a page list slot or a scene's sheet; one that holds nothing (a tick without its
 // set-up) is error 91.
 const display::Surface& Page(const std::optional<display::Surface>& slot);
+display::Surface& Page(std::optional<display::Surface>& slot);
 
 }  // namespace vorka::scenes

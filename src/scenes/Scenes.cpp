@@ -1,5 +1,10 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/Scene1.h"
+#include "scenes/Scene2.h"
+#include "scenes/Scene3.h"
+#include "scenes/Scene4.h"
+#include "scenes/Scene5.h"
 #include "scenes/Scene16.h"
 #include "scenes/Scene17.h"
 #include "scenes/Scene18.h"
@@ -8,6 +13,11 @@ namespace vorka::scenes {
 
 std::unique_ptr<Scene> MakeScene(int number) {
     switch (number) {
+    case 1: return std::make_unique<Scene1>();
+    case 2: return std::make_unique<Scene2>();
+    case 3: return std::make_unique<Scene3>();
+    case 4: return std::make_unique<Scene4>();
+    case 5: return std::make_unique<Scene5>();
     case 16: return std::make_unique<Scene16>();
     case 17: return std::make_unique<Scene17>();
     case 18: return std::make_unique<Scene18>();

@@ -116,4 +116,10 @@ void clsSound::StopBuffer() {
     }
 }
 
+void clsSound::Release() {
+    buffers_.clear();
+    n_ = 0;
+    rotation_ = 0;
+}
+
 }  // namespace vorka::sound

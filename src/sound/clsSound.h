@@ -33,6 +33,9 @@ public:
     // Stops every voice and rewinds it. Nothing happens on an object that was never opened.
     void StopBuffer();
 
+    // Frees the buffers; the object stays, unopened, until it is opened again.
+    void Release();
+
     bool opened() const { return !buffers_.empty() && buffers_[0] != nullptr; }
     int16_t count() const { return n_; }
     int16_t rotation() const { return rotation_; }

@@ -84,7 +84,11 @@ bool FakePlatform::exists(const std::string& path) const {
 
 // ---- resolution --------------------------------------------------------------------------------
 
-std::string FakePlatform::resolvePath(const std::string& path) const {
+std::string FakePlatform::resolvePath(const std::string& given) const {
+    // As on a POSIX file system, a run of separators is one ("dir/" + "/name").
+    std::string path;
+    for (char c : given)
+        if (c != '/' || path.empty() || path.back() != '/') path += c;
     if (path.empty()) return {};
     if (exists(path)) return path;
     const std::string dir = directoryOf(path);
