@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,7 @@ namespace {
 using namespace vorka;
 
 std::string SaverDir() { return app::DataDirectories(app::ExecutableDirectory() / "..").saver; }
+std::string V1Dir() { return app::DataDirectories(app::ExecutableDirectory() / "..").v1; }
 
 QCoreApplication& Qt() {
     static int argc = 1;
@@ -79,9 +81,15 @@ void SceneSetUp(benchmark::State& state) {
     headless::HeadlessPlatform platform(1920, 1080, 1);
     shell::Saver saver(platform);
     saver.settings.SaverDir = SaverDir();
+    saver.settings.V1Dir = V1Dir();
     saver.run.ScreenWidth = 1920;
     saver.run.ScreenHeight = 1080;
-    const std::unique_ptr<scenes::Scene> scene = scenes::MakeScene(static_cast<int>(state.range(0)));
+    const int number = static_cast<int>(state.range(0));
+    if (number <= 15 && !std::filesystem::exists(V1Dir() + "Vorka" + std::to_string(number) + ".BMP")) {
+        state.SkipWithError("the scene's pictures are not built yet");
+        return;
+    }
+    const std::unique_ptr<scenes::Scene> scene = scenes::MakeScene(number);
     scenes::Kit kit(saver);
     for (auto _ : state) {
         scene->SetUp(kit);
@@ -90,6 +98,6 @@ void SceneSetUp(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(SceneSetUp)->Arg(16)->Arg(17)->Arg(18)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneSetUp)->DenseRange(1, 5)->Arg(16)->Arg(17)->Arg(18)->Unit(benchmark::kMillisecond);
 
 }  // namespace

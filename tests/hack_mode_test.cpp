@@ -72,7 +72,7 @@ protected:
     }
     std::optional<int> RunHack() {
         try {
-            shell::Main(saver, Launch{RunMode::Hack, "-root", host}, hooks);
+            shell::Main(saver, Launch{RunMode::Hack, "-root", host, {}}, hooks);
         } catch (const fake::ProgramEnded& e) {
             return e.exitCode;
         }
@@ -120,7 +120,7 @@ TEST_F(HackModeTest, TheDaemonsOptionsOverrideTheSettingsForThisRunOnly) {
     Store("SceneMinutes", "5");
     Store("SoundEnabled", "1");
     Store("Volume", "1000");
-    Launch launch{RunMode::Hack, "-root", host};
+    Launch launch{RunMode::Hack, "-root", host, {}};
     launch.options.sceneMinutes = 0;
     launch.options.volume = 3500;
     launch.options.noSound = true;

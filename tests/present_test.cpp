@@ -77,7 +77,9 @@ TEST(PresentTest, PartialPresentsShowWhatAFullPresentWouldOverThousandsOfTicksOf
         } catch (const fake::ProgramEnded&) {
         }
         EXPECT_EQ(bad, 0);
-        if (c.lostPresent) EXPECT_EQ(static_cast<size_t>(f.calls("present")), f.presents.size() + 1);
+        if (c.lostPresent) {
+            EXPECT_EQ(static_cast<size_t>(f.calls("present")), f.presents.size() + 1);
+        }
         EXPECT_GT(count, 3000);
         for (int scene : {16, 17, 18}) EXPECT_GT(scenes[scene], 500) << "scene " << scene;
         // The ticks themselves draw only their actors: far less than the area.
