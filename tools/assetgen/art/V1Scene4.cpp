@@ -93,10 +93,7 @@ void drawBeaconIron(QPainter& p, const Lighting& L) {
 void drawBeaconGlass(QPainter& p, float turn) {
     const qreal x0 = kBeaconX - 7, x1 = kBeaconX + 7, y0 = 88, y1 = 101.5;
     const float facing = std::max(0.0f, std::cos(turn));
-    // The beam's bloom on the wall and iron around the lamp, strongest when it points at us.
-    glow(p, QPointF(kBeaconX, kLampY), 10.3, kAlarmRed, 0.22 + 0.55 * std::pow(facing, 3.0f));
-    glow(p, QPointF(kBeaconX + 7 * std::sin(turn), kLampY), 6.5, QColor(255, 90, 50),
-         0.35 * std::pow(facing, 1.5f) * std::fabs(std::sin(turn)));
+    const float away = std::max(0.0f, -std::cos(turn));
     // The drum, strip by strip: each strip is a piece of curved glass lit by the bulb and, where
     // the beam leaves through it, by the reflector's beam (front face bright, back face dim).
     const int strips = 28;
@@ -106,14 +103,14 @@ void drawBeaconGlass(QPainter& p, float turn) {
     for (int i = 0; i < strips; ++i) {
         const float u = std::clamp(float((i + 0.5) / strips * 2 - 1), -0.999f, 0.999f);
         const float phi = std::asin(u);
-        const float front = std::pow(std::max(0.0f, std::cos(phi - turn)), 7.0f);
-        const float back = std::pow(std::max(0.0f, std::cos(kPi - phi - turn)), 7.0f) * 0.4f;
+        const float front = std::pow(std::max(0.0f, std::cos(phi - turn)), 14.0f);
+        const float back = std::pow(std::max(0.0f, std::cos(kPi - phi - turn)), 10.0f) * 0.5f;
         const float edge = std::sqrt(1 - u * u);  // glass seen edge-on looks darker
-        const float b = std::clamp(0.18f + 0.2f * edge + front * 1.1f + back, 0.0f, 1.4f);
+        const float b = std::clamp(0.12f + 0.14f * edge + front * 1.45f + back, 0.0f, 1.5f);
         auto at = [&](float k) {
             const float v = b * k;
-            if (v <= 1.0f) return mix(QColor(46, 6, 6), QColor(232, 44, 22), v);
-            return mix(QColor(232, 44, 22), QColor(255, 226, 170), std::min(1.0f, (v - 1.0f) * 2.2f));
+            if (v <= 1.0f) return mix(QColor(40, 5, 5), QColor(232, 44, 22), v);
+            return mix(QColor(232, 44, 22), QColor(255, 236, 190), std::min(1.0f, (v - 1.0f) * 2.4f));
         };
         QLinearGradient g(0, y0, 0, y1);
         g.setColorAt(0.0, at(0.55f));
@@ -123,8 +120,8 @@ void drawBeaconGlass(QPainter& p, float turn) {
         p.drawRect(QRectF(x0 + i * sw, y0, sw + 0.02, y1 - y0));
     }
     // Inside: the bulb, and the reflector dish behind it (or in front of it when it faces away).
-    const qreal dishW = 5.2 * std::fabs(std::cos(turn)) + 1.0;
-    const qreal dishX = kBeaconX - 3.2 * std::sin(turn);
+    const qreal dishW = 5.6 * std::fabs(std::cos(turn)) + 1.2;
+    const qreal dishX = kBeaconX - 3.4 * std::sin(turn);
     QRectF dish(dishX - dishW / 2, kLampY - 5, dishW, 10);
     auto bulb = [&]() {
         QRadialGradient g(QPointF(kBeaconX, kLampY), 2.6);
@@ -136,46 +133,83 @@ void drawBeaconGlass(QPainter& p, float turn) {
     };
     if (std::cos(turn) >= 0) {
         QRadialGradient g(dish.center(), dishW / 2 + 1);
-        g.setColorAt(0, QColor(255, 200, 150, int(220 * facing)));
-        g.setColorAt(1, QColor(240, 70, 40, int(120 * facing)));
+        g.setColorAt(0, QColor(255, 210, 160, int(230 * facing)));
+        g.setColorAt(1, QColor(240, 70, 40, int(140 * facing)));
         p.setBrush(g);
         p.drawEllipse(dish);
         bulb();
     } else {
         bulb();
+        // The back of the dish: dark spun iron with a red rim where the bulb catches its edge.
         QLinearGradient g(dish.left(), 0, dish.right(), 0);
-        g.setColorAt(0, QColor(40, 20, 20));
-        g.setColorAt(0.5, QColor(96, 60, 56));
-        g.setColorAt(1, QColor(30, 14, 14));
+        g.setColorAt(0, QColor(28, 14, 14));
+        g.setColorAt(0.45, QColor(70, 46, 44));
+        g.setColorAt(1, QColor(22, 10, 10));
         p.setBrush(g);
         p.drawEllipse(dish);
+        p.setPen(QPen(QColor(255, 110, 70, int(180 * away)), 0.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(dish.adjusted(0.2, 0.2, -0.2, -0.2));
+        p.setPen(Qt::NoPen);
     }
     // A fixed sheen down the left of the drum.
-    p.setBrush(QColor(255, 220, 200, 70));
+    p.setBrush(QColor(255, 220, 200, 60));
     p.drawRect(QRectF(x0 + 2.1, y0 + 1.5, 0.9, y1 - y0 - 3.5));
     p.restore();
     // The cage: iron bars over the glass, lit red from within.
-    const QColor bar(40, 30, 30);
+    const QColor bar(36, 26, 26);
     p.setPen(QPen(bar, 1.1));
     for (qreal bx : {x0 + 0.6, kBeaconX - 3.6, kBeaconX + 3.6, x1 - 0.6}) p.drawLine(QPointF(bx, y0), QPointF(bx, y1));
     p.setPen(QPen(bar, 1.0));
     p.drawLine(QPointF(x0, kLampY + 0.5), QPointF(x1, kLampY + 0.5));
     p.setPen(QPen(QColor(255, 110, 80, 90), 0.45));
     for (qreal bx : {kBeaconX - 3.6, kBeaconX + 3.6}) p.drawLine(QPointF(bx - 0.55, y0 + 0.5), QPointF(bx - 0.55, y1 - 0.5));
-    // Red light spilling onto the underside of the hood and the top of the collar.
+    // Red light spilling onto the underside of the hood and the top of the collar, brighter on
+    // the side the beam sweeps past.
     p.setPen(Qt::NoPen);
-    p.setBrush(withAlpha(QColor(255, 80, 50), 0.25f + 0.45f * facing));
+    QLinearGradient spill(x0 - 2, 0, x1 + 2, 0);
+    const float side = std::sin(turn);
+    auto spillAt = [&](float s) { return withAlpha(QColor(255, 80, 50), 0.2f + 0.45f * facing + 0.4f * std::max(0.0f, s * side)); };
+    spill.setColorAt(0, spillAt(-1));
+    spill.setColorAt(0.5, spillAt(0));
+    spill.setColorAt(1, spillAt(1));
+    p.setBrush(spill);
     p.drawRect(QRectF(x0 - 1.5, 87.4, x1 - x0 + 3, 0.7));
     p.drawRect(QRectF(x0 - 1, 101.5, x1 - x0 + 2, 0.8));
+    // Bloom when the beam looks straight out: a halo and a flat streak across the lens, both
+    // fading out before the beacon's own edges.
+    const float flare = std::pow(facing, 4.0f);
+    if (flare > 0.02f) {
+        glow(p, QPointF(kBeaconX, kLampY), 10.3, QColor(255, 90, 50), 0.75 * flare);
+        QLinearGradient streak(kBeacon.x, 0, kBeacon.x + kBeacon.w, 0);
+        streak.setColorAt(0, QColor(255, 200, 160, 0));
+        streak.setColorAt(0.5, QColor(255, 235, 200, int(230 * flare)));
+        streak.setColorAt(1, QColor(255, 200, 160, 0));
+        p.setBrush(streak);
+        p.drawRect(QRectF(kBeacon.x, kLampY - 0.5, kBeacon.w, 1.0));
+        QLinearGradient spike(0, kLampY - 9, 0, kLampY + 9);
+        spike.setColorAt(0, QColor(255, 200, 160, 0));
+        spike.setColorAt(0.5, QColor(255, 235, 200, int(160 * flare)));
+        spike.setColorAt(1, QColor(255, 200, 160, 0));
+        p.setBrush(spike);
+        p.drawRect(QRectF(kBeaconX - 0.4, kLampY - 9, 0.8, 18));
+    }
 }
 
 float beaconTurn(int f) {
-    // One turn per loop; the first frame looks away to the left so the loop starts quietly.
-    return kTau * f / kBeaconFrames - 0.6f * kPi;
+    // One turn per loop, half a step off the axes so no two frames show the beam at the same place
+    // on the drum; the first frame points along the wall to the left, a quiet start.
+    return kTau * (f + 0.5f) / kBeaconFrames - 0.6f * kPi;
 }
 
 void drawBeacon(QPainter& p, int f) {
-    drawBeaconGlass(p, beaconTurn(f));
+    const float turn = beaconTurn(f);
+    // When the beam points into the wall, the stones behind light up round the beacon's dark
+    // outline; at other times only a faint red halo remains.
+    const float away = std::max(0.0f, -std::cos(turn));
+    glow(p, QPointF(kBeaconX, kLampY + 1), 10.3, kAlarmRed, 0.18 + 0.5 * away * away);
+    drawBeaconIron(p, roomLights());
+    drawBeaconGlass(p, turn);
 }
 
 // ---- the alarm board --------------------------------------------------------------------------
@@ -474,6 +508,55 @@ void drawRack(QPainter& p, const Lighting& L) {
     shadeShape(p, boss, QColor(130, 124, 124), L, 1.0f, 1.2f);
 }
 
+// The fortress's banner: red cloth in folds on a rod, a swallowtail hem and a gold gate-tower.
+void drawBanner(QPainter& p, qreal cx, qreal top, qreal w, qreal h, const Lighting& L) {
+    QPainterPath cloth;
+    cloth.moveTo(cx - w / 2, top);
+    cloth.lineTo(cx + w / 2, top);
+    cloth.lineTo(cx + w / 2, top + h);
+    cloth.lineTo(cx, top + h - w * 0.35);
+    cloth.lineTo(cx - w / 2, top + h);
+    cloth.closeSubpath();
+    softShadow(p, QPointF(cx + 3, top + h / 2 + 3), w * 0.65, h * 0.55, 0.55);
+    shadeShape(p, cloth, QColor(128, 24, 20), L, 0.6f, 1.2f);
+    p.save();
+    p.setClipPath(cloth);
+    // Folds: soft dark and light bands running down the cloth.
+    QLinearGradient folds(cx - w / 2, 0, cx + w / 2, 0);
+    for (int i = 0; i <= 8; ++i) {
+        const float t = i / 8.0f;
+        const int a = int(70 * (0.5f + 0.5f * std::cos(t * kTau * 2.0f)));
+        folds.setColorAt(t, QColor(10, 2, 2, a));
+    }
+    p.fillRect(cloth.boundingRect(), folds);
+    // The sigil: a gold gate-tower with a dark arch.
+    const qreal s = w * 0.5, ty = top + h * 0.3;
+    QPainterPath tower;
+    tower.addRect(QRectF(cx - s / 2, ty, s, s * 1.1));
+    for (int k = 0; k < 3; ++k) tower.addRect(QRectF(cx - s / 2 + k * s * 0.4, ty - s * 0.22, s * 0.2, s * 0.24));
+    tower.setFillRule(Qt::WindingFill);
+    QPainterPath door;
+    door.moveTo(cx - s * 0.2, ty + s * 1.1);
+    door.lineTo(cx - s * 0.2, ty + s * 0.6);
+    door.arcTo(QRectF(cx - s * 0.2, ty + s * 0.4, s * 0.4, s * 0.4), 180, -180);
+    door.lineTo(cx + s * 0.2, ty + s * 1.1);
+    door.closeSubpath();
+    shadeShape(p, tower.simplified().subtracted(door), QColor(210, 160, 70), L, 0.8f, 0.8f);
+    p.restore();
+    // The rod and its finials.
+    shadeShape(p, capsule(QPointF(cx - w / 2 - 4, top - 1), QPointF(cx + w / 2 + 4, top - 1), 1.3, 1.3),
+               QColor(90, 60, 36), L, 1.0f, 0.8f);
+    for (int sgn = -1; sgn <= 1; sgn += 2) {
+        QPainterPath knob;
+        knob.addEllipse(QPointF(cx + sgn * (w / 2 + 4.5), top - 1), 2, 2);
+        shadeShape(p, knob, QColor(150, 120, 70), L, 1.0f, 0.8f);
+    }
+    p.setPen(QPen(QColor(40, 30, 26), 0.6));
+    p.drawLine(QPointF(cx - w / 2 - 2, top - 1), QPointF(cx, top - 9));
+    p.drawLine(QPointF(cx + w / 2 + 2, top - 1), QPointF(cx, top - 9));
+    rivet(p, QPointF(cx, top - 9), 1.2, L);
+}
+
 // A bench along the wall right of the gate.
 void drawBench(QPainter& p, const Lighting& L) {
     softShadow(p, QPointF(334, 288), 18, 4, 0.5);
@@ -504,6 +587,17 @@ QImage paintPlate() {
     skirt.setColorAt(0.55, QColor(4, 3, 4, 150));
     skirt.setColorAt(1, QColor(4, 3, 4, 0));
     p.fillRect(QRectF(0, kFloorTop - 8, 512, 14), skirt);
+    // Pools of light on the flags: the torches, and the beacon's red before the gate.
+    auto pool = [&](QPointF c, qreal rx, qreal ry, QColor colour, qreal strength) {
+        p.save();
+        p.translate(c);
+        p.scale(1.0, ry / rx);
+        glow(p, QPointF(0, 0), rx, colour, strength);
+        p.restore();
+    };
+    pool(QPointF(kTorchL.x() + 6, 286), 90, 22, QColor(255, 130, 50), 0.3);
+    pool(QPointF(kTorchR.x() - 6, 286), 90, 22, QColor(255, 130, 50), 0.3);
+    pool(QPointF(kGateX, 272), 70, 12, QColor(220, 40, 24), 0.25);
     // The ceiling beams fade into darkness.
     QLinearGradient top(0, 0, 0, 60);
     top.setColorAt(0, QColor(3, 2, 3, 230));
@@ -516,6 +610,8 @@ QImage paintPlate() {
     }
     drawSlit(p, 38, L);
     drawSlit(p, 486, L);
+    drawBanner(p, 118, 46, 26, 74, L);
+    drawBanner(p, 398, 46, 26, 74, L);
     drawGate(p, L);
     // Red wash of the beacon on the stones around it, fixed: the turning beam itself lives in the
     // beacon's own frames.
