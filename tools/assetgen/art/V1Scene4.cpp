@@ -428,20 +428,38 @@ void drawTable(QPainter& p, const Lighting& L) {
     shadeShape(p, top, wood, L, 1.0f, 1.5f);
     p.setPen(QPen(QColor(40, 22, 14, 160), 0.5));
     for (int i = 1; i < 4; ++i) p.drawLine(QPointF(62 + i * 28, 240.5), QPointF(62 + i * 28, 246.5));
-    // The horn, lying on its side: a curved cone with a brass mouth.
-    QPainterPath horn;
-    horn.moveTo(82, 236);
-    horn.cubicTo(96, 238, 110, 236, 124, 226);
-    horn.lineTo(128, 238);
-    horn.cubicTo(112, 240, 98, 240.5, 82, 238.5);
-    horn.closeSubpath();
-    shadeShape(p, horn, QColor(190, 168, 130), L, 1.0f, 1.2f);
-    QPainterPath mouth;
-    mouth.addEllipse(QPointF(126.5, 232), 2.6, 6.4);
-    shadeShape(p, mouth, QColor(170, 120, 50), L, 1.0f, 1.0f);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(22, 14, 10));
-    p.drawEllipse(QPointF(127, 232), 1.4, 5);
+    // The signal horn, lying on the table: a curved ox horn widening to a brass-bound bell.
+    {
+        auto spine = [](qreal t) {
+            const QPointF a(84, 236.5), c(112, 240), b(128, 229);
+            return a * (1 - t) * (1 - t) + c * 2 * t * (1 - t) + b * t * t;
+        };
+        std::vector<QPointF> upper, lower;
+        const int n = 16;
+        for (int i = 0; i <= n; ++i) {
+            const qreal t = qreal(i) / n;
+            const QPointF c = spine(t), d = spine(std::min(1.0, t + 0.01)) - spine(std::max(0.0, t - 0.01));
+            const qreal len = std::max(1e-3, std::hypot(d.x(), d.y()));
+            const QPointF nrm(-d.y() / len, d.x() / len);
+            const qreal w = 0.9 + 4.6 * t * t;
+            upper.push_back(c + nrm * w);
+            lower.push_back(c - nrm * w);
+        }
+        QPainterPath horn;
+        horn.moveTo(upper.front());
+        for (const QPointF& q : upper) horn.lineTo(q);
+        for (auto it = lower.rbegin(); it != lower.rend(); ++it) horn.lineTo(*it);
+        horn.closeSubpath();
+        shadeShape(p, horn, QColor(196, 172, 128), L, 1.0f, 1.0f);
+        p.setPen(QPen(QColor(120, 84, 40), 0.9));
+        for (qreal t : {0.35, 0.7}) p.drawLine(upper[int(t * n)], lower[int(t * n)]);
+        QPainterPath mouth;
+        mouth.addEllipse(spine(1.0), 2.2, 5.6);
+        shadeShape(p, mouth, QColor(176, 124, 52), L, 1.0f, 1.0f);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(22, 14, 10));
+        p.drawEllipse(spine(1.0) + QPointF(0.4, 0), 1.2, 4.2);
+    }
     // Helmet: a rounded iron cap with a nasal guard.
     QPainterPath helm;
     helm.moveTo(138, 240);
@@ -557,17 +575,17 @@ void drawBanner(QPainter& p, qreal cx, qreal top, qreal w, qreal h, const Lighti
     rivet(p, QPointF(cx, top - 9), 1.2, L);
 }
 
-// A bench along the wall right of the gate.
+// A bench along the wall under the right-hand torch.
 void drawBench(QPainter& p, const Lighting& L) {
-    softShadow(p, QPointF(334, 288), 18, 4, 0.5);
+    softShadow(p, QPointF(470, 288), 18, 4, 0.5);
     const QColor wood(100, 64, 40);
-    for (qreal x : {322.0, 342.0}) {
+    for (qreal x : {458.0, 478.0}) {
         QPainterPath leg;
         leg.addRect(QRectF(x, 274, 4, 16));
         shadeShape(p, leg, scaled(wood, 0.8f), L, 1.0f, 1.0f);
     }
     QPainterPath seat;
-    seat.addRect(QRectF(318, 270, 32, 5));
+    seat.addRect(QRectF(454, 270, 32, 5));
     shadeShape(p, seat, wood, L, 1.0f, 1.2f);
 }
 
