@@ -621,11 +621,19 @@ QImage paintPlate() {
     top.setColorAt(0, QColor(3, 2, 3, 230));
     top.setColorAt(1, QColor(3, 2, 3, 0));
     p.fillRect(QRectF(0, 0, 512, 60), top);
-    for (int i = 0; i < 5; ++i) {
-        QPainterPath beam;
-        beam.addRect(QRectF(20 + i * 118, 0, 16, 20));
-        shadeShape(p, beam, QColor(60, 40, 28), L, 0.6f, 1.0f);
+    // A timber wall plate carries the joists of the floor above.
+    for (int i = 0; i < 9; ++i) {
+        QPainterPath joist;
+        joist.addRect(QRectF(14 + i * 62, 0, 14, 16));
+        shadeShape(p, joist, QColor(62, 42, 30), L, 0.6f, 1.0f);
     }
+    QPainterPath plateBeam;
+    plateBeam.addRect(QRectF(0, 16, 512, 9));
+    shadeShape(p, plateBeam, QColor(70, 46, 32), L, 0.8f, 1.0f);
+    p.setPen(QPen(QColor(20, 12, 8, 140), 0.6));
+    p.drawLine(QPointF(0, 20.5), QPointF(512, 20.8));
+    p.setPen(Qt::NoPen);
+    softShadow(p, QPointF(256, 27), 260, 3, 0.5);
     drawSlit(p, 38, L);
     drawSlit(p, 486, L);
     drawBanner(p, 118, 46, 26, 74, L);
