@@ -3,7 +3,9 @@
 namespace assetgen {
 
 std::vector<V1Scene> v1Scenes() {
-    return {};
+    return {
+        {4, v1Scene4},
+    };
 }
 
 }  // namespace assetgen

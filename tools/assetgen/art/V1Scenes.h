@@ -16,6 +16,8 @@ struct V1Scene {
     SceneArt (*paint)();
 };
 
+SceneArt v1Scene4();  // the gate watch: a turning alarm beacon and a blinking alarm board
+
 // The scenes painted so far, in number order.
 std::vector<V1Scene> v1Scenes();
 
