@@ -3,7 +3,9 @@
 namespace assetgen {
 
 std::vector<V1Scene> v1Scenes() {
-    return {};
+    return {
+        {3, v1Scene3},
+    };
 }
 
 }  // namespace assetgen

@@ -16,6 +16,8 @@ struct V1Scene {
     SceneArt (*paint)();
 };
 
+SceneArt v1Scene3();  // the engine hall: a chained demon, a window slit, a beam engine, a portcullis
+
 // The scenes painted so far, in number order.
 std::vector<V1Scene> v1Scenes();
 
