@@ -71,6 +71,19 @@ void coldRim(QPainter& p, const QPainterPath& path, QPointF from, float strength
     p.restore();
 }
 
+// A limb segment as one closed outline: a tapered quad with a round end at each joint.
+QPainterPath limbShape(QPointF a, QPointF b, qreal wa, qreal wb) {
+    const QPointF d = b - a;
+    const qreal len = std::max(1e-3, std::hypot(d.x(), d.y()));
+    const QPointF n(-d.y() / len, d.x() / len);
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.addPolygon(QPolygonF({a + n * wa, b + n * wb, b - n * wb, a - n * wa, a + n * wa}));
+    path.addEllipse(a, wa, wa);
+    path.addEllipse(b, wb, wb);
+    return path.simplified();
+}
+
 // ---- the sky in the window slit ---------------------------------------------------------------
 QPainterPath slitPath() {
     QPainterPath s;
@@ -250,17 +263,27 @@ constexpr float kCylL = 204, kCylR = 316, kCylTop = 228, kPlinthTop = 252;
 
 float stroke(int f) { return 0.5f - 0.5f * std::cos(kPi * f / 11.0f); }  // 0 at frame 0, 1 at frame 11
 
+// The engine catches the furnace below it and the torch above it more than the wall does.
+Lighting engineLights() {
+    Lighting l;
+    l.ambient = QColor(34, 28, 28);
+    l.lights.push_back({QPointF(328.5, 132), QColor(255, 150, 60), 170, 1.3f});
+    l.lights.push_back({kFurnace, QColor(255, 115, 40), 150, 1.8f});
+    l.lights.push_back({QPointF(111, 112), QColor(120, 150, 225), 200, 0.6f});
+    return l;
+}
+
 void drawEngine(QPainter& p, int f) {
-    const Lighting L = hallLights();
+    const Lighting L = engineLights();
     const float e = stroke(f);
     const float angle = (-11 + 22 * e) * kPi / 180;  // left end rises first, then sinks
     const QPointF dir(std::cos(angle), std::sin(angle));
     const QPointF endL = kPivot - dir * kBeamHalf, endR = kPivot + dir * kBeamHalf;
-    const QColor iron(78, 76, 84), dark(52, 50, 56), brass(176, 132, 64);
+    const QColor iron(104, 100, 108), dark(74, 70, 76), brass(196, 150, 72);
     // Piston rods: from the beam ends straight down into the cylinders.
     for (const QPointF& end : {endL, endR}) {
         const float cx = end.x() < kPivot.x() ? kCylL : kCylR;
-        shadeShape(p, capsule(end, QPointF(cx, kCylTop + 6), 2.0, 2.0), QColor(150, 146, 150), L, 1.0f, 0.8f);
+        shadeShape(p, limbShape(end, QPointF(cx, kCylTop + 6), 2.2, 2.2), QColor(190, 186, 190), L, 1.0f, 0.9f);
         // Crosshead on the rod.
         QPainterPath ch;
         const QPointF mid = lerpp(end, QPointF(cx, kCylTop), 0.55f);
@@ -501,23 +524,10 @@ void hide(QPainter& p, const QPainterPath& shape, QPointF offset, float ember) {
 Lighting demonLights() {
     Lighting l;
     l.ambient = QColor(16, 13, 18);
-    l.lights.push_back({QPointF(250, 292), QColor(255, 125, 50), 230, 1.45f});
+    l.lights.push_back({QPointF(222, 300), QColor(255, 130, 60), 230, 2.4f});
     l.lights.push_back({QPointF(328.5, 132), QColor(255, 150, 60), 200, 0.5f});
     l.lights.push_back({QPointF(111, 112), QColor(120, 150, 225), 220, 0.9f});
     return l;
-}
-
-// A limb segment as one closed outline: a tapered quad with a round end at each joint.
-QPainterPath limbShape(QPointF a, QPointF b, qreal wa, qreal wb) {
-    const QPointF d = b - a;
-    const qreal len = std::max(1e-3, std::hypot(d.x(), d.y()));
-    const QPointF n(-d.y() / len, d.x() / len);
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    path.addPolygon(QPolygonF({a + n * wa, b + n * wb, b - n * wb, a - n * wa, a + n * wa}));
-    path.addEllipse(a, wa, wa);
-    path.addEllipse(b, wb, wb);
-    return path.simplified();
 }
 
 // A dark seam around a limb so it reads apart from the body behind it.
@@ -830,7 +840,7 @@ QImage paintPlate() {
     paintStoneWall(hi, kSuper, QRectF(184, kPlinthTop, 152, kWallBase - kPlinthTop), plinth, L);
     // The pillar between the engine and the gate.
     StoneStyle pillar = wall;
-    pillar.brickW = 24, pillar.brickH = 15, pillar.seed = 306, pillar.stone = QColor(100, 92, 90);
+    pillar.brickW = 44, pillar.brickH = 19, pillar.seed = 306, pillar.stone = QColor(104, 96, 94);
     paintStoneWall(hi, kSuper, QRectF(356, 24, 34, kWallBase - 24), pillar, L);
 
     QPainter p(&hi);
@@ -851,8 +861,15 @@ QImage paintPlate() {
     }
     // Ceiling girder and the floor's dark far edge.
     ironGirder(p, QRectF(0, 0, 512, 24), L);
-    ironGirder(p, QRectF(356, 24, 8, kWallBase - 24), L);
-    ironGirder(p, QRectF(382, 24, 8, kWallBase - 24), L);
+    // Iron straps round the pillar.
+    for (float y : {70.0f, 150.0f, 230.0f, 310.0f}) {
+        QPainterPath strap;
+        strap.addRect(QRectF(354, y, 38, 6));
+        shadeShape(p, strap, QColor(70, 66, 70), L, 1.0f, 1.0f);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(130, 118, 110));
+        for (float x : {359.0f, 373.0f, 387.0f}) p.drawEllipse(QPointF(x, y + 3), 1.1, 1.1);
+    }
     p.fillRect(QRectF(0, kWallBase, 512, 3), QColor(0, 0, 0, 120));
     // Hooks and a hanging chain from the girder.
     p.setBrush(Qt::NoBrush);
@@ -907,7 +924,6 @@ QImage paintPlate() {
 
     // Pipes: steam main along the wall into the engine, and on to the gate's winch.
     pipeRun(p, QPointF(-5, 164), QPointF(356, 164), 3.6f, L);
-    pipeRun(p, QPointF(204, 164), QPointF(204, 222), 3.0f, L);
     pipeRun(p, QPointF(322, 242), QPointF(356, 242), 2.6f, L);
     pipeRun(p, QPointF(390, 236), QPointF(412, 236), 2.6f, L);
 
@@ -1006,6 +1022,8 @@ QImage paintPlate() {
         v.setColorAt(1.0, QColor(0, 0, 0, 130));
         p.fillRect(QRectF(0, 0, 512, 384), v);
     }
+    // Moonlight from the slit falls on the wall behind the demon and outlines it.
+    glow(p, QPointF(140, 240), 80, QColor(90, 110, 170), 0.35);
     // Shadow on the floor where the demon squats.
     softShadow(p, QPointF(132, 384), 80, 10, 0.6);
     p.end();
