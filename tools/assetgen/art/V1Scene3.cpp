@@ -495,9 +495,10 @@ const FigureTextures& figureTextures() {
                 const int a = int(120 * dark);
                 m[px] = qRgba(0, 0, 0, a);
                 const float cr = ridged(x * 0.035f, y * 0.05f, 4, 707);
-                const float glowA = smoothstep(0.78f, 0.92f, cr);
-                const int ea = int(255 * glowA);
-                e[px] = qPremultiply(qRgba(255, 120 + int(90 * smoothstep(0.9f, 0.99f, cr)), 30, ea));
+                const float core = smoothstep(0.76f, 0.88f, cr), halo = 0.35f * smoothstep(0.58f, 0.8f, cr);
+                const float ea = std::max(core, halo);
+                const int g = int(60 + 150 * core);
+                e[px] = qPremultiply(qRgba(255, g, int(20 + 60 * core), int(255 * ea)));
             }
         }
         return out;
@@ -513,7 +514,8 @@ void hide(QPainter& p, const QPainterPath& shape, QPointF offset, float ember) {
     p.setClipPath(shape, Qt::IntersectClip);
     p.drawImage(at, tx.mottle);
     if (ember > 0) {
-        p.setOpacity(std::clamp(ember, 0.0f, 1.0f));
+        p.setCompositionMode(QPainter::CompositionMode_Plus);
+        p.setOpacity(std::clamp(ember * 0.85f, 0.0f, 1.0f));
         p.drawImage(at, tx.embers);
     }
     p.restore();
@@ -524,7 +526,7 @@ void hide(QPainter& p, const QPainterPath& shape, QPointF offset, float ember) {
 Lighting demonLights() {
     Lighting l;
     l.ambient = QColor(16, 13, 18);
-    l.lights.push_back({QPointF(222, 300), QColor(255, 130, 60), 230, 2.4f});
+    l.lights.push_back({QPointF(222, 300), QColor(255, 165, 105), 230, 2.3f});
     l.lights.push_back({QPointF(328.5, 132), QColor(255, 150, 60), 200, 0.5f});
     l.lights.push_back({QPointF(111, 112), QColor(120, 150, 225), 220, 0.9f});
     return l;
@@ -543,8 +545,8 @@ void drawDemon(QPainter& p, int f) {
     const Pose s = poseAt(f);
     const Lighting L = demonLights();
     const QPointF moon(111, 112);
-    const QColor skin(108, 102, 120), horn(214, 196, 160), iron(92, 88, 94);
-    const float lift = 2.2f * s.breathe;
+    const QColor skin(90, 92, 112), horn(214, 196, 160), iron(92, 88, 94);
+    const float lift = 3.0f * s.breathe;
     const QPointF body(1.2f * s.shift, -lift * 0.5f);
     const float ember = 0.3f + 0.7f * s.breathe;
     // The panel beside the demon is drawn over this corner every step: leave it alone.
@@ -608,10 +610,10 @@ void drawDemon(QPainter& p, int f) {
         p.save();
         p.setClipPath(limb, Qt::IntersectClip);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(16, 10, 16, 140), 1.6));
+        p.setPen(QPen(QColor(16, 10, 16, 110), 1.1));
         const QPointF ud = (el - sh) / std::max(1.0, std::hypot(el.x() - sh.x(), el.y() - sh.y()));
         const QPointF un(-ud.y(), ud.x());
-        p.drawLine(el - un * 8 - ud * 2, el + un * 2);
+        p.drawLine(el - un * 5 - ud * 1, el + un * 1);
         p.setPen(QPen(QColor(255, 190, 140, 50), 2.4));
         p.drawLine(sh + ud * 10 + un * 7 * (claw ? 1 : -1), el - ud * 6 + un * 6 * (claw ? 1 : -1));
         p.restore();
@@ -694,21 +696,24 @@ void drawDemon(QPainter& p, int f) {
     arm(QPointF(172, 282 - lift) + body, QPointF(187, 314 - lift * 0.5f) + body,
         QPointF(177 + 1.5f * s.shift, 342) + body, 1.0f, true);
 
-    // Shoulder plates bolted into the hide.
+    // Shoulder plates bolted into the hide: two overlapping lames on each side.
     for (int side = 0; side < 2; ++side) {
-        const QPointF c = (side == 0 ? QPointF(98, 274) : QPointF(170, 274)) + body + QPointF(0, -lift);
-        QPainterPath pl;
-        pl.moveTo(c + QPointF(-18, 8));
-        pl.cubicTo(c + QPointF(-20, -10), c + QPointF(-6, -18), c + QPointF(4, -16));
-        pl.cubicTo(c + QPointF(16, -14), c + QPointF(20, 0), c + QPointF(16, 10));
-        pl.quadTo(c + QPointF(0, 2), c + QPointF(-18, 8));
-        pl.closeSubpath();
-        if (side == 1) pl = QTransform().translate(c.x(), c.y()).scale(-1, 1).translate(-c.x(), -c.y()).map(pl);
-        shadeShape(p, pl, iron, L, 1.0f, 1.4f);
-        coldRim(p, pl, moon, 0.3f, 1.2f);
+        const float sg = side ? 1.0f : -1.0f;
+        const QPointF c = (side == 0 ? QPointF(98, 272) : QPointF(172, 272)) + body + QPointF(0, -lift);
+        for (int k = 1; k >= 0; --k) {
+            QPainterPath lame;
+            lame.addEllipse(QPointF(0, 0), 19 - 2.5 * k, 11 - 1.5 * k);
+            lame = QTransform()
+                       .translate(c.x() + sg * 4 * k, c.y() + 8 * k)
+                       .rotate(sg * (22 + 14 * k))
+                       .map(lame);
+            occlude(p, lame, 1.6f);
+            shadeShape(p, lame, scaled(iron, 1.0f - 0.12f * k), L, 1.0f, 1.4f);
+            coldRim(p, lame, moon, 0.35f, 1.2f);
+        }
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(140, 130, 128));
-        for (int i = 0; i < 3; ++i) p.drawEllipse(c + QPointF((side ? 1 : -1) * (i * 6 - 8), -6 + i * 2), 1.1, 1.1);
+        p.setBrush(QColor(170, 156, 140));
+        for (int i = 0; i < 3; ++i) p.drawEllipse(c + QPointF(sg * (i * 7 - 9), -3 + sg * (i * 7 - 9) * 0.45), 1.1, 1.1);
     }
 
     // Collar.
@@ -826,6 +831,35 @@ void pipeRun(QPainter& p, QPointF a, QPointF b, float r, const Lighting& L) {
     }
 }
 
+// A great cogwheel bolted to the wall, idle: the hall's machinery is bigger than what moves.
+void wallCog(QPainter& p, QPointF c, float r, int teeth, const Lighting& L) {
+    QPolygonF rim;
+    for (int i = 0; i < teeth * 4; ++i) {
+        const float a = kTau * i / (teeth * 4.0f) + 0.1f;
+        const float rr = (i % 4 == 0 || i % 4 == 1) ? r : r - 6;
+        rim << c + QPointF(std::cos(a) * rr, std::sin(a) * rr);
+    }
+    QPainterPath wheel;
+    wheel.addPolygon(rim);
+    wheel.closeSubpath();
+    QPainterPath hole;
+    hole.addEllipse(c, r - 12, r - 12);
+    QPainterPath shape = wheel.subtracted(hole);
+    for (int i = 0; i < 6; ++i) {
+        const float a = kTau * i / 6 + 0.3f;
+        shape = shape.united(limbShape(c, c + QPointF(std::cos(a), std::sin(a)) * (r - 10), 3.2, 2.4));
+    }
+    QPainterPath hub;
+    hub.addEllipse(c, 7, 7);
+    shape = shape.united(hub);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 110));
+    p.drawPath(shape.translated(3, 4));
+    shadeShape(p, shape, QColor(80, 72, 70), L, 1.0f, 1.6f);
+    p.setBrush(QColor(30, 26, 26));
+    p.drawEllipse(c, 2.4, 2.4);
+}
+
 QImage paintPlate() {
     const Lighting L = hallLights();
     StoneStyle wall;
@@ -871,16 +905,18 @@ QImage paintPlate() {
         for (float x : {359.0f, 373.0f, 387.0f}) p.drawEllipse(QPointF(x, y + 3), 1.1, 1.1);
     }
     p.fillRect(QRectF(0, kWallBase, 512, 3), QColor(0, 0, 0, 120));
+    wallCog(p, QPointF(462, 84), 36, 14, L);
+    wallCog(p, QPointF(418, 122), 17, 8, L);
     // Hooks and a hanging chain from the girder.
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 9; ++i) {
         p.setPen(QPen(QColor(70, 64, 64), 1.5));
-        p.drawEllipse(QRectF(i % 2 ? 430.5 : 430, 24 + i * 5.2, i % 2 ? 1.5 : 3.2, 5.2));
+        p.drawEllipse(QRectF(i % 2 ? 290.5 : 290, 24 + i * 5.2, i % 2 ? 1.5 : 3.2, 5.2));
     }
     {
         QPainterPath hook;
-        hook.moveTo(431.5, 71);
-        hook.cubicTo(431.5, 80, 438, 80, 438, 74);
+        hook.moveTo(291.5, 71);
+        hook.cubicTo(291.5, 80, 298, 80, 298, 74);
         p.setPen(QPen(QColor(90, 82, 80), 2.0));
         p.drawPath(hook);
     }
