@@ -167,14 +167,14 @@ QImage skyImage(int f) {
             const float moonLit = std::exp(-dm / 14.0f);
             auto cloud = [&](float d, float lo, float hi, float tone) {
                 if (mountain) return;
-                const float a = smoothstep(lo, hi, d) * (1.0f - 0.55f * smoothstep(45, 68, v));
+                const float a = smoothstep(lo, hi, d) * (1.0f - 0.4f * smoothstep(50, 70, v));
                 const float thick = smoothstep(lo, hi + 0.2f, d);
                 const float lit = moonLit * (1.2f - thick) + flash * (0.9f - 0.4f * thick);
                 const float cr = tone * 0.7f + 0.75f * lit, cg = tone * 0.75f + 0.78f * lit, cb = tone + 0.9f * lit;
                 r = lerpf(r, cr, a), g = lerpf(g, cg, a), b = lerpf(b, cb, a);
             };
-            cloud(far, 0.5f, 0.66f, 0.11f);
-            cloud(near, 0.52f, 0.64f, 0.075f);
+            cloud(far, 0.46f, 0.64f, 0.11f);
+            cloud(near, 0.49f, 0.62f, 0.075f);
             row[px] = toRgb(r, g, b);
         }
     }
@@ -382,7 +382,7 @@ void drawEngine(QPainter& p, int f) {
 
 // ---- the portcullis (right panel) -------------------------------------------------------------
 constexpr float kDoorL = 418, kDoorR = 494, kSpring = 290, kApex = 262;
-const QPointF kPulley(505, 253);
+const QPointF kPulley(503, 253);
 
 QPainterPath doorPath() {
     QPainterPath d;
@@ -431,17 +431,17 @@ void drawGate(QPainter& p, int f) {
         if (y < kPulley.y()) continue;
         p.setPen(QPen(QColor(95, 88, 90), 0.9));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRectF(kPulley.x() + 4.2, y, 2.2, 3.6));
+        p.drawEllipse(QRectF(kPulley.x() + 3.6, y, 2.2, 3.6));
     }
     QPainterPath weight;
-    weight.addRoundedRect(QRectF(kPulley.x() - 0.5, wy, 11, 17), 1.5, 1.5);
-    shadeShape(p, weight, QColor(64, 60, 62), L, 1.0f, 1.0f);
+    weight.addRoundedRect(QRectF(kPulley.x() + 0.2, wy, 8.6, 17), 1.5, 1.5);
+    shadeShape(p, weight, QColor(118, 108, 104), L, 1.0f, 1.0f);
     p.setPen(QPen(QColor(30, 28, 30), 0.6));
-    p.drawLine(QPointF(kPulley.x() - 0.5, wy + 5), QPointF(kPulley.x() + 10.5, wy + 5));
-    p.drawLine(QPointF(kPulley.x() - 0.5, wy + 11), QPointF(kPulley.x() + 10.5, wy + 11));
+    p.drawLine(QPointF(kPulley.x() + 0.2, wy + 5), QPointF(kPulley.x() + 8.8, wy + 5));
+    p.drawLine(QPointF(kPulley.x() + 0.2, wy + 11), QPointF(kPulley.x() + 8.8, wy + 11));
     QPainterPath wheel;
     wheel.addEllipse(kPulley, 5.6, 5.6);
-    shadeShape(p, wheel, QColor(96, 86, 80), L, 1.0f, 1.0f);
+    shadeShape(p, wheel, QColor(130, 112, 96), L, 1.0f, 1.0f);
     const float turn = 60 * e / 5.6f;
     p.setPen(QPen(QColor(40, 34, 34), 1.0));
     for (int i = 0; i < 3; ++i) {
