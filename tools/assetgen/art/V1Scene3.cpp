@@ -748,24 +748,47 @@ void drawDemon(QPainter& p, int f) {
         }
         p.restore();
     }
-    QPainterPath skull;
-    skull.addEllipse(head, 17, 15);
-    QPainterPath jaw;
-    jaw.addRoundedRect(QRectF(head.x() - 15, head.y() + 2, 30, 17), 7, 7);
-    const QPainterPath face = skull.united(jaw).simplified();
+    // Pointed ears under the horns.
+    for (int side = -1; side <= 1; side += 2) {
+        QPainterPath ear;
+        ear.moveTo(head + QPointF(side * 13, -4));
+        ear.quadTo(head + QPointF(side * 22, -6), head + QPointF(side * 26, -12));
+        ear.quadTo(head + QPointF(side * 22, 0), head + QPointF(side * 14, 4));
+        ear.closeSubpath();
+        occlude(p, ear, 1.2f);
+        shadeShape(p, ear, skin, L, 1.0f, 1.0f);
+    }
+    // Skull: a flat brow, wide cheekbones and a heavy jaw.
+    QPainterPath face;
+    face.moveTo(head + QPointF(-12, -14));
+    face.quadTo(head + QPointF(0, -18), head + QPointF(12, -14));
+    face.cubicTo(head + QPointF(18, -4), head + QPointF(18, 6), head + QPointF(14, 11));
+    face.lineTo(head + QPointF(15, 19));
+    face.quadTo(head + QPointF(0, 25), head + QPointF(-15, 19));
+    face.lineTo(head + QPointF(-14, 11));
+    face.cubicTo(head + QPointF(-18, 6), head + QPointF(-18, -4), head + QPointF(-12, -14));
+    face.closeSubpath();
+    occlude(p, face, 2.0f);
     shadeShape(p, face, skin, L, 1.0f, 2.0f);
     hide(p, face, body, ember * 0.5f);
-    coldRim(p, face, moon, 0.3f, 1.4f);
-    // Brow and eyes.
+    coldRim(p, face, moon, 0.35f, 1.4f);
+    // Brows drawn down into a scowl, the eyes in their shadow.
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(22, 16, 22));
-    QPainterPath brow;
-    brow.moveTo(head + QPointF(-15, -5));
-    brow.quadTo(head + QPointF(0, 1), head + QPointF(15, -5));
-    brow.lineTo(head + QPointF(14, 2));
-    brow.quadTo(head + QPointF(0, 5), head + QPointF(-14, 2));
-    brow.closeSubpath();
-    p.drawPath(brow);
+    p.setBrush(QColor(14, 10, 16, 200));
+    p.drawEllipse(head + QPointF(-7, 2), 5.5, 3.5);
+    p.drawEllipse(head + QPointF(7, 2), 5.5, 3.5);
+    for (int side = -1; side <= 1; side += 2) {
+        QPainterPath ridge;
+        ridge.moveTo(head + QPointF(side * 16, -6));
+        ridge.lineTo(head + QPointF(side * 1.5, 0));
+        ridge.lineTo(head + QPointF(side * 2, -3));
+        ridge.lineTo(head + QPointF(side * 15, -10));
+        ridge.closeSubpath();
+        shadeShape(p, ridge, scaled(skin, 1.15f), L, 1.0f, 0.8f);
+    }
+    p.setPen(QPen(QColor(200, 160, 140, 70), 1.2));
+    p.drawLine(head + QPointF(0, -1), head + QPointF(0, 6));
+    p.setPen(Qt::NoPen);
     for (int side = -1; side <= 1; side += 2) {
         const QPointF eye = head + QPointF(side * 7 + 1.5f * s.look, 1.5);
         glow(p, eye, 6, QColor(255, 120, 30), 0.35 + 0.25 * s.breathe);
