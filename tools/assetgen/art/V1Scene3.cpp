@@ -1037,8 +1037,6 @@ QImage paintPlate() {
         p.drawRect(QRectF(440, 296, 32, 34));
         glow(p, QPointF(456, 326), 30, QColor(255, 120, 40), 0.6);
         p.restore();
-        QPainterPath arch;
-        arch.addPath(QPainterPath(door));
         QPainterPath ring;
         ring.moveTo(kDoorL - 9, kWallBase);
         ring.lineTo(kDoorL - 9, kSpring);
@@ -1092,7 +1090,7 @@ QImage paintPlate() {
 // ---- the hall's sound -------------------------------------------------------------------------
 Wave hallAmbience() {
     // The engine's hum and its slow chuff, iron knocking somewhere in the walls, wind in the slit.
-    // Every periodic part repeats a whole number of times in the loop; the noise is cross-faded.
+    // Every periodic sound repeats a whole number of times in the loop; the noise is cross-faded.
     constexpr int kRate = 22050;
     const float loopSec = 4.0f;
     const int n = int(kRate * loopSec);
