@@ -16,8 +16,8 @@ struct V1Scene {
     SceneArt (*paint)();
 };
 
-SceneArt v1Scene4();  // the gate watch: a turning alarm beacon and a blinking alarm board
 SceneArt v1Scene3();  // the engine hall: a chained demon, a window slit, a beam engine, a portcullis
+SceneArt v1Scene4();  // the gate watch: a turning alarm beacon and a blinking alarm board
 
 // The scenes painted so far, in number order.
 std::vector<V1Scene> v1Scenes();
