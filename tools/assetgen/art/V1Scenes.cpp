@@ -3,7 +3,9 @@
 namespace assetgen {
 
 std::vector<V1Scene> v1Scenes() {
-    return {};
+    return {
+        {2, v1Scene2},
+    };
 }
 
 }  // namespace assetgen

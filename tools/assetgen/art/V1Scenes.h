@@ -16,6 +16,8 @@ struct V1Scene {
     SceneArt (*paint)();
 };
 
+SceneArt v1Scene2();  // the castle yard by night: a zombie slapping at a hen house
+
 // The scenes painted so far, in number order.
 std::vector<V1Scene> v1Scenes();
 
