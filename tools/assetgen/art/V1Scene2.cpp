@@ -1,6 +1,6 @@
 // Scene 2, the castle yard by night. Under a clouded moon, between a wall torch on the tower and a
-// lantern on a post, a rotting dead man in torn clothes stands at the hen house and slaps at its
-// planks, first with his near hand, then with the far one, swaying and gaping between the blows.
+// lantern on a nail, a rotting dead man in torn clothes stands at the hen house and slaps at its
+// planks with one hand, twice, while the other paws at the boards; he sways and gapes between blows.
 // The hens are awake: one has fled onto the roof, one peers out of the hatch.
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -24,11 +24,11 @@ constexpr float kPi = 3.14159265f;
 constexpr Rect kZ{185, 165, 72, 118};
 constexpr int kFrames = 24;
 // The blows land on these frames; the slap is heard with them.
-constexpr int kHitNear = 6, kHitFar = 20;
+constexpr int kFirstBlow = 6, kSecondBlow = 20;
 
 const QPointF kTorch(132, 192);       // the torch's bracket on the tower
 const QPointF kTorchFlame(132, 163);  // where its flame burns
-const QPointF kLantern(390, 181);
+const QPointF kLantern(273, 209);  // hung from a nail on the hen house's corner
 const QPointF kMoon(440, 52);
 constexpr float kGroundY = 236;  // where the yard meets the curtain wall
 // The side of the hen house the dead man slaps: its near (front) edge and the far edge.
@@ -39,7 +39,7 @@ Lighting yardLights() {
     Lighting l;
     l.ambient = QColor(12, 13, 22);
     l.lights.push_back({kTorchFlame, QColor(255, 140, 60), 190, 1.35f});
-    l.lights.push_back({kLantern, QColor(255, 175, 85), 150, 1.05f});
+    l.lights.push_back({kLantern, QColor(255, 175, 85), 140, 1.2f});
     l.lights.push_back({kMoon, QColor(110, 125, 190), 1400, 0.30f});
     return l;
 }
@@ -51,12 +51,16 @@ QRgb toRgb(float r, float g, float b) {
 
 // ---- the hens --------------------------------------------------------------------------------
 // A hen seen side on, `s` about a design pixel per unit (body about 12 long), facing +x or -x.
-void drawHen(QPainter& p, QPointF at, float s, int facing, float wings, bool beakOpen, const Lighting& L,
+void drawHen(QPainter& p, QPointF at, float s, int facing, float wings, bool beakOpen, const Lighting& yard,
              bool legs = true) {
+    // Pale feathers catch what light there is: the lantern's, and the moon's on the roof.
+    Lighting L = yard;
+    L.ambient = QColor(40, 40, 52);
+    L.lights.push_back({at + QPointF(-20 * facing, -10), QColor(255, 190, 120), 40, 0.6f});
     p.save();
     p.translate(at);
     p.scale(s * facing, s);
-    const QColor feather(214, 200, 176), dark(120, 96, 70);
+    const QColor feather(236, 226, 206), dark(150, 120, 88);
     if (legs) {
         p.setPen(QPen(QColor(200, 150, 60), 0.9));
         p.drawLine(QPointF(-0.5, 3), QPointF(-1, 8));
@@ -285,7 +289,7 @@ void paintSky(QImage& hi) {
             r += cloud * (0.05f + 0.30f * halo), g += cloud * (0.05f + 0.30f * halo), b += cloud * (0.08f + 0.34f * halo);
             r += halo * 0.10f, g += halo * 0.11f, b += halo * 0.16f;
             // Stars where the sky is clear.
-            if (hashUnit(px, py, 2202) > 0.9975f && cloud < 0.3f) {
+            if (hashUnit(px / 2, py / 2, 2202) > 0.9993f && cloud < 0.2f) {
                 const float s = 0.3f + 0.5f * hashUnit(px, py, 2203);
                 r += s, g += s, b += s * 1.1f;
             }
@@ -329,27 +333,58 @@ void paintWalls(QImage& hi, const Lighting& L) {
     for (float x = 0; x < 160; x += 30) paintStoneWall(hi, kSuper, QRectF(x, 18, 18, 16), tower, L);
 }
 
+// Cobbles seen in perspective, mud in the gaps and over whole patches of them.
 void paintYard(QImage& hi, const Lighting& L) {
-    StoneStyle cob;
-    cob.brickW = 16, cob.brickH = 10, cob.seed = 2111, cob.stone = QColor(78, 72, 66), cob.mortar = 2.2f;
-    cob.mortarColour = QColor(26, 20, 16);
-    paintFloor(hi, kSuper, QRectF(0, kGroundY, 512, 384 - kGroundY), 196, 280, cob, L);
-    // Mud over the cobbles: thick in the middle of the yard and round the hen house.
+    const float horizon = 150, vanishX = 256;
+    const float B = kGroundY - horizon;  // one unit a design pixel wide at the foot of the wall
+    const float A = B * 300;             // rows foreshortened toward the wall
+    const float cell = 5.5f;
     const int y0 = static_cast<int>(kGroundY * kSuper);
     for (int py = y0; py < hi.height(); ++py) {
         QRgb* row = reinterpret_cast<QRgb*>(hi.scanLine(py));
+        const float y = (py + 0.5f) / kSuper;
+        const float wz = A / (y - horizon);
         for (int px = 0; px < hi.width(); ++px) {
-            const float x = (px + 0.5f) / kSuper, y = (py + 0.5f) / kSuper;
-            const float n = fbm(x * 0.03f, y * 0.07f, 4, 2112);
-            const float m = smoothstep(0.45f, 0.62f, n + 0.12f * std::exp(-std::pow((x - 300) / 120.0f, 2.0f)));
-            if (m <= 0) continue;
-            float lm[3];
-            L.at(QPointF(x, y), QPointF(0, 0), lm);
-            const float tone = 0.85f + 0.3f * fbm(x * 0.3f, y * 0.5f, 2, 2113);
-            const QRgb c = row[px];
-            const float mud[3] = {0.20f * tone * lm[0], 0.15f * tone * lm[1], 0.10f * tone * lm[2]};
-            row[px] = toRgb(qRed(c) / 255.0f * (1 - m) + mud[0] * m, qGreen(c) / 255.0f * (1 - m) + mud[1] * m,
-                            qBlue(c) / 255.0f * (1 - m) + mud[2] * m);
+            const float x = (px + 0.5f) / kSuper;
+            const float wx = (x - vanishX) * B / (y - horizon);
+            // Nearest two stone centres on a jittered grid.
+            const int cx = static_cast<int>(std::floor(wx / cell)), cz = static_cast<int>(std::floor(wz / cell));
+            float d1 = 1e9f, d2 = 1e9f, ox = 0, oz = 0;
+            int id = 0;
+            for (int j = -1; j <= 1; ++j)
+                for (int i = -1; i <= 1; ++i) {
+                    const int gx = cx + i, gz = cz + j;
+                    const float fx = (gx + 0.15f + 0.7f * hashUnit(gx, gz, 2111)) * cell;
+                    const float fz = (gz + 0.15f + 0.7f * hashUnit(gx, gz, 2112)) * cell;
+                    const float dx = wx - fx, dz = wz - fz;
+                    const float d = std::sqrt(dx * dx + dz * dz);
+                    if (d < d1) {
+                        d2 = d1, d1 = d, ox = dx, oz = dz, id = gx * 7919 + gz;
+                    } else if (d < d2) {
+                        d2 = d;
+                    }
+                }
+            const float edge = d2 - d1;
+            const float stone = smoothstep(0.35f, 0.9f, edge);
+            const float dome = std::min(1.0f, d1 / (cell * 0.6f));
+            const QPointF n(ox / std::max(d1, 1e-3f) * dome * 0.8f, -oz / std::max(d1, 1e-3f) * dome * 0.8f);
+            float lm[3], lf[3];
+            L.at(QPointF(x, y), n, lm);
+            L.at(QPointF(x, y), QPointF(0, 0), lf);
+            const float tone = (0.75f + 0.45f * hashUnit(id, 3, 2113)) * (0.85f + 0.3f * fbm(wx * 0.9f, wz * 0.9f, 3, 2114)) *
+                               (1.0f - 0.35f * dome * dome);
+            const float warm = hashUnit(id, 5, 2115);
+            float c[3] = {(0.36f + 0.05f * warm) * tone, (0.33f + 0.02f * warm) * tone, (0.30f - 0.02f * warm) * tone};
+            // Mud: in every gap, and lying over the stones in patches, thickest near the hen house.
+            const float patch = fbm(wx * 0.05f, wz * 0.08f, 4, 2116) +
+                                0.18f * std::exp(-std::pow((x - 310) / 110.0f, 2.0f)) * smoothstep(250, 290, y);
+            const float cover = std::max(1.0f - stone, smoothstep(0.52f, 0.62f, patch));
+            const float mt = 0.8f + 0.4f * fbm(x * 0.4f, y * 0.6f, 2, 2117);
+            const float mud[3] = {0.17f * mt, 0.125f * mt, 0.085f * mt};
+            const float grit = 0.93f + 0.14f * hashUnit(px, py, 2118);
+            float o[3];
+            for (int k = 0; k < 3; ++k) o[k] = (c[k] * lm[k] * (1 - cover) + mud[k] * lf[k] * cover) * grit;
+            row[px] = toRgb(o[0], o[1], o[2]);
         }
     }
 }
@@ -377,33 +412,30 @@ void drawBarrel(QPainter& p, QPointF base, const Lighting& L) {
     shadeShape(p, top, QColor(80, 56, 36), L, 0.5f, 1.0f);
 }
 
-void drawLanternPost(QPainter& p, const Lighting& L) {
-    const QColor wood(90, 66, 46);
-    shadeShape(p, capsule(QPointF(404, 300), QPointF(404, 154), 2.8, 2.4), wood, L, 0.8f, 1.2f);
-    shadeShape(p, capsule(QPointF(406, 158), QPointF(386, 158), 1.8, 1.6), wood, L, 0.8f, 1.0f);
-    softShadow(p, QPointF(404, 300), 10, 2.5, 0.6);
-    p.setPen(QPen(QColor(40, 36, 40), 0.8));
-    p.drawLine(QPointF(390, 159), QPointF(kLantern.x(), kLantern.y() - 10));
-    // The lantern: iron cage round a horn-paned light.
-    glow(p, kLantern, 70, QColor(255, 160, 70), 0.35);
-    glow(p, kLantern, 18, QColor(255, 200, 110), 0.6);
+void drawLantern(QPainter& p) {
+    // An iron lantern on a nail at the hen house's corner: the light the dead man was drawn to.
+    p.setPen(QPen(QColor(30, 28, 30), 1.0));
+    p.drawLine(kLantern + QPointF(-1, -14), kLantern + QPointF(0, -11));
+    glow(p, kLantern, 60, QColor(255, 160, 70), 0.30);
+    glow(p, kLantern, 16, QColor(255, 200, 110), 0.55);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 210, 130));
-    p.drawRoundedRect(QRectF(kLantern.x() - 4, kLantern.y() - 6, 8, 12), 2, 2);
+    p.drawRoundedRect(QRectF(kLantern.x() - 3.5, kLantern.y() - 5, 7, 10), 2, 2);
     p.setBrush(QColor(255, 245, 200));
-    p.drawEllipse(kLantern, 1.6, 2.6);
-    p.setPen(QPen(QColor(34, 30, 32), 1.1));
+    p.drawEllipse(kLantern, 1.4, 2.3);
+    p.setPen(QPen(QColor(34, 30, 32), 1.0));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(kLantern.x() - 4.5, kLantern.y() - 6.5, 9, 13));
-    p.drawLine(kLantern + QPointF(0, -6.5), kLantern + QPointF(0, 6.5));
+    p.drawRect(QRectF(kLantern.x() - 4, kLantern.y() - 5.5, 8, 11));
+    p.drawLine(kLantern + QPointF(0, -5.5), kLantern + QPointF(0, 5.5));
     QPainterPath cap;
-    cap.moveTo(kLantern + QPointF(-6, -6.5));
-    cap.lineTo(kLantern + QPointF(0, -11));
-    cap.lineTo(kLantern + QPointF(6, -6.5));
+    cap.moveTo(kLantern + QPointF(-5.5, -5.5));
+    cap.lineTo(kLantern + QPointF(0, -10));
+    cap.lineTo(kLantern + QPointF(5.5, -5.5));
     cap.closeSubpath();
     p.setBrush(QColor(40, 36, 38));
     p.drawPath(cap);
-    p.drawRect(QRectF(kLantern.x() - 5.5, kLantern.y() + 6, 11, 2));
+    p.drawRect(QRectF(kLantern.x() - 5, kLantern.y() + 5.5, 10, 2));
+    p.drawEllipse(kLantern + QPointF(0, -11.5), 1.5, 1.5);
 }
 
 void drawHay(QPainter& p, const Lighting& L) {
@@ -438,8 +470,8 @@ void drawHay(QPainter& p, const Lighting& L) {
 void drawStraw(QPainter& p) {
     // Straw and feathers trodden into the mud before the hen house.
     Rng r(2131);
-    for (int i = 0; i < 160; ++i) {
-        const QPointF a(r.range(200, 420), r.range(272, 330));
+    for (int i = 0; i < 90; ++i) {
+        const QPointF a(r.range(230, 400), 276 + std::pow(r.unit(), 2.0f) * 40);
         if (a.x() > 185 && a.x() < 257 && a.y() < 283) continue;  // not under the dead man's feet in the picture
         const float ang = r.range(0, kPi);
         const QPointF b = a + QPointF(std::cos(ang) * r.range(2, 6), std::sin(ang) * r.range(0.5f, 2));
@@ -492,9 +524,9 @@ QImage paintPlate() {
     drawWallTorch(p, kTorch, 1.2f, 0.3f, 2141);
     drawBarrel(p, QPointF(150, 268), L);
     drawHay(p, L);
-    drawLanternPost(p, L);
     drawHenHouse(p, L);
     drawStraw(p);
+    drawLantern(p);
     // A puddle catching the lantern.
     QPainterPath puddle;
     puddle.addEllipse(QPointF(318, 336), 40, 7);
@@ -519,40 +551,44 @@ struct Pose {
     float jaw = 0.3f;    // 0 shut .. 1 gaping
     QPointF hand[2];     // wrists: near, far
     float flat[2] = {0, 0};  // 1 while a palm lies flat on the planks
-    int splat = -1;      // which hand has just struck (0 near, 1 far)
+    float elbow[2] = {1.57f, 1.57f};  // the direction from the shoulder the elbow keeps to
+    int splat = -1;      // which hand has just struck (0 near, 1 far), -1 none
     int splatAge = 0;    // frames since the blow
 };
 
 Pose poseAt(int f) {
     const float t = static_cast<float>(f);
-    static const Track hx({{0, 213}, {4, 211}, {6, 215.5f}, {9, 214.5f}, {13, 212}, {18, 211}, {20, 215.5f}, {22, 214}},
+    static const Track hx({{0, 213}, {4, 211}, {6, 215.5f}, {9, 214.5f}, {13, 212}, {17, 211}, {20, 215.5f}, {22, 214}},
                           kFrames);
     static const Track hy({{0, 232}, {3, 231}, {6, 233.5f}, {10, 232}, {14, 232.5f}, {17, 231}, {20, 233.5f},
                            {23, 232}},
                           kFrames);
-    static const Track lean({{0, 0.30f}, {3, 0.20f}, {4, 0.18f}, {6, 0.46f}, {8, 0.42f}, {11, 0.34f}, {14, 0.31f},
-                             {17, 0.20f}, {18, 0.18f}, {20, 0.47f}, {22, 0.40f}},
+    static const Track lean({{0, 0.38f}, {3, 0.27f}, {4, 0.26f}, {6, 0.42f}, {8, 0.43f}, {11, 0.40f}, {13, 0.38f},
+                             {17, 0.28f}, {18, 0.27f}, {20, 0.43f}, {22, 0.41f}},
                             kFrames);
-    static const Track head({{0, 0.15f}, {3, -0.15f}, {6, 0.35f}, {7, 0.42f}, {10, 0.1f}, {12, 0.3f}, {15, 0.05f},
-                             {17, -0.2f}, {20, 0.35f}, {22, 0.25f}},
+    static const Track head({{0, 0.10f}, {3, -0.25f}, {5, -0.2f}, {6, -0.05f}, {7, 0.1f}, {9, 0.3f}, {12, 0.22f},
+                             {14, 0.05f}, {17, -0.22f}, {19, -0.15f}, {20, -0.05f}, {21, 0.1f}, {23, 0.15f}},
                             kFrames);
-    static const Track jaw({{0, 0.35f}, {3, 0.95f}, {5, 0.5f}, {6, 0.15f}, {9, 0.4f}, {12, 0.75f}, {14, 0.4f},
-                            {17, 0.95f}, {19, 0.4f}, {20, 0.15f}, {22, 0.35f}},
+    static const Track jaw({{0, 0.35f}, {3, 0.95f}, {5, 0.6f}, {6, 0.15f}, {9, 0.4f}, {12, 0.6f}, {14, 0.5f},
+                            {17, 0.95f}, {19, 0.6f}, {20, 0.15f}, {22, 0.35f}},
                            kFrames);
-    static const Track nx({{0, 240}, {2, 230}, {4, 233}, {5, 243}, {6, 248}, {7, 248}, {8, 247.5f}, {10, 243},
-                           {13, 240}, {16, 239}, {20, 241}, {23, 240}},
+    // The near hand does the slapping: drawn back high and flung at the planks, dragged down them
+    // and let fall; then again, from a little lower, striking a little lower.
+    static const Track nx({{0, 240}, {1, 230}, {2, 214}, {3, 204}, {4, 205}, {5, 228}, {6, 247}, {7, 247.5f},
+                           {8, 247}, {10, 243}, {12, 240}, {14, 236}, {15, 226}, {16, 214}, {17, 208}, {18, 209},
+                           {19, 230}, {20, 247}, {21, 247.5f}, {22, 246}, {23, 243}},
                           kFrames);
-    static const Track ny({{0, 230}, {2, 192}, {4, 178}, {5, 192}, {6, 210}, {7, 216}, {8, 222}, {10, 231},
-                           {13, 232}, {16, 231}, {20, 232}, {23, 231}},
+    static const Track ny({{0, 231}, {1, 214}, {2, 198}, {3, 181}, {4, 177}, {5, 184}, {6, 211}, {7, 216},
+                           {8, 221}, {10, 229}, {12, 232}, {14, 226}, {15, 210}, {16, 194}, {17, 186}, {18, 183},
+                           {19, 192}, {20, 219}, {21, 224}, {22, 229}, {23, 232}},
                           kFrames);
-    static const Track nf({{0, 0}, {4, 0}, {5, 0.6f}, {6, 1}, {8, 1}, {10, 0.2f}, {12, 0}}, kFrames);
-    static const Track fx({{0, 245}, {6, 244}, {10, 246}, {13, 244}, {14, 243}, {16, 234}, {18, 236}, {19, 244},
-                           {20, 249}, {21, 249}, {22, 248.5f}, {23, 246}},
+    static const Track nf({{0, 0}, {4, 0}, {5, 0.5f}, {6, 1}, {8, 1}, {10, 0.2f}, {12, 0}, {18, 0}, {19, 0.5f},
+                           {20, 1}, {22, 0.8f}, {23, 0.3f}},
                           kFrames);
-    static const Track fy({{0, 224}, {6, 226}, {10, 222}, {13, 225}, {14, 224}, {16, 188}, {18, 174}, {19, 188},
-                           {20, 206}, {21, 212}, {22, 218}, {23, 222}},
-                          kFrames);
-    static const Track ff({{0, 0.15f}, {2, 0}, {14, 0}, {18, 0}, {19, 0.6f}, {20, 1}, {22, 1}, {23, 0.5f}}, kFrames);
+    // The far hand stays pawing at the boards below.
+    static const Track fx({{0, 245.5f}, {6, 246}, {12, 245.5f}, {18, 246}}, kFrames);
+    static const Track fy({{0, 226}, {4, 222}, {8, 229}, {12, 223}, {16, 228}, {20, 224}}, kFrames);
+    static const Track ff({{0, 0.5f}, {12, 0.7f}}, kFrames);
     Pose s;
     s.hip = QPointF(hx.at(t), hy.at(t));
     s.lean = lean.at(t);
@@ -562,12 +598,34 @@ Pose poseAt(int f) {
     s.hand[1] = QPointF(std::min<float>(fx.at(t), kWallX - 1.0f), fy.at(t));
     s.flat[0] = std::clamp(nf.at(t), 0.0f, 1.0f);
     s.flat[1] = std::clamp(ff.at(t), 0.0f, 1.0f);
-    if (f >= kHitNear && f <= kHitNear + 2) s.splat = 0, s.splatAge = f - kHitNear;
-    if (f >= kHitFar && f <= kHitFar + 2) s.splat = 1, s.splatAge = f - kHitFar;
+    // Cocked back for the blow, the elbow drops behind him; swinging, it leads forward and down.
+    static const Track ne({{0, 1.57f}, {1, 1.9f}, {2, 2.6f}, {4, 2.6f}, {5, 1.8f}, {6, 1.57f}, {13, 1.57f},
+                           {14, 1.9f}, {15, 2.6f}, {18, 2.6f}, {19, 1.8f}, {20, 1.57f}},
+                          kFrames);
+    s.elbow[0] = ne.at(t), s.elbow[1] = 1.57f;
+    if (f >= kFirstBlow && f <= kFirstBlow + 2) s.splat = 0, s.splatAge = f - kFirstBlow;
+    if (f >= kSecondBlow && f <= kSecondBlow + 2) s.splat = 0, s.splatAge = f - kSecondBlow;
     return s;
 }
 
-const QColor kSkin(122, 134, 104), kShirt(128, 116, 88), kTrousers(66, 58, 52), kRot(60, 52, 30);
+const QColor kSkin(150, 168, 122), kShirt(104, 112, 128), kTrousers(86, 68, 54);
+
+// Stains soaked into his shirt: a fixed pattern in the body's own frame, so it moves with him.
+const QImage& grime() {
+    static const QImage tex = [] {
+        QImage t(144, 208, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < t.height(); ++y)
+            for (int x = 0; x < t.width(); ++x) {
+                const float n = fbm(x * 0.05f, y * 0.04f, 4, 2371), m = fbm(x * 0.12f, y * 0.12f, 3, 2372);
+                const float a = std::clamp(smoothstep(0.45f, 0.7f, n) * 0.75f + (m - 0.5f) * 0.5f, 0.0f, 0.8f);
+                const bool blood = fbm(x * 0.03f + 5, y * 0.03f, 3, 2373) > 0.62f;
+                const QColor c = blood ? QColor(70, 18, 14) : QColor(40, 34, 20);
+                t.setPixel(x, y, qPremultiply(qRgba(c.red(), c.green(), c.blue(), int(a * 255))));
+            }
+        return t;
+    }();
+    return tex;
+}
 
 // Blotches of rot on a limb, placed along it so they travel with it.
 void rotSpots(QPainter& p, QPointF a, QPointF b, float w, uint32_t seed, int count) {
@@ -586,36 +644,39 @@ void rotSpots(QPainter& p, QPointF a, QPointF b, float w, uint32_t seed, int cou
 // A hand: claw-curled when it hangs, flat and spread when it slaps. `dir` is the direction of the
 // fingers, `side` which way the thumb lies.
 void drawHand(QPainter& p, QPointF wrist, float dir, float flat, float side, const QColor& skin, const Lighting& L) {
+    constexpr float k = 1.25f;  // big, bony hands read at this size
     const QPointF u(std::cos(dir), std::sin(dir)), n(-u.y() * side, u.x() * side);
     QPainterPath palm;
-    palm.addEllipse(wrist + u * 3.2, 3.2, 3.2);
-    palm = palm.united(capsule(wrist, wrist + u * 4.2, 1.9, 2.6));
+    palm.addEllipse(wrist + u * 3.2 * k, 3.2 * k, 3.0 * k);
+    palm = palm.united(capsule(wrist, wrist + u * 4.2 * k, 1.9 * k, 2.6 * k));
     shadeShape(p, palm, skin, L, 0.9f, 0.8f);
     const float curl = 1.0f - flat;
     for (int i = 0; i < 4; ++i) {
-        const float off = (-1.5f + i) * (1.25f + 0.35f * flat);
-        const QPointF base = wrist + u * 5.6 + n * off;
-        const float len = (i == 0 || i == 3 ? 3.4f : 4.2f) * (1.0f - 0.25f * curl);
+        const float off = (-1.5f + i) * (1.25f + 0.35f * flat) * k;
+        const QPointF base = wrist + u * 5.6 * k + n * off;
+        const float len = (i == 0 || i == 3 ? 3.4f : 4.2f) * (1.0f - 0.25f * curl) * k;
         const float bend = 0.9f * curl;
-        const QPointF u2(std::cos(dir + bend * side) , std::sin(dir + bend * side));
+        const QPointF u2(std::cos(dir + bend * side), std::sin(dir + bend * side));
         const QPointF mid = base + u * (len * 0.55f) + n * (off * 0.15f * flat);
         const QPointF tip = mid + u2 * (len * 0.6f);
-        shadeShape(p, capsule(base, mid, 0.85, 0.75), skin, L, 0.6f, 0.5f);
-        shadeShape(p, capsule(mid, tip, 0.75, 0.55), skin, L, 0.6f, 0.5f);
+        shadeShape(p, capsule(base, mid, 0.85 * k, 0.75 * k), skin, L, 0.6f, 0.5f);
+        shadeShape(p, capsule(mid, tip, 0.75 * k, 0.55 * k), skin, L, 0.6f, 0.5f);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(40, 36, 24));
-        p.drawEllipse(tip, 0.45, 0.45);  // black nails
+        p.drawEllipse(tip, 0.5, 0.5);  // black nails
     }
-    shadeShape(p, capsule(wrist + u * 2 - n * 2.4, wrist + u * 4.5 - n * (3.8 + flat), 0.95, 0.7), skin, L, 0.6f,
-               0.5f);
+    shadeShape(p, capsule(wrist + u * 2 * k - n * 2.4 * k, wrist + u * 4.5 * k - n * (3.8 + flat) * k, 0.95 * k, 0.7 * k),
+               skin, L, 0.6f, 0.5f);
 }
 
-void drawArm(QPainter& p, QPointF shoulder, QPointF wrist, float flat, bool nearSide, uint32_t seed,
+void drawArm(QPainter& p, QPointF shoulder, QPointF wrist, float flat, float elbowDir, bool nearSide, uint32_t seed,
              const Lighting& L) {
     const float shade = nearSide ? 1.0f : 0.72f;
     const QColor skin = scaled(kSkin, shade), shirt = scaled(kShirt, shade);
     QPointF w = wrist;
-    const QPointF el = reachJoint(shoulder, w, 19, 18, 1.0f);
+    const QPointF u = w - shoulder, n(-u.y(), u.x());
+    const float bend = n.x() * std::cos(elbowDir) + n.y() * std::sin(elbowDir) >= 0 ? 1.0f : -1.0f;
+    const QPointF el = reachJoint(shoulder, w, 19, 18, bend);
     // Fingers follow the forearm while it swings, stand up along the planks when flat.
     const QPointF fa = w - el;
     const float along = std::atan2(float(fa.y()), float(fa.x())) + 0.35f;
@@ -629,21 +690,21 @@ void drawArm(QPainter& p, QPointF shoulder, QPointF wrist, float flat, bool near
         p.drawLine(lerpp(el, w, 0.35f), lerpp(el, w, 0.6f));
     }
     shadeShape(p, capsule(shoulder, el, 3.8, 3.1), skin, L, 1.0f, 1.0f);
-    // The torn sleeve hangs to just past the elbow, in tatters.
+    // What is left of the sleeve: a stub torn off high on the arm, its rags hanging.
     const QPointF d = el - shoulder;
     const QPointF nn = QPointF(-d.y(), d.x()) / std::max(1e-3, std::hypot(d.x(), d.y()));
-    QPainterPath sleeve = capsule(shoulder, el, 4.8, 4.0);
-    QPainterPath rags;
-    rags.moveTo(el + nn * 4.2);
+    const QPointF mid = lerpp(shoulder, el, 0.45f);
+    QPainterPath sleeve = capsule(shoulder, mid, 5.0, 4.6);
     Rng r(seed + 5);
-    for (int i = 1; i <= 5; ++i) {
-        const float k = 4.2f - i * 1.7f;
-        rags.lineTo(el + nn * k + (el - shoulder) * (i % 2 ? 0.22 : 0.05) + QPointF(0, r.range(0, 1.5f)));
+    for (int i = 0; i < 3; ++i) {
+        const QPointF root = mid + nn * (-3.5 + i * 3.5);
+        QPainterPath rag;
+        rag.moveTo(root - nn * 1.6);
+        rag.lineTo(root + nn * 1.6);
+        rag.lineTo(root + d * r.range(0.12f, 0.25f) + QPointF(0, r.range(2.0f, 4.0f)));
+        rag.closeSubpath();
+        sleeve = sleeve.united(rag);
     }
-    rags.lineTo(el - nn * 4.4);
-    rags.lineTo(shoulder);
-    rags.closeSubpath();
-    sleeve = sleeve.subtracted(capsule(el, el + d * 0.6, 6, 6)).united(rags.intersected(capsule(shoulder, el + d * 0.3, 5, 4.5)));
     shadeShape(p, sleeve, shirt, L, 1.0f, 1.0f);
 }
 
@@ -719,7 +780,7 @@ void drawZombie(QPainter& p, int f) {
     const QPointF nearFoot(224, 278.5), farFoot(204, 277);
 
     // Far side first: arm, leg; then the near leg, the body, the head, the near arm.
-    drawArm(p, farSh, s.hand[1], s.flat[1], false, 2301, L);
+    drawArm(p, farSh, s.hand[1], s.flat[1], s.elbow[1], false, 2301, L);
     drawLeg(p, spine.map(QPointF(3, -1)), farFoot, false, 2311, L);
     drawLeg(p, spine.map(QPointF(-3, 1)), nearFoot, true, 2321, L);
 
@@ -738,13 +799,20 @@ void drawZombie(QPainter& p, int f) {
     p.save();
     p.setClipPath(body);
     p.setTransform(spine, true);
-    // Grime and dried blood soaked into the linen.
-    Rng g(2332);
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 16; ++i) {
-        p.setBrush(i % 3 ? QColor(56, 46, 30, 90) : QColor(90, 30, 24, 100));
-        p.drawEllipse(QPointF(g.range(-14, 10), g.range(-36, 4)), g.range(1, 3.5f), g.range(1, 4));
+    // Grime and dried blood soaked into the cloth, and the folds it hangs in.
+    p.drawImage(QRectF(-18, -44, 36, 52), grime());
+    p.setBrush(Qt::NoBrush);
+    const float folds[3][4] = {{-8, -32, -12, 1}, {0, -30, -4, -8}, {6, -26, 1, 2}};
+    for (const auto& fd : folds) {
+        QPainterPath fold;
+        fold.moveTo(fd[0], fd[1]);
+        fold.cubicTo(fd[0] - 3, fd[1] + 8, fd[2] + 3, fd[3] - 10, fd[2], fd[3]);
+        p.setPen(QPen(QColor(24, 22, 30, 90), 1.4));
+        p.drawPath(fold);
+        p.setPen(QPen(QColor(170, 176, 190, 30), 0.6));
+        p.drawPath(fold.translated(1.2, 0));
     }
+    p.setPen(Qt::NoPen);
     // A rent over the ribs shows the rot beneath.
     QPainterPath rent;
     rent.moveTo(2, -30);
@@ -754,10 +822,10 @@ void drawZombie(QPainter& p, int f) {
     rent.lineTo(3, -19);
     rent.lineTo(0, -22);
     rent.closeSubpath();
-    p.setBrush(QColor(70, 62, 44));
+    p.setBrush(QColor(46, 40, 30));
     p.drawPath(rent);
-    p.setPen(QPen(QColor(180, 176, 140), 0.8));
-    for (int i = 0; i < 3; ++i) p.drawLine(QPointF(2.5 + i * 0.6, -27 + i * 4), QPointF(9.5, -25 + i * 4));
+    p.setPen(QPen(QColor(150, 150, 118, 170), 0.6));
+    for (int i = 0; i < 3; ++i) p.drawLine(QPointF(3 + i * 0.8, -26 + i * 3.6), QPointF(9, -24.5 + i * 3.6));
     p.setPen(QPen(QColor(30, 22, 14, 180), 0.7));
     p.drawLine(QPointF(-4, -38), QPointF(-6, -20));  // a seam down the back
     p.drawLine(QPointF(-10, -6), QPointF(-4, 0));
@@ -776,6 +844,7 @@ void drawZombie(QPainter& p, int f) {
     QTransform ht;
     ht.translate(headC.x(), headC.y());
     ht.rotateRadians(s.lean * 0.6f + s.head);
+    ht.scale(1.15, 1.15);
     // Skull-like head, the jaw hanging open below it.
     QPainterPath jawPath;
     const float ja = 0.05f + 0.45f * s.jaw;
@@ -835,22 +904,22 @@ void drawZombie(QPainter& p, int f) {
     p.save();
     p.setTransform(ht, true);
     Rng hr(2341);
-    for (int i = 0; i < 11; ++i) {
-        const QPointF a(hr.range(-7, 4), -9.5 + hr.range(0, 2));
+    for (int i = 0; i < 6; ++i) {
+        const QPointF a(hr.range(-7.5f, -2.0f), -8.5f + hr.range(0, 3));
         QPainterPath strand;
         strand.moveTo(a);
-        strand.cubicTo(a + QPointF(-3, 1), a + QPointF(-5 + hr.range(-1, 1), 6), a + QPointF(-6 + hr.range(-2, 1), 11));
-        p.setPen(QPen(i % 3 ? QColor(36, 32, 28, 220) : QColor(80, 74, 60, 200), 0.7));
+        strand.cubicTo(a + QPointF(-2, 1), a + QPointF(-3 + hr.range(-1, 1), 5), a + QPointF(-3.5f + hr.range(-1.5f, 1), 9));
+        p.setPen(QPen(i % 2 ? QColor(40, 36, 30, 230) : QColor(96, 90, 74, 210), 0.6));
         p.setBrush(Qt::NoBrush);
         p.drawPath(strand);
     }
     p.restore();
 
-    drawArm(p, nearSh, s.hand[0], s.flat[0], true, 2351, L);
+    drawArm(p, nearSh, s.hand[0], s.flat[0], s.elbow[0], true, 2351, L);
 
     if (s.splat >= 0) {
         const QPointF palm = s.hand[s.splat] + QPointF(1.5, -4);
-        drawSpatter(p, palm, s.splatAge, 2360u + static_cast<uint32_t>(s.splat));
+        drawSpatter(p, palm, s.splatAge, f >= kSecondBlow ? 2367u : 2360u);
     }
 }
 
@@ -1007,7 +1076,7 @@ SceneArt v1Scene2() {
     art.background = downsample(master, kSuper);
     art.actors = {Actor{"ZOMBIE", kZ, renderFrames(plate, kZ, kFrames, drawZombie)}};
     art.files.push_back({"zombies.bmp", 0, 0, 8, 3, 0, {}});
-    art.moments = {{{0, 0}}, {{0, kHitNear}}, {{0, 12}}, {{0, kHitFar}}};
+    art.moments = {{{0, 0}}, {{0, kFirstBlow}}, {{0, 12}}, {{0, kSecondBlow}}};
     art.sounds = {{"zombslap", slapWave()}, {"chicken", chickenWave()}, {"zombmoan", moanWave()}};
     return art;
 }
