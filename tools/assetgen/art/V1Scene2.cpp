@@ -237,16 +237,16 @@ void drawHenHouse(QPainter& p, const Lighting& L) {
     QPainterPath roofSide;
     roofSide.moveTo(317, 163);
     roofSide.lineTo(300, 167);
-    roofSide.lineTo(kSideBack - 6, 203);
-    roofSide.lineTo(kSideFront - 5, 200);
+    roofSide.lineTo(kSideBack - 3, 202);
+    roofSide.lineTo(kSideFront - 4, 199);
     roofSide.closeSubpath();
-    shadeShape(p, roofSide, QColor(78, 62, 50), L, 0.8f, 1.2f);
+    shadeShape(p, roofSide, QColor(58, 46, 40), L, 0.15f, 1.0f);
     p.save();
     p.setClipPath(roofSide);
     for (int i = 1; i < 8; ++i) {
         const float t = i / 8.0f;
-        const QPointF a = lerpp(QPointF(300, 167), QPointF(kSideBack - 6, 203), t);
-        const QPointF b = lerpp(QPointF(317, 163), QPointF(kSideFront - 5, 200), t);
+        const QPointF a = lerpp(QPointF(300, 167), QPointF(kSideBack - 3, 202), t);
+        const QPointF b = lerpp(QPointF(317, 163), QPointF(kSideFront - 4, 199), t);
         p.setPen(QPen(QColor(24, 16, 12, 200), 1.0));
         p.drawLine(a, b);
     }
@@ -260,14 +260,6 @@ void drawHenHouse(QPainter& p, const Lighting& L) {
     roofFront.lineTo(kSideFront - 7, 198);
     roofFront.closeSubpath();
     shadeShape(p, roofFront, QColor(96, 72, 52), L, 1.0f, 1.0f);
-    // Straw poking out under the eaves.
-    p.setPen(QPen(QColor(190, 160, 90, 200), 0.6));
-    Rng st(223);
-    for (int i = 0; i < 14; ++i) {
-        const float x = st.range(kSideBack - 4, kSideFront + 2);
-        const float y = 200 + (x - kSideBack) * -0.2f;
-        p.drawLine(QPointF(x, y), QPointF(x + st.range(-1.5f, 1.5f), y + st.range(1.5f, 4.0f)));
-    }
     // The hen that fled onto the roof, wings up and crying out.
     drawHen(p, QPointF(330, 166), 1.25f, 1, 1.0f, true, L);
 }
@@ -475,7 +467,7 @@ void drawStraw(QPainter& p) {
         if (a.x() > 185 && a.x() < 257 && a.y() < 283) continue;  // not under the dead man's feet in the picture
         const float ang = r.range(0, kPi);
         const QPointF b = a + QPointF(std::cos(ang) * r.range(2, 6), std::sin(ang) * r.range(0.5f, 2));
-        p.setPen(QPen(QColor(170 + r.irange(-30, 30), 140 + r.irange(-30, 20), 70, 170), 0.6));
+        p.setPen(QPen(QColor(150 + r.irange(-30, 30), 120 + r.irange(-30, 20), 60, 130), 0.6));
         p.drawLine(a, b);
     }
     for (int i = 0; i < 9; ++i) {
@@ -527,18 +519,23 @@ QImage paintPlate() {
     drawHenHouse(p, L);
     drawStraw(p);
     drawLantern(p);
-    // A puddle catching the lantern.
+    // A puddle holding the sky's grey and a glint of the lantern.
     QPainterPath puddle;
-    puddle.addEllipse(QPointF(318, 336), 40, 7);
-    p.setPen(Qt::NoPen);
-    QLinearGradient pg(278, 0, 358, 0);
-    pg.setColorAt(0, QColor(20, 22, 34, 200));
-    pg.setColorAt(0.7, QColor(60, 54, 60, 200));
-    pg.setColorAt(1, QColor(30, 28, 36, 200));
+    puddle.moveTo(290, 334);
+    puddle.cubicTo(296, 327, 330, 326, 346, 330);
+    puddle.cubicTo(360, 333, 352, 341, 336, 342);
+    puddle.cubicTo(318, 344, 284, 341, 290, 334);
+    p.setPen(QPen(QColor(20, 14, 10, 160), 1.0));
+    QLinearGradient pg(0, 327, 0, 343);
+    pg.setColorAt(0, QColor(54, 56, 78));
+    pg.setColorAt(1, QColor(22, 22, 34));
     p.setBrush(pg);
     p.drawPath(puddle);
-    p.setBrush(QColor(255, 190, 110, 120));
-    p.drawEllipse(QPointF(345, 335), 6, 1.3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 200, 120, 130));
+    p.drawEllipse(QPointF(300, 333), 5, 1.0);
+    p.setBrush(QColor(170, 180, 220, 70));
+    p.drawEllipse(QPointF(330, 330), 9, 0.8);
     p.end();
     return hi;
 }
@@ -556,8 +553,7 @@ struct Pose {
     int splatAge = 0;    // frames since the blow
 };
 
-Pose poseAt(int f) {
-    const float t = static_cast<float>(f);
+Pose poseAt(float t) {
     static const Track hx({{0, 213}, {4, 211}, {6, 215.5f}, {9, 214.5f}, {13, 212}, {17, 211}, {20, 215.5f}, {22, 214}},
                           kFrames);
     static const Track hy({{0, 232}, {3, 231}, {6, 233.5f}, {10, 232}, {14, 232.5f}, {17, 231}, {20, 233.5f},
@@ -603,6 +599,7 @@ Pose poseAt(int f) {
                            {14, 1.9f}, {15, 2.6f}, {18, 2.6f}, {19, 1.8f}, {20, 1.57f}},
                           kFrames);
     s.elbow[0] = ne.at(t), s.elbow[1] = 1.57f;
+    const int f = static_cast<int>(std::lround(t));
     if (f >= kFirstBlow && f <= kFirstBlow + 2) s.splat = 0, s.splatAge = f - kFirstBlow;
     if (f >= kSecondBlow && f <= kSecondBlow + 2) s.splat = 0, s.splatAge = f - kSecondBlow;
     return s;
@@ -737,39 +734,40 @@ void drawLeg(QPainter& p, QPointF hip, QPointF foot, bool nearSide, uint32_t see
 }
 
 void drawSpatter(QPainter& p, QPointF at, int age, uint32_t seed) {
-    // A wet slap: gobbets fly from under the palm and fall away over two frames.
+    // A wet slap: gobbets fly from under the palm and fall away over two frames, and the dust of
+    // the old boards puffs out round it.
     Rng r(seed);
-    const float spread = 2.5f + age * 4.5f, fall = age * age * 1.6f;
-    const int alpha = age == 0 ? 230 : age == 1 ? 190 : 120;
+    const float spread = 3.0f + age * 5.0f, fall = age * age * 1.8f;
+    const int alpha = age == 0 ? 240 : age == 1 ? 200 : 130;
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 14; ++i) {
+    if (age <= 1) {
+        Rng d(seed + 1);
+        for (int i = 0; i < 10; ++i) {
+            const float a = d.range(0, kTau), rr = (4.0f + age * 4.0f) * d.range(0.6f, 1.2f);
+            const QPointF c = at + QPointF(std::cos(a) * rr * 0.8f - 1.0f, std::sin(a) * rr);
+            p.setBrush(QColor(200, 180, 140, age == 0 ? 70 : 40));
+            p.drawEllipse(c, 1.6 + age, 1.6 + age);
+        }
+    }
+    for (int i = 0; i < 18; ++i) {
         const float a = r.range(-kPi * 0.95f, kPi * 0.05f) - kPi * 0.5f;  // mostly back and up
         const float d = spread * r.range(0.5f, 1.3f);
         const QPointF c = at + QPointF(std::cos(a) * d * 0.9f - 1.0f, std::sin(a) * d + fall);
         if (c.x() > kSideFront) continue;
-        const float sz = r.range(0.35f, 0.9f) * (age == 2 ? 0.7f : 1.0f);
-        p.setBrush(QColor(62, 70, 34, alpha));
+        const float sz = r.range(0.5f, 1.2f) * (age == 2 ? 0.7f : 1.0f);
+        p.setBrush(QColor(58, 66, 30, alpha));
         p.drawEllipse(c, sz, sz * (1.0f + 0.4f * age));
-        p.setBrush(QColor(150, 160, 90, alpha / 2));
-        p.drawEllipse(c + QPointF(-0.2, -0.2), sz * 0.4, sz * 0.4);
+        p.setBrush(QColor(220, 226, 160, alpha * 2 / 3));  // wet, it catches the lantern
+        p.drawEllipse(c + QPointF(0.25, -0.25), sz * 0.4, sz * 0.4);
     }
-    if (age == 0) {
-        // Fresh muck where the palm hit, and dust shaken off the old boards.
-        p.setBrush(QColor(40, 48, 22, 170));
-        p.drawEllipse(at + QPointF(0.5, 0), 2.6, 3.6);
-        glow(p, at + QPointF(1, -2), 6, QColor(200, 170, 120), 0.18);
-    }
-    if (age <= 1) {
-        p.setPen(QPen(QColor(190, 160, 90, 210), 0.6));
-        for (int i = 0; i < 4; ++i) {
-            const QPointF a(kSideBack + 1 + i * 3.2f, 203 + age * 7 + r.range(0, 4));
-            p.drawLine(a, a + QPointF(r.range(-1, 1), 2));
-        }
-    }
+    if (age == 0) glow(p, at + QPointF(1, -1), 7, QColor(220, 190, 130), 0.22);
 }
 
+// Where each blow lands: the palm against the boards.
+QPointF palmAt(const Pose& s, int side) { return s.hand[side] + QPointF(1.5, -4); }
+
 void drawZombie(QPainter& p, int f) {
-    const Pose s = poseAt(f);
+    const Pose s = poseAt(static_cast<float>(f));
     const Lighting L = yardLights();
     softShadow(p, QPointF(s.hip.x() + 4, 279), 22, 3.5, 0.75);
     QTransform spine;
@@ -915,11 +913,24 @@ void drawZombie(QPainter& p, int f) {
     }
     p.restore();
 
+    // The fast swing before each blow leaves a smear of the arm behind it.
+    const Pose before = poseAt(f - 1.0f);
+    const QPointF travel = s.hand[0] - before.hand[0];
+    if (std::hypot(travel.x(), travel.y()) > 12) {
+        for (int k = 1; k <= 2; ++k) {
+            const Pose g = poseAt(f - 0.66f + 0.33f * (k - 1));
+            QTransform gs;
+            gs.translate(g.hip.x(), g.hip.y());
+            gs.rotateRadians(g.lean);
+            p.setOpacity(0.18 + 0.14 * k);
+            drawArm(p, gs.map(QPointF(-3, -33)), g.hand[0], g.flat[0], g.elbow[0], true, 2351, L);
+        }
+        p.setOpacity(1.0);
+    }
     drawArm(p, nearSh, s.hand[0], s.flat[0], s.elbow[0], true, 2351, L);
 
     if (s.splat >= 0) {
-        const QPointF palm = s.hand[s.splat] + QPointF(1.5, -4);
-        drawSpatter(p, palm, s.splatAge, f >= kSecondBlow ? 2367u : 2360u);
+        drawSpatter(p, palmAt(s, s.splat), s.splatAge, f >= kSecondBlow ? 2367u : 2360u);
     }
 }
 
@@ -979,27 +990,29 @@ float formantGain(float f, const std::vector<Formant>& fs) {
 }
 
 Wave chickenWave() {
-    // Two startled clucks and a long squawk: "buk, buk, ba-GAWK".
-    const int n = kRate * 95 / 100;
+    // Three startled clucks and a long squawk: "buk, buk, buk, ba-GAWK".
+    const int n = kRate * 82 / 100;
     std::vector<float> s(n, 0.0f);
     Noise noise(2411);
     Biquad raspBp = Biquad::bandpass(kRate, 2600, 1.5f);
+    Biquad jitterLp = Biquad::lowpass(kRate, 40, 0.7f);
     struct Call {
         float start, dur, f0a, f0b, f0c, loud;
     };
-    const Call calls[] = {{0.00f, 0.07f, 520, 620, 480, 0.55f},
-                          {0.13f, 0.07f, 540, 650, 500, 0.6f},
-                          {0.27f, 0.06f, 560, 700, 620, 0.7f},
-                          {0.35f, 0.48f, 700, 1080, 760, 1.0f}};
+    const Call calls[] = {{0.00f, 0.065f, 430, 560, 420, 0.5f},
+                          {0.12f, 0.065f, 450, 580, 430, 0.55f},
+                          {0.24f, 0.06f, 480, 640, 560, 0.65f},
+                          {0.32f, 0.46f, 640, 1020, 700, 1.0f}};
     for (const Call& c : calls) {
         const int i0 = static_cast<int>(c.start * kRate), len = static_cast<int>(c.dur * kRate);
         float phase = 0;
         for (int i = 0; i < len && i0 + i < n; ++i) {
             const float u = float(i) / len, t = float(i) / kRate;
-            // Pitch: up to a peak a third of the way in, sliding down at the end.
+            // Pitch: up to a peak a third of the way in, sliding down at the end, never quite steady.
+            const float jitter = jitterLp(noise.white()) * 4.0f;
             const float f0 = (u < 0.35f ? lerpf(c.f0a, c.f0b, easeInOut(u / 0.35f))
                                         : lerpf(c.f0b, c.f0c, easeInOut((u - 0.35f) / 0.65f))) *
-                             (1.0f + 0.03f * std::sin(kTau * 28 * t));
+                             (1.0f + 0.03f * std::sin(kTau * 28 * t) + 0.04f * jitter);
             phase += kTau * f0 / kRate;
             // Formants open as the beak opens in the middle of each call.
             const float open = std::sin(kPi * u);
@@ -1007,14 +1020,15 @@ Wave chickenWave() {
                                              {3600, 700, 0.4f}};
             float v = 0;
             for (int k = 1; k * f0 < 7000; ++k) v += std::sin(phase * k) * formantGain(k * f0, fs) / std::sqrt(float(k));
+            // The throat's roughness: every other cycle a little weaker, which sounds as a rasp.
+            v *= 0.75f + 0.25f * std::sin(phase * 0.5f);
             const float env = std::pow(std::sin(kPi * std::min(1.0f, u * 1.15f)), 0.6f) * c.loud;
-            // A ragged edge to the voice: noise shaped by the same envelope, and a flutter.
             const float rasp = raspBp(noise.white()) * (0.6f + 0.4f * std::sin(kTau * 55 * t));
-            s[i0 + i] += (v * (0.85f + 0.15f * std::sin(kTau * 90 * t)) + rasp * 1.2f) * env;
+            s[i0 + i] += (v * (0.85f + 0.15f * std::sin(kTau * 90 * t)) + rasp * 1.4f) * env;
         }
     }
     normalise(s, 0.8f);
-    fadeEnds(s, 20, kRate / 20);
+    fadeEnds(s, 20, kRate / 25);
     return {kRate, s};
 }
 
@@ -1066,11 +1080,31 @@ Wave moanWave() {
 
 }  // namespace
 
+// The boards where he always strikes are fouled already: a smear under each landing palm.
+void smearBoards(QImage& hi) {
+    QPainter p(&hi);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(kSuper, kSuper);
+    p.setClipRect(QRectF(kSideBack, 200, kSideFront - kSideBack, 60));
+    for (int blow : {kFirstBlow, kSecondBlow}) {
+        const QPointF at = palmAt(poseAt(static_cast<float>(blow)), 0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(38, 46, 20, 150));
+        p.drawEllipse(at + QPointF(0.5, 0), 2.4, 3.2);
+        p.setPen(QPen(QColor(38, 46, 20, 120), 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(at + QPointF(0, 2), at + QPointF(-0.5, 10));
+        p.setPen(QPen(QColor(38, 46, 20, 110), 0.8));
+        p.drawLine(at + QPointF(-2, 1), at + QPointF(-2.2, 8));
+        p.drawLine(at + QPointF(2, 1), at + QPointF(2.4, 6));
+    }
+}
+
 SceneArt v1Scene2() {
     SceneArt art;
     art.title = "2";
     art.backgroundName = "Vorka2.BMP";
-    const QImage plate = paintPlate();
+    QImage plate = paintPlate();
+    smearBoards(plate);
     QImage master = plate;
     paintRest(master, kZ, 0, drawZombie);
     art.background = downsample(master, kSuper);
