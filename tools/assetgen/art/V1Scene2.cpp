@@ -459,6 +459,77 @@ void drawHay(QPainter& p, const Lighting& L) {
     for (int i = -1; i <= 1; ++i) p.drawLine(QPointF(448 + i * 2.5, 229), QPointF(443 + i * 3, 242));
 }
 
+void drawChoppingBlock(QPainter& p, QPointF top, const Lighting& L) {
+    // The block where hens end: a stump, an axe bitten into it, feathers all round.
+    softShadow(p, top + QPointF(4, 16), 24, 5, 0.75);
+    QPainterPath stump;
+    stump.moveTo(top + QPointF(-15, 0));
+    stump.lineTo(top + QPointF(-16, 15));
+    stump.quadTo(top + QPointF(0, 20), top + QPointF(16, 15));
+    stump.lineTo(top + QPointF(15, 0));
+    stump.closeSubpath();
+    shadeShape(p, stump, QColor(96, 70, 48), L, 0.9f, 1.4f);
+    p.save();
+    p.setClipPath(stump);
+    p.setPen(QPen(QColor(30, 20, 14, 170), 0.7));
+    for (int i = -3; i <= 3; ++i) p.drawLine(top + QPointF(i * 4.3, 1), top + QPointF(i * 4.6 + 0.5, 19));
+    p.restore();
+    QPainterPath face;
+    face.addEllipse(top, 15, 4.5);
+    shadeShape(p, face, QColor(150, 118, 84), L, 0.4f, 1.0f);
+    p.setPen(QPen(QColor(70, 50, 34, 160), 0.6));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 1; i <= 3; ++i) p.drawEllipse(top, 3.6 * i, 1.1 * i);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(80, 14, 10, 170));
+    p.drawEllipse(top + QPointF(4, 0.5), 5, 1.8);
+    // The axe: blade sunk in the face, haft slanting up and back.
+    const QPointF bite = top + QPointF(-2, 0.5);
+    shadeShape(p, capsule(bite + QPointF(-1, -2), bite + QPointF(-20, -26), 1.5, 1.3), QColor(118, 88, 58), L, 0.9f, 0.8f);
+    QPainterPath blade;
+    blade.moveTo(bite + QPointF(-3, -4));
+    blade.lineTo(bite + QPointF(4, -7));
+    blade.lineTo(bite + QPointF(7, 0));
+    blade.lineTo(bite + QPointF(-1, 0.5));
+    blade.closeSubpath();
+    shadeShape(p, blade, QColor(140, 140, 150), L, 1.0f, 0.8f);
+    Rng r(2151);
+    for (int i = 0; i < 14; ++i) {
+        const QPointF a = top + QPointF(r.range(-34, 30), r.range(10, 30));
+        const float ang = r.range(-0.8f, 0.8f);
+        p.setPen(QPen(QColor(222, 214, 198, 220), 1.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(a, a + QPointF(std::cos(ang) * 3.5, std::sin(ang) * 3.5));
+        p.setPen(QPen(QColor(200, 190, 170, 140), 0.5));
+        p.drawLine(a + QPointF(1, 0.4), a + QPointF(2.5, 1.8));
+    }
+}
+
+void drawTrough(QPainter& p, const Lighting& L) {
+    // A feeding trough of split planks with a little grain left in it.
+    softShadow(p, QPointF(420, 318), 30, 4, 0.7);
+    QPainterPath body;
+    body.moveTo(392, 304);
+    body.lineTo(448, 306);
+    body.lineTo(445, 318);
+    body.lineTo(395, 316);
+    body.closeSubpath();
+    shadeShape(p, body, QColor(108, 80, 54), L, 0.9f, 1.2f);
+    QPainterPath rim;
+    rim.moveTo(390, 302);
+    rim.lineTo(450, 304);
+    rim.lineTo(449, 307);
+    rim.lineTo(391, 305);
+    rim.closeSubpath();
+    shadeShape(p, rim, QColor(140, 108, 74), L, 0.9f, 0.8f);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 28, 18));
+    p.drawRect(QRectF(393, 304.5, 54, 1.6));
+    p.setBrush(QColor(176, 146, 80, 200));
+    p.drawEllipse(QPointF(410, 305), 7, 0.8);
+    for (float x : {398.0f, 440.0f})
+        shadeShape(p, capsule(QPointF(x, 316), QPointF(x, 321), 1.6, 1.6), QColor(80, 60, 40), L, 0.6f, 0.8f);
+}
+
 void drawStraw(QPainter& p) {
     // Straw and feathers trodden into the mud before the hen house.
     Rng r(2131);
@@ -515,6 +586,8 @@ QImage paintPlate() {
     glow(p, QPointF(kTorch.x(), kGroundY + 30), 90, QColor(255, 120, 40), 0.10);
     drawWallTorch(p, kTorch, 1.2f, 0.3f, 2141);
     drawBarrel(p, QPointF(150, 268), L);
+    drawChoppingBlock(p, QPointF(96, 314), L);
+    drawTrough(p, L);
     drawHay(p, L);
     drawHenHouse(p, L);
     drawStraw(p);
@@ -605,7 +678,7 @@ Pose poseAt(float t) {
     return s;
 }
 
-const QColor kSkin(150, 168, 122), kShirt(104, 112, 128), kTrousers(86, 68, 54);
+const QColor kSkin(150, 168, 122), kShirt(92, 98, 114), kTrousers(86, 68, 54);
 
 // Stains soaked into his shirt: a fixed pattern in the body's own frame, so it moves with him.
 const QImage& grime() {
@@ -784,13 +857,13 @@ void drawZombie(QPainter& p, int f) {
 
     // Torso in the spine's frame: a hunched back, a sunken chest, the shirt torn at the hem.
     QPainterPath torso;
-    torso.moveTo(-10, 3);
-    torso.cubicTo(-15, -12, -17, -28, -9, -38);
+    torso.moveTo(-9, 3);
+    torso.cubicTo(-13, -12, -15, -27, -8, -38);
     torso.lineTo(4, -40);
-    torso.cubicTo(10, -34, 12, -24, 10, -12);
-    torso.lineTo(10, 3);
+    torso.cubicTo(9, -34, 10, -24, 8.5f, -12);
+    torso.lineTo(9, 3);
     Rng hem(2331);
-    for (int i = 1; i < 8; ++i) torso.lineTo(10 - i * 20.0f / 8, 3 + (i % 2 ? hem.range(3, 6) : hem.range(0, 1.5f)));
+    for (int i = 1; i < 8; ++i) torso.lineTo(9 - i * 18.0f / 8, 3 + (i % 2 ? hem.range(3, 6) : hem.range(0, 1.5f)));
     torso.closeSubpath();
     const QPainterPath body = spine.map(torso);
     shadeShape(p, body, kShirt, L, 1.0f, 1.4f);
@@ -810,6 +883,22 @@ void drawZombie(QPainter& p, int f) {
         p.setPen(QPen(QColor(170, 176, 190, 30), 0.6));
         p.drawPath(fold.translated(1.2, 0));
     }
+    p.setPen(Qt::NoPen);
+    // A hole in the back shows grey skin over the knobs of the spine.
+    QPainterPath hole;
+    hole.moveTo(-12, -26);
+    hole.lineTo(-7, -29);
+    hole.lineTo(-5, -22);
+    hole.lineTo(-8, -15);
+    hole.lineTo(-12.5f, -17);
+    hole.closeSubpath();
+    p.setBrush(QColor(58, 62, 44));
+    p.drawPath(hole);
+    p.setBrush(QColor(96, 104, 74));
+    for (int i = 0; i < 4; ++i) p.drawEllipse(QPointF(-10.6 + i * 0.2, -26 + i * 3), 0.9, 0.7);
+    p.setPen(QPen(QColor(30, 26, 20, 200), 0.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(hole);
     p.setPen(Qt::NoPen);
     // A rent over the ribs shows the rot beneath.
     QPainterPath rent;
@@ -1089,13 +1178,16 @@ void smearBoards(QImage& hi) {
     for (int blow : {kFirstBlow, kSecondBlow}) {
         const QPointF at = palmAt(poseAt(static_cast<float>(blow)), 0);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(38, 46, 20, 150));
-        p.drawEllipse(at + QPointF(0.5, 0), 2.4, 3.2);
-        p.setPen(QPen(QColor(38, 46, 20, 120), 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(at + QPointF(0, 2), at + QPointF(-0.5, 10));
-        p.setPen(QPen(QColor(38, 46, 20, 110), 0.8));
-        p.drawLine(at + QPointF(-2, 1), at + QPointF(-2.2, 8));
-        p.drawLine(at + QPointF(2, 1), at + QPointF(2.4, 6));
+        Rng r(2161u + static_cast<uint32_t>(blow));
+        for (int i = 0; i < 7; ++i) {
+            p.setBrush(QColor(36, 34, 18, 70 + r.irange(0, 50)));
+            p.drawEllipse(at + QPointF(r.range(-2.5f, 2.5f), r.range(-3, 3)), r.range(0.6f, 1.6f), r.range(0.6f, 1.8f));
+        }
+        p.setPen(QPen(QColor(36, 34, 18, 90), 0.8, Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i < 3; ++i) {
+            const QPointF d = at + QPointF(-2 + i * 2, 1.5);
+            p.drawLine(d, d + QPointF(r.range(-0.4f, 0.4f), r.range(3, 8)));
+        }
     }
 }
 
