@@ -622,6 +622,8 @@ struct Pose {
     QPointF hand[2];     // wrists: near, far
     float flat[2] = {0, 0};  // 1 while a palm lies flat on the planks
     float elbow[2] = {1.57f, 1.57f};  // the direction from the shoulder the elbow keeps to
+    QPointF nearFoot{224, 278.5};
+    float ragSwing = 0;  // the hanging rags lag behind the body's sway
     int splat = -1;      // which hand has just struck (0 near, 1 far), -1 none
     int splatAge = 0;    // frames since the blow
 };
@@ -672,6 +674,11 @@ Pose poseAt(float t) {
                            {14, 1.9f}, {15, 2.6f}, {18, 2.6f}, {19, 1.8f}, {20, 1.57f}},
                           kFrames);
     s.elbow[0] = ne.at(t), s.elbow[1] = 1.57f;
+    // Between the blows he shuffles the near foot back and plants it again.
+    static const Track footX({{0, 224}, {9, 224}, {11, 222}, {13, 220.5f}, {15, 222.5f}, {16, 224}}, kFrames);
+    static const Track footLift({{0, 0}, {9, 0}, {10.5f, 1.6f}, {12, 0}, {13, 0}, {14.5f, 1.4f}, {16, 0}}, kFrames);
+    s.nearFoot = QPointF(footX.at(t), 278.5f - std::max(0.0f, footLift.at(t)));
+    s.ragSwing = (hx.at(t - 1.0f) - hx.at(t)) * 0.12f + (lean.at(t - 1.0f) - lean.at(t)) * 1.5f;
     const int f = static_cast<int>(std::lround(t));
     if (f >= kFirstBlow && f <= kFirstBlow + 2) s.splat = 0, s.splatAge = f - kFirstBlow;
     if (f >= kSecondBlow && f <= kSecondBlow + 2) s.splat = 0, s.splatAge = f - kSecondBlow;
@@ -848,7 +855,7 @@ void drawZombie(QPainter& p, int f) {
     spine.rotateRadians(s.lean);
     const QPointF neck = spine.map(QPointF(1, -37));
     const QPointF nearSh = spine.map(QPointF(-3, -33)), farSh = spine.map(QPointF(6, -35));
-    const QPointF nearFoot(224, 278.5), farFoot(204, 277);
+    const QPointF nearFoot = s.nearFoot, farFoot(204, 277);
 
     // Far side first: arm, leg; then the near leg, the body, the head, the near arm.
     drawArm(p, farSh, s.hand[1], s.flat[1], s.elbow[1], false, 2301, L);
@@ -866,6 +873,18 @@ void drawZombie(QPainter& p, int f) {
     for (int i = 1; i < 8; ++i) torso.lineTo(9 - i * 18.0f / 8, 3 + (i % 2 ? hem.range(3, 6) : hem.range(0, 1.5f)));
     torso.closeSubpath();
     const QPainterPath body = spine.map(torso);
+    // Two long rags hang from the hem and swing a beat behind him.
+    for (int i = 0; i < 2; ++i) {
+        const QPointF top = spine.map(QPointF(-6 + i * 9, 3));
+        const float a = kPi / 2 + s.ragSwing * (1.0f + 0.4f * i) - 0.15f;
+        const QPointF tip = top + QPointF(std::cos(a), std::sin(a)) * (8.0f + 3 * i);
+        QPainterPath rag;
+        rag.moveTo(top + QPointF(-1.8, 0));
+        rag.quadTo((top + tip) / 2 + QPointF(-1.2, 0), tip);
+        rag.quadTo((top + tip) / 2 + QPointF(1.2, 0), top + QPointF(1.8, 0));
+        rag.closeSubpath();
+        shadeShape(p, rag, scaled(kShirt, 0.85f), L, 0.6f, 0.8f);
+    }
     shadeShape(p, body, kShirt, L, 1.0f, 1.4f);
     p.save();
     p.setClipPath(body);
