@@ -28,6 +28,7 @@ constexpr int kFirstBlow = 6, kSecondBlow = 20;
 
 const QPointF kTorch(132, 192);       // the torch's bracket on the tower
 const QPointF kTorchFlame(132, 163);  // where its flame burns
+const QPointF kTorch2(490, 196), kTorch2Flame(490, 171);  // a lesser torch on the far wall
 const QPointF kLantern(273, 209);  // hung from a nail on the hen house's corner
 const QPointF kMoon(440, 52);
 constexpr float kGroundY = 236;  // where the yard meets the curtain wall
@@ -40,6 +41,7 @@ Lighting yardLights() {
     l.ambient = QColor(12, 13, 22);
     l.lights.push_back({kTorchFlame, QColor(255, 140, 60), 190, 1.35f});
     l.lights.push_back({kLantern, QColor(255, 175, 85), 140, 1.2f});
+    l.lights.push_back({kTorch2Flame, QColor(255, 140, 60), 140, 0.9f});
     l.lights.push_back({kMoon, QColor(110, 125, 190), 1400, 0.30f});
     return l;
 }
@@ -454,7 +456,7 @@ void drawHay(QPainter& p, const Lighting& L) {
     }
     p.restore();
     // A pitchfork stuck in it.
-    shadeShape(p, capsule(QPointF(448, 226), QPointF(486, 150), 1.3, 1.1), QColor(120, 90, 60), L, 0.8f, 0.8f);
+    shadeShape(p, capsule(QPointF(448, 226), QPointF(424, 154), 1.3, 1.1), QColor(120, 90, 60), L, 0.8f, 0.8f);
     p.setPen(QPen(QColor(80, 78, 84), 1.0));
     for (int i = -1; i <= 1; ++i) p.drawLine(QPointF(448 + i * 2.5, 229), QPointF(443 + i * 3, 242));
 }
@@ -585,6 +587,13 @@ QImage paintPlate() {
     // Torchlight pooled on the wall and on the ground beneath it.
     glow(p, QPointF(kTorch.x(), kGroundY + 30), 90, QColor(255, 120, 40), 0.10);
     drawWallTorch(p, kTorch, 1.2f, 0.3f, 2141);
+    drawWallTorch(p, kTorch2, 1.0f, 0.7f, 2142, 0.9f);
+    // The lantern's light on the ground before the hen house.
+    p.save();
+    p.translate(kLantern.x() + 10, 290);
+    p.scale(1.0, 0.3);
+    glow(p, QPointF(0, 0), 80, QColor(255, 150, 60), 0.10);
+    p.restore();
     drawBarrel(p, QPointF(150, 268), L);
     drawChoppingBlock(p, QPointF(96, 314), L);
     drawTrough(p, L);
