@@ -55,10 +55,14 @@ QRgb toRgb(float r, float g, float b) {
 // A hen seen side on, `s` about a design pixel per unit (body about 12 long), facing +x or -x.
 void drawHen(QPainter& p, QPointF at, float s, int facing, float wings, bool beakOpen, const Lighting& yard,
              bool legs = true) {
-    // Pale feathers catch what light there is: the lantern's, and the moon's on the roof.
-    Lighting L = yard;
-    L.ambient = QColor(40, 40, 52);
-    L.lights.push_back({at + QPointF(-20 * facing, -10), QColor(255, 190, 120), 40, 0.6f});
+    // The bird is drawn in its own frame, so the yard's lights are carried into it. Pale feathers
+    // catch what light there is.
+    Lighting L;
+    L.ambient = QColor(34, 34, 46);
+    for (const Light& l : yard.lights) {
+        const QPointF d = (l.pos - at) / s;
+        L.lights.push_back({QPointF(d.x() * facing, d.y()), l.colour, l.radius / s, l.intensity});
+    }
     p.save();
     p.translate(at);
     p.scale(s * facing, s);
@@ -694,7 +698,7 @@ Pose poseAt(float t) {
     return s;
 }
 
-const QColor kSkin(150, 168, 122), kShirt(92, 98, 114), kTrousers(86, 68, 54);
+const QColor kSkin(150, 168, 122), kShirt(92, 98, 114), kTrousers(104, 82, 62);
 
 // Stains soaked into his shirt: a fixed pattern in the body's own frame, so it moves with him.
 const QImage& grime() {
@@ -802,7 +806,7 @@ void drawLeg(QPainter& p, QPointF hip, QPointF foot, bool nearSide, uint32_t see
     // Bare foot, grey and bony.
     QPainterPath ft = capsule(f + QPointF(-1.5, -1), f + QPointF(7, 1.5), 2.6, 1.6);
     shadeShape(p, ft, skin, L, 0.8f, 0.8f);
-    shadeShape(p, capsule(knee, f, 3.6, 2.6), skin, L, 1.0f, 1.0f);
+    shadeShape(p, capsule(knee, f, 3.6, 2.6), skin, L, 0.6f, 0.9f);
     rotSpots(p, knee, f, 3.0f, seed, 5);
     // Trousers to mid-shin, ragged.
     QPainterPath leg = capsule(hip, knee, 6.0, 4.8);
@@ -817,7 +821,7 @@ void drawLeg(QPainter& p, QPointF hip, QPointF foot, bool nearSide, uint32_t see
     }
     shin.lineTo(knee - nn * 4.9);
     shin.closeSubpath();
-    shadeShape(p, leg.united(shin), cloth, L, 1.0f, 1.2f);
+    shadeShape(p, leg.united(shin), cloth, L, 0.5f, 1.0f);
     p.setPen(QPen(QColor(20, 16, 14, 150), 0.7));
     p.drawLine(lerpp(hip, knee, 0.3f) + QPointF(1, 0), lerpp(hip, knee, 0.9f) + QPointF(0.5, 0));
 }
@@ -962,7 +966,7 @@ void drawZombie(QPainter& p, int f) {
     ht.scale(1.15, 1.15);
     // Skull-like head, the jaw hanging open below it.
     QPainterPath jawPath;
-    const float ja = 0.05f + 0.45f * s.jaw;
+    const float ja = 0.1f + 0.55f * s.jaw;
     QTransform jt;
     jt.translate(1, 3);
     jt.rotateRadians(ja);
