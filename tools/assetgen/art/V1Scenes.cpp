@@ -4,6 +4,7 @@ namespace assetgen {
 
 std::vector<V1Scene> v1Scenes() {
     return {
+        {2, v1Scene2},
         {3, v1Scene3},
         {4, v1Scene4},
     };

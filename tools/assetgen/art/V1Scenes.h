@@ -16,6 +16,7 @@ struct V1Scene {
     SceneArt (*paint)();
 };
 
+SceneArt v1Scene2();  // the castle yard by night: a zombie slapping at a hen house
 SceneArt v1Scene3();  // the engine hall: a chained demon, a window slit, a beam engine, a portcullis
 SceneArt v1Scene4();  // the gate watch: a turning alarm beacon and a blinking alarm board
 
