@@ -3,7 +3,9 @@
 namespace assetgen {
 
 std::vector<V1Scene> v1Scenes() {
-    return {};
+    return {
+        {5, v1Scene5},
+    };
 }
 
 }  // namespace assetgen

@@ -16,6 +16,8 @@ struct V1Scene {
     SceneArt (*paint)();
 };
 
+SceneArt v1Scene5();  // the cistern mill: a water wheel, a rat at a trough, a dripping tap
+
 // The scenes painted so far, in number order.
 std::vector<V1Scene> v1Scenes();
 

@@ -1,0 +1,985 @@
+// Scene 5, the cistern mill. Deep under the keep a stream bursts from a culvert, runs along a
+// wooden flume and turns a great overshot wheel in its niche; the wheel works a pump behind the
+// wall, and the pump fills a stone trough on the landing across the flooded hall. A rat drinks at
+// the trough beside the inflow, and every so often a drop gathers at the trough's leaking tap,
+// falls and splashes into the puddle below.
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "art/Common.h"
+#include "art/V1Scenes.h"
+#include "toolkit/Noise.h"
+#include "toolkit/Rig.h"
+#include "toolkit/Synth.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr float kTau = 6.2831853f;
+constexpr float kPi = 3.14159265f;
+constexpr int W = 512, H = 384;
+
+constexpr Rect kWheelRect{68, 80, 152, 124}, kRatRect{391, 247, 71, 49}, kDripRect{391, 336, 16, 19};
+constexpr int kWheelFrames = 4, kRatFrames = 11, kDripFrames = 12;
+constexpr int kDripRest = 11;  // the drop that hangs at the tap between two falls
+
+// The wheel, its niche and the water it stands in.
+const QPointF kHub(144, 140);
+constexpr float kRimOuter = 59, kRimInner = 46.5f, kSole = 49.5f, kBucketOuter = 56.5f;
+constexpr float kWaterLine = 192;  // the pool where it meets the back wall
+constexpr float kFloorLine = 184;  // the landing where it meets the back wall
+const QPointF kFlumeLip(154, 79);
+// Light sources.
+const QPointF kTorchL(240, 122), kTorchR(476, 172);
+// The trough on the landing.
+constexpr float kTroughL = 376, kTroughR = 494;
+constexpr float kTroughBackY = 264, kTroughFrontY = 290, kTroughBaseY = 331;
+constexpr float kInflowX = 398;
+const QPointF kTap(399, 336);       // where a drop hangs
+const QPointF kPuddle(399, 350.5);  // centre of the puddle under the tap
+
+// The quay edge of the landing: x of its top edge at height y, running toward the viewer.
+float quayX(float y) { return 236 + (y - kFloorLine) * 0.32f; }
+float quayFace(float y) { return 8 + (y - kFloorLine) * 0.05f; }
+
+Lighting hallLights() {
+    Lighting l;
+    l.ambient = QColor(13, 16, 20);
+    l.lights.push_back({kTorchL + QPointF(0, -26), QColor(255, 150, 60), 230, 1.35f});
+    l.lights.push_back({kTorchR + QPointF(0, -26), QColor(255, 150, 60), 210, 1.35f});
+    // Pale light falls in with the water through the culvert.
+    l.lights.push_back({QPointF(38, 40), QColor(110, 160, 170), 140, 0.55f});
+    return l;
+}
+
+QRgb toRgb(float r, float g, float b) {
+    auto c = [](float v) { return std::clamp(int(std::lround(v * 255.0f)), 1, 255); };
+    return qRgb(c(r), c(g), c(b));
+}
+
+// Runs fn over every pixel of the hi-res canvas inside `area` (design coordinates).
+void shadeArea(QImage& hi, QRectF area, const std::function<void(float, float, QRgb&)>& fn) {
+    const int x0 = std::max(0, int(area.left() * kSuper)), x1 = std::min(hi.width(), int(std::ceil(area.right() * kSuper)));
+    const int y0 = std::max(0, int(area.top() * kSuper)), y1 = std::min(hi.height(), int(std::ceil(area.bottom() * kSuper)));
+    for (int py = y0; py < y1; ++py) {
+        QRgb* row = reinterpret_cast<QRgb*>(hi.scanLine(py));
+        for (int px = x0; px < x1; ++px) fn((px + 0.5f) / kSuper, (py + 0.5f) / kSuper, row[px]);
+    }
+}
+
+QPainterPath ring(QPointF c, qreal r0, qreal r1) {
+    QPainterPath p;
+    p.addEllipse(c, r1, r1);
+    p.addEllipse(c, r0, r0);
+    p.setFillRule(Qt::OddEvenFill);
+    return p;
+}
+
+QPointF polar(QPointF c, float r, float a) { return c + QPointF(r * std::cos(a), r * std::sin(a)); }
+
+// An annular sector between radii r0 and r1 and angles a0..a1 (radians, y down).
+QPainterPath sector(QPointF c, float r0, float r1, float a0, float a1) {
+    QPainterPath p;
+    const int steps = 6;
+    p.moveTo(polar(c, r0, a0));
+    for (int i = 0; i <= steps; ++i) p.lineTo(polar(c, r1, a0 + (a1 - a0) * i / steps));
+    for (int i = steps; i >= 0; --i) p.lineTo(polar(c, r0, a0 + (a1 - a0) * i / steps));
+    p.closeSubpath();
+    return p;
+}
+
+const QColor kWater(60, 96, 104), kWaterLight(196, 214, 210), kFoam(208, 220, 214);
+
+// ---- the wheel --------------------------------------------------------------------------------
+// How full a bucket is at screen angle a (0 right, pi/2 bottom): it fills under the flume at the
+// top, rides down the right side and spills as it comes round the bottom.
+float bucketFill(float a) {
+    float d = std::remainder(a, kTau) * 180 / kPi;  // -180..180
+    return smoothstep(-82, -62, d) * (1 - smoothstep(40, 78, d));
+}
+
+void drawFallingWater(QPainter& p, const QPainterPath& path, float width, float phase, uint32_t seed) {
+    // A body of water, then lighter threads that slide down with the phase.
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(withAlpha(kWater, 0.85f), width, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(path);
+    p.setPen(QPen(withAlpha(mix(kWater, kWaterLight, 0.5f), 0.8f), width * 0.55, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(path);
+    const qreal len = path.length();
+    Rng r(seed);
+    for (int k = 0; k < 9; ++k) {
+        const float off = r.range(-0.42f, 0.42f) * width;
+        const float dash = r.range(3, 7);
+        const float speed = r.range(0.8f, 1.2f);
+        const float start = std::fmod(r.unit() + phase * speed * 2.0f, 1.0f);
+        for (float s0 : {start, start - 1.0f}) {
+            const qreal a = std::clamp<qreal>(s0 * len, 0, len), b = std::clamp<qreal>(s0 * len + dash, 0, len);
+            if (b - a < 0.5) continue;
+            const qreal ta = path.percentAtLength(a), tb = path.percentAtLength(b);
+            const QPointF pa = path.pointAtPercent(ta), pb = path.pointAtPercent(tb);
+            const QPointF dir = (pb - pa) / std::max<qreal>(1e-3, std::hypot(pb.x() - pa.x(), pb.y() - pa.y()));
+            const QPointF n(-dir.y(), dir.x());
+            p.setPen(QPen(withAlpha(kWaterLight, 0.75f), 0.8, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(pa + n * off, pb + n * off);
+        }
+    }
+    p.restore();
+}
+
+void drawWheel(QPainter& p, int f, const QImage& plate) {
+    const Lighting L = hallLights();
+    // An eighth of a turn over the loop: the eight spokes (and sixteen buckets) come back to the
+    // place they started from, so the last frame leads into the first.
+    const float rot = f * (kTau / 8) / kWheelFrames;
+    constexpr int buckets = 16, spokes = 8;
+    const float step = kTau / buckets;
+    const QColor wood(120, 84, 52), darkWood(70, 48, 32), iron(88, 86, 92);
+
+    softShadow(p, kHub + QPointF(4, 6), 62, 62, 0.45);
+
+    // Bucket cavities: the far shroud seen between the near boards, in deep shadow.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(26, 20, 17));
+    p.drawPath(ring(kHub, kSole, kRimOuter - 1));
+    // Water held in the buckets.
+    for (int i = 0; i < buckets; ++i) {
+        const float a = rot + (i + 0.5f) * step;
+        const float fill = bucketFill(a);
+        if (fill <= 0.01f) continue;
+        const float r1 = kSole + (kBucketOuter - kSole) * (0.25f + 0.75f * fill);
+        float lm[3];
+        const QPointF at = polar(kHub, r1, a);
+        L.at(at, QPointF(0, 0), lm);
+        const QColor wc = toRgb(kWater.redF() * lm[0] * 1.3f, kWater.greenF() * lm[1] * 1.3f, kWater.blueF() * lm[2] * 1.3f);
+        p.setBrush(wc);
+        p.drawPath(sector(kHub, kSole, r1, a - step * 0.42f, a + step * 0.48f));
+        p.setPen(QPen(withAlpha(kWaterLight, 0.7f * fill), 0.9));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(sector(kHub, r1 - 0.6f, r1, a - step * 0.3f, a + step * 0.4f));
+        p.setPen(Qt::NoPen);
+    }
+    // Bucket boards, slanted so the descending side holds its water.
+    for (int i = 0; i < buckets; ++i) {
+        const float a = rot + i * step;
+        const QPointF a0 = polar(kHub, kSole, a), a1 = polar(kHub, kRimOuter - 1, a - 0.13f);
+        shadeShape(p, capsule(a0, a1, 1.1, 1.1), darkWood, L, 0.8f, 0.6f);
+    }
+    // The sole and the outer shroud band with its iron tyre.
+    shadeShape(p, ring(kHub, kRimInner, kSole), wood, L, 1.0f, 1.0f);
+    shadeShape(p, ring(kHub, kRimOuter - 2.6f, kRimOuter), wood, L, 1.0f, 1.0f);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(40, 30, 24, 150), 0.5));
+    p.drawEllipse(kHub, kRimInner + 1.5, kRimInner + 1.5);
+    p.setPen(QPen(iron, 0.9));
+    p.drawEllipse(kHub, kRimOuter - 0.4, kRimOuter - 0.4);
+    // Spokes: paired arms from the hub to the sole, each shaded on its own.
+    for (int i = 0; i < spokes; ++i) {
+        const float a = rot + i * kTau / spokes + step * 0.5f;
+        const QPointF s0 = polar(kHub, 9, a), s1 = polar(kHub, kRimInner + 0.5f, a);
+        shadeShape(p, capsule(s0, s1, 3.0, 2.4), wood, L, 1.0f, 1.1f);
+        // Grain along the arm, and the iron strap where it meets the sole.
+        const QPointF d(std::cos(a), std::sin(a)), n(-d.y(), d.x());
+        p.setPen(QPen(QColor(50, 34, 22, 120), 0.45));
+        p.drawLine(s0 + n * 1.0 + d * 3, s1 - n * 0.8 - d * 4);
+        p.drawLine(s0 - n * 1.2 + d * 6, s1 + n * 0.5 - d * 9);
+        const QPointF strap = polar(kHub, kRimInner - 3, a);
+        p.setPen(QPen(iron, 1.6));
+        p.drawLine(strap + n * 3.0, strap - n * 3.0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(170, 160, 150));
+        p.drawEllipse(strap + d * 0.2, 0.55, 0.55);
+    }
+    // Bolt heads on the shroud, one per bucket.
+    for (int i = 0; i < buckets; ++i) {
+        const QPointF b = polar(kHub, kRimOuter - 1.3f, rot + i * step + 0.1f);
+        float lm[3];
+        L.at(b, QPointF(0, 0), lm);
+        p.setBrush(QColor(toRgb(0.45f * lm[0], 0.43f * lm[1], 0.42f * lm[2])));
+        p.drawEllipse(b, 0.8, 0.8);
+    }
+    // Hub: an iron drum with bolts round it and the axle cap in the middle.
+    QPainterPath hub;
+    hub.addEllipse(kHub, 11, 11);
+    shadeShape(p, hub, iron, L, 1.0f, 1.5f);
+    for (int i = 0; i < 8; ++i) {
+        const QPointF b = polar(kHub, 8, rot + i * kTau / 8 + 0.2f);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 38, 42));
+        p.drawEllipse(b, 1.1, 1.1);
+        p.setBrush(QColor(150, 140, 130));
+        p.drawEllipse(b + QPointF(0.3, -0.3), 0.45, 0.45);
+    }
+    QPainterPath cap;
+    cap.addEllipse(kHub, 4.2, 4.2);
+    shadeShape(p, cap, QColor(70, 68, 74), L, 1.0f, 1.0f);
+    // A square key through the cap turns with the wheel.
+    p.save();
+    p.translate(kHub);
+    p.rotate(rot * 180 / kPi);
+    p.setBrush(QColor(30, 28, 30));
+    p.drawRect(QRectF(-1.4, -1.4, 2.8, 2.8));
+    p.restore();
+
+    const float phase = float(f) / kWheelFrames;
+    // Water tipping out of the buckets as they come round the bottom.
+    for (int i = 0; i < buckets; ++i) {
+        const float a = rot + (i + 0.5f) * step;
+        const float d = std::remainder(a, kTau) * 180 / kPi;
+        const float spill = smoothstep(34, 52, d) * (1 - smoothstep(70, 88, d));
+        if (spill <= 0.02f) continue;
+        const QPointF mouth = polar(kHub, kRimOuter - 1, a);
+        QPainterPath fall;
+        fall.moveTo(mouth);
+        fall.cubicTo(mouth + QPointF(2, 3), mouth + QPointF(2.5, 6), QPointF(mouth.x() + 2.5, kWaterLine + 1));
+        p.setOpacity(std::min(1.0f, spill * 1.3f));
+        drawFallingWater(p, fall, 2.4f * spill + 0.6f, phase, 30u + i);
+        p.setOpacity(1.0);
+    }
+
+    // The wheel stands in the pool: below the surface only a drowned glimpse of it shows.
+    p.save();
+    p.setOpacity(0.78);
+    const qreal top = kWaterLine;
+    p.drawImage(QRectF(kWheelRect.x, top, kWheelRect.w, kWheelRect.y + kWheelRect.h - top), plate,
+                QRectF(kWheelRect.x * kSuper, top * kSuper, kWheelRect.w * kSuper, (kWheelRect.y + kWheelRect.h - top) * kSuper));
+    p.restore();
+
+    // Churned water where the wheel cuts the surface and where the spill lands.
+    Rng r(700u + static_cast<uint32_t>(f));
+    for (int i = 0; i < 46; ++i) {
+        const float x = r.range(112, 184);
+        const float spread = std::fabs(x - 150) / 36;
+        const float y = kWaterLine + r.range(-1.0f, 2.5f) + spread * r.range(0, 4);
+        const float rad = r.range(0.6f, 1.8f) * (1.1f - 0.6f * spread);
+        p.setPen(Qt::NoPen);
+        p.setBrush(withAlpha(kFoam, r.range(0.25f, 0.7f) * (1.05f - spread * 0.7f)));
+        p.drawEllipse(QPointF(x, y), rad * 1.6, rad * 0.7);
+    }
+    for (int k = 0; k < 3; ++k) {
+        const float u = std::fmod(phase + k / 3.0f, 1.0f);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(withAlpha(kWaterLight, 0.35f * (1 - u)), 0.7));
+        p.drawEllipse(QPointF(150, kWaterLine + 3 + 3 * u), 22 + 14 * u, 2.0 + 1.8 * u);
+    }
+
+    // The race from the flume lands on the buckets just past the top.
+    QPainterPath race;
+    race.moveTo(kFlumeLip + QPointF(-1, -1));
+    race.cubicTo(kFlumeLip + QPointF(5, 0.5), kFlumeLip + QPointF(9, 4), polar(kHub, kBucketOuter - 2, -1.16f));
+    drawFallingWater(p, race, 5.0f, phase, 11);
+    const QPointF impact = polar(kHub, kBucketOuter, -1.16f);
+    glow(p, impact, 6, QColor(160, 190, 190), 0.25);
+    Rng spray(900u + static_cast<uint32_t>(f));
+    for (int i = 0; i < 16; ++i) {
+        const float a = spray.range(-2.9f, -0.3f), d = spray.range(2, 9);
+        p.setPen(Qt::NoPen);
+        p.setBrush(withAlpha(kFoam, spray.range(0.35f, 0.85f)));
+        p.drawEllipse(impact + QPointF(std::cos(a) * d * 1.2f, std::sin(a) * d * 0.7f), 0.6, 0.6);
+    }
+}
+
+// ---- the rat at the trough --------------------------------------------------------------------
+QPainterPath troughWater() {
+    QPainterPath w;
+    w.moveTo(kTroughL + 7, kTroughBackY + 4);
+    w.lineTo(kTroughR - 7, kTroughBackY + 4);
+    w.lineTo(kTroughR - 5, kTroughFrontY - 4);
+    w.lineTo(kTroughL + 5, kTroughFrontY - 4);
+    w.closeSubpath();
+    return w;
+}
+
+struct RatPose {
+    float dip;     // 0 head up, 1 snout in the water
+    float sniff;   // nose twitch
+    float tail;    // -1..1
+    float breathe; // 0..1
+    float ear;     // ear flick
+};
+
+RatPose ratPose(int f) {
+    // Down to the water, three laps, up again to look round and sniff.
+    static const Track dip{{0, 0.0f}, {1, 0.45f}, {2, 0.9f}, {3, 1.0f}, {4, 0.86f}, {5, 1.0f}, {6, 0.86f},
+                           {7, 1.0f}, {8, 0.55f}, {9, 0.08f}, {10, 0.0f}}, 
+        sniff{{0, 0.0f}, {1, 0.0f}, {8, 0.0f}, {9, 1.0f}, {10, -0.6f}};
+    RatPose r;
+    r.dip = std::clamp(dip.at(float(f)), 0.0f, 1.0f);
+    r.sniff = f == 9 ? 1.0f : f == 10 ? -0.7f : f == 0 ? 0.4f : 0.0f;
+    r.tail = std::sin(kTau * f / kRatFrames);
+    r.breathe = 0.5f - 0.5f * std::cos(kTau * 2 * f / kRatFrames);
+    r.ear = f == 10 ? 1.0f : 0.0f;
+    (void)sniff;
+    return r;
+}
+
+QPointF ratSnout(const RatPose& s, QPointF* neckOut = nullptr, float* angleOut = nullptr) {
+    const QPointF shoulder(424, 279.5f + 2.5f * s.dip);
+    const QPointF neck = shoulder + QPointF(-4.5, -1.5);
+    const float a = (-16 + 44 * s.dip + 3 * s.sniff) * kPi / 180;  // head pitch, + tips the snout down
+    if (neckOut) *neckOut = neck;
+    if (angleOut) *angleOut = a;
+    return neck + QPointF(-std::cos(a), std::sin(a)) * 15.5;
+}
+
+void drawRat(QPainter& p, const RatPose& s) {
+    const Lighting L = hallLights();
+    const QColor fur(96, 80, 70), belly(130, 112, 98), skin(176, 122, 112);
+    const QPointF shoulder(424, 279.5f + 2.5f * s.dip);
+    const QPointF haunch(440, 280.5f + 0.4f * s.dip);
+    QPointF neck;
+    float a = 0;
+    const QPointF snout = ratSnout(s, &neck, &a);
+    const QPointF dir(-std::cos(a), std::sin(a)), up(-std::sin(a), -std::cos(a));
+
+    softShadow(p, QPointF(434, 288.5), 16, 2.2, 0.7);
+    // Tail: along the rim behind the rat, the tip lifting and swaying.
+    {
+        const QPointF pts[] = {haunch + QPointF(8, 2), QPointF(452, 286.5), QPointF(457.5, 287.2),
+                               QPointF(460.3, 285.5 - 0.6 * s.tail), QPointF(460.5 + 0.4 * s.tail, 281.5 - 1.4 * s.tail)};
+        for (int i = 0; i + 1 < 5; ++i)
+            shadeShape(p, capsule(pts[i], pts[i + 1], 1.7 - 0.33 * i, 1.7 - 0.33 * (i + 1)), skin, L, 0.6f, 0.5f);
+    }
+    // Hind leg and foot.
+    shadeShape(p, capsule(haunch + QPointF(3, 4), QPointF(446, 287.2), 2.6, 1.4), scaled(fur, 0.85f), L, 0.5f, 0.6f);
+    QPainterPath hindFoot;
+    hindFoot.addEllipse(QPointF(444.5, 287.8), 3.6, 1.1);
+    shadeShape(p, hindFoot, skin, L, 0.5f, 0.5f);
+    // Body: haunch, barrel and shoulders in one rounded mass.
+    QPainterPath body;
+    body.setFillRule(Qt::WindingFill);
+    const float br = 0.6f * s.breathe;
+    body.addEllipse(haunch, 10 + br * 0.5, 8.6 + br);
+    body.addEllipse((shoulder + haunch) / 2 + QPointF(0, -1.8), 11, 7.6 + br);
+    body.addEllipse(shoulder, 7, 6.4 + br * 0.5);
+    body = body.simplified();
+    shadeShape(p, body, fur, L, 1.0f, 1.4f);
+    // Paler belly, fur strokes over the back.
+    p.save();
+    p.setClipPath(body, Qt::IntersectClip);
+    p.setPen(Qt::NoPen);
+    p.setBrush(withAlpha(belly, 0.55f));
+    p.drawEllipse(QPointF((shoulder.x() + haunch.x()) / 2, haunch.y() + 6.5), 13, 3.6);
+    Rng r(51);
+    for (int i = 0; i < 40; ++i) {
+        const float t = r.unit();
+        const QPointF base = lerpp(shoulder, haunch, t) + QPointF(r.range(-6, 8), r.range(-8.5f, 3));
+        const QPointF tip = base + QPointF(r.range(1.5f, 3.0f), r.range(-0.6f, 0.9f));
+        const bool light = r.unit() < 0.45f;
+        p.setPen(QPen(light ? QColor(150, 128, 110, 110) : QColor(40, 30, 26, 120), 0.5));
+        p.drawLine(base, tip);
+    }
+    p.restore();
+    // Front leg and paw on the rim.
+    const QPointF paw(shoulder.x() - 3.5 - 1.5 * s.dip, 287.6);
+    shadeShape(p, capsule(shoulder + QPointF(-1, 3), paw, 2.2, 1.2), scaled(fur, 0.9f), L, 0.5f, 0.6f);
+    QPainterPath pawPath;
+    pawPath.addEllipse(paw + QPointF(-0.8, 0.2), 1.8, 0.9);
+    shadeShape(p, pawPath, skin, L, 0.5f, 0.5f);
+    // Head: a wedge from the neck to the snout.
+    QPainterPath head = capsule(neck + dir * 2.5, snout - dir * 0.8, 5.6, 1.5);
+    shadeShape(p, head, fur, L, 1.0f, 1.1f);
+    // Ear, flicking back once while it looks round.
+    const QPointF earAt = neck + dir * 3.2 + up * (5.0 + 0.4 * s.ear) - dir * s.ear * 1.5;
+    QPainterPath ear;
+    ear.addEllipse(earAt, 3.1, 3.4);
+    shadeShape(p, ear, scaled(skin, 0.85f), L, 0.8f, 0.8f);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 40, 40, 160));
+    p.drawEllipse(earAt + QPointF(0.5, 0.6), 1.6, 1.9);
+    // Eye with a point of torchlight in it.
+    const QPointF eye = neck + dir * 7.8 + up * 2.0;
+    p.setBrush(QColor(8, 6, 6));
+    p.drawEllipse(eye, 1.35, 1.2);
+    p.setBrush(QColor(255, 225, 180));
+    p.drawEllipse(eye + QPointF(0.45, -0.4), 0.45, 0.45);
+    // Nose and whiskers.
+    p.setBrush(QColor(200, 120, 120));
+    p.drawEllipse(snout + up * 0.3, 1.1, 1.0);
+    for (int k = -1; k <= 1; ++k) {
+        const float wa = a + k * 0.28f + 0.1f * s.sniff;
+        const QPointF wd(-std::cos(wa), std::sin(wa));
+        p.setPen(QPen(QColor(200, 190, 170, 110), 0.35));
+        const QPointF root = snout - dir * 2.0 + up * 0.4;
+        p.drawLine(root, root + wd * 6.5 + up * (k * 1.2f));
+    }
+}
+
+void drawRatActor(QPainter& p, int f) {
+    const RatPose s = ratPose(f);
+    const float phase = float(f) / kRatFrames;
+    // Rings from the inflow spread across the trough and fade.
+    const QPointF inflow(kInflowX, 277);
+    p.save();
+    p.setClipPath(troughWater(), Qt::IntersectClip);
+    for (int k = 0; k < 3; ++k) {
+        const float u = std::fmod(phase * 2 + k / 3.0f, 1.0f);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(withAlpha(QColor(210, 190, 160), 0.42f * (1 - u)), 0.6));
+        p.drawEllipse(inflow, 2.5 + 13 * u, (2.5 + 13 * u) * 0.32);
+    }
+    // Rings where the rat laps.
+    for (int c : {3, 5, 7}) {
+        const int age = f - c;
+        if (age < 0 || age > 3) continue;
+        const QPointF at = ratSnout(ratPose(c)) + QPointF(0, -0.8);
+        p.setPen(QPen(withAlpha(QColor(220, 200, 170), 0.5f - 0.12f * age), 0.55));
+        p.drawEllipse(at, 2.0 + 2.6 * age, (2.0 + 2.6 * age) * 0.32);
+    }
+    p.restore();
+    // The inflow itself, splashing where it meets the surface.
+    QPainterPath fall;
+    fall.moveTo(kInflowX, 255);
+    fall.lineTo(kInflowX + 0.2, inflow.y());
+    drawFallingWater(p, fall, 2.4f, phase, 77);
+    Rng r(500u + static_cast<uint32_t>(f));
+    for (int i = 0; i < 7; ++i) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(withAlpha(kFoam, r.range(0.3f, 0.7f)));
+        p.drawEllipse(inflow + QPointF(r.range(-3.5f, 3.5f), r.range(-1.2f, 0.8f)), 0.7, 0.45);
+    }
+    drawRat(p, s);
+}
+
+// ---- the drop from the tap --------------------------------------------------------------------
+void drawDrop(QPainter& p, QPointF c, float rx, float ry, float alpha = 1.0f) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(withAlpha(QColor(120, 150, 150), 0.85f * alpha));
+    p.drawEllipse(c, rx, ry);
+    p.setBrush(withAlpha(QColor(255, 236, 200), 0.95f * alpha));
+    p.drawEllipse(c + QPointF(rx * 0.3, -ry * 0.35), std::max(0.35f, rx * 0.35f), std::max(0.35f, ry * 0.3f));
+}
+
+void ring2(QPainter& p, float r, float alpha) {
+    if (alpha <= 0) return;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(withAlpha(QColor(230, 205, 165), alpha), 0.6));
+    p.drawEllipse(kPuddle, r, r * 0.3);
+}
+
+void drawDripActor(QPainter& p, int f) {
+    const QPointF bead = kTap + QPointF(0, 1.6);
+    switch (f) {
+        case 1: drawDrop(p, bead + QPointF(0, 0.5), 1.5f, 1.9f); break;
+        case 2:
+            drawDrop(p, bead + QPointF(0, 0.4), 0.7f, 1.4f);
+            drawDrop(p, bead + QPointF(0, 2.6), 1.4f, 1.8f);
+            break;
+        case 3:
+            drawDrop(p, bead, 0.6f, 0.6f);
+            drawDrop(p, kTap + QPointF(0, 7.5), 1.2f, 1.9f);
+            break;
+        case 4:
+            p.setPen(QPen(QColor(150, 170, 170, 90), 1.0));
+            p.drawLine(kTap + QPointF(0, 8), kTap + QPointF(0, 11.5));
+            drawDrop(p, kTap + QPointF(0, 12.3), 1.1f, 2.0f);
+            break;
+        case 5: {
+            // The crown thrown up where it strikes.
+            glow(p, kPuddle, 5, QColor(200, 200, 180), 0.35);
+            p.setPen(Qt::NoPen);
+            for (int k = -2; k <= 2; ++k) drawDrop(p, kPuddle + QPointF(k * 1.6f, -1.2f - (2 - std::abs(k)) * 0.6f), 0.6f, 0.9f);
+            ring2(p, 2.5f, 0.7f);
+            break;
+        }
+        case 6:
+            for (int k = -1; k <= 1; k += 2) drawDrop(p, kPuddle + QPointF(k * 3.6f, -2.4f), 0.55f, 0.55f);
+            p.setPen(QPen(QColor(190, 200, 195, 200), 1.1, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(kPuddle + QPointF(0, -0.5), kPuddle + QPointF(0, -3.5));
+            drawDrop(p, kPuddle + QPointF(0, -4.5), 0.8f, 0.9f);
+            ring2(p, 4.0f, 0.6f);
+            break;
+        case 7:
+            drawDrop(p, kPuddle + QPointF(0, -6.5), 0.8f, 0.8f);
+            for (int k = -1; k <= 1; k += 2) drawDrop(p, kPuddle + QPointF(k * 5.2f, -0.8f), 0.45f, 0.45f);
+            ring2(p, 5.4f, 0.5f);
+            ring2(p, 2.2f, 0.35f);
+            break;
+        case 8:
+            drawDrop(p, kPuddle + QPointF(0, -3.0), 0.7f, 0.8f);
+            ring2(p, 6.6f, 0.38f);
+            ring2(p, 3.6f, 0.3f);
+            break;
+        case 9:
+            ring2(p, 7.4f, 0.25f);
+            ring2(p, 4.8f, 0.22f);
+            ring2(p, 1.8f, 0.4f);
+            drawDrop(p, bead, 0.6f, 0.55f);
+            break;
+        case 10:
+            ring2(p, 5.8f, 0.14f);
+            ring2(p, 3.2f, 0.2f);
+            drawDrop(p, bead, 0.8f, 0.85f);
+            break;
+        default:
+            // At rest: a bead swelling at the lip of the tap.
+            drawDrop(p, bead, 1.05f, 1.2f);
+            break;
+    }
+}
+
+// ---- the hall ---------------------------------------------------------------------------------
+void paintWallStains(QImage& hi) {
+    // Damp: green-black streaks running down from the culvert, the pipe joints and the waterline.
+    shadeArea(hi, QRectF(0, 0, W, kWaterLine), [](float x, float y, QRgb& px) {
+        const float streak = fbm(x * 0.22f, y * 0.012f, 3, 61);
+        const float under = std::max({smoothstep(90, 30, std::fabs(x - 40)) * smoothstep(60, 110, y),
+                                      smoothstep(12, 3, std::fabs(x - 398)) * smoothstep(105, 140, y) * 0.7f,
+                                      smoothstep(120, 190, y) * 0.8f});
+        const float wet = smoothstep(0.45f, 0.75f, streak) * under;
+        const float moss = smoothstep(0.55f, 0.8f, fbm(x * 0.09f, y * 0.09f, 4, 62)) * smoothstep(150, 190, y);
+        float r = qRed(px) / 255.0f, g = qGreen(px) / 255.0f, b = qBlue(px) / 255.0f;
+        r *= 1 - 0.45f * wet, g *= 1 - 0.32f * wet, b *= 1 - 0.38f * wet;
+        r = lerpf(r, r * 0.55f, moss), g = lerpf(g, g * 0.95f + 0.02f, moss), b = lerpf(b, b * 0.5f, moss);
+        // The ceiling vault draws the top of the wall into shadow.
+        const float shade = 0.35f + 0.65f * smoothstep(0, 60, y);
+        px = toRgb(r * shade, g * shade, b * shade);
+    });
+}
+
+void paintNiche(QImage& hi, const Lighting& L) {
+    // The wheel pit: an arched recess in the wall, deep in shadow.
+    const float R = 68;
+    shadeArea(hi, QRectF(kHub.x() - R - 8, kHub.y() - R - 8, 2 * R + 16, kWaterLine - (kHub.y() - R - 8)),
+              [&](float x, float y, QRgb& px) {
+                  const float dx = x - kHub.x(), dy = std::min(0.0f, float(y - kHub.y()));
+                  const float d = std::sqrt(dx * dx + dy * dy);
+                  if (d > R) return;
+                  const float k = 0.22f + 0.25f * smoothstep(R - 10, R, d);
+                  px = qRgb(std::max(1, int(qRed(px) * k)), std::max(1, int(qGreen(px) * k)), std::max(1, int(qBlue(px) * k)));
+              });
+    QPainter p(&hi);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(kSuper, kSuper);
+    // Voussoirs round the arch, and the jambs down to the water.
+    const int stones = 13;
+    for (int i = 0; i < stones; ++i) {
+        const float a0 = kPi + kPi * i / stones, a1 = kPi + kPi * (i + 1) / stones;
+        QPainterPath v = sector(kHub, R, R + 8, a0 + 0.01f, a1 - 0.01f);
+        shadeShape(p, v, QColor(96, 92, 82), L, 0.8f, 1.0f);
+    }
+    for (int side = -1; side <= 1; side += 2) {
+        for (int j = 0; j < 3; ++j) {
+            QPainterPath jamb;
+            const qreal x = side < 0 ? kHub.x() - R - 8 : kHub.x() + R;
+            jamb.addRect(QRectF(x + 0.5, kHub.y() + 1 + j * 17, 7, 16));
+            shadeShape(p, jamb, QColor(92, 88, 80), L, 0.8f, 1.0f);
+        }
+    }
+    // The bearing block the axle runs in.
+    QPainterPath block;
+    block.addRoundedRect(QRectF(kHub.x() - 16, kHub.y() - 16, 32, 32), 3, 3);
+    shadeShape(p, block, QColor(70, 66, 70), L, 1.0f, 1.2f);
+}
+
+void paintCulvertAndFlume(QPainter& p, const Lighting& L) {
+    // Culvert mouth: an arched opening with the stream pouring over its sill.
+    QPainterPath arch;
+    arch.moveTo(12, 66);
+    arch.lineTo(12, 40);
+    arch.arcTo(QRectF(12, 18, 48, 44), 180, -180);
+    arch.lineTo(60, 66);
+    arch.closeSubpath();
+    QPainterPath surround;
+    surround.addRect(QRectF(4, 12, 64, 58));
+    QPainterPath frame = surround.subtracted(arch);
+    QPainterPath frameShape;
+    frameShape.moveTo(4, 68);
+    frameShape.lineTo(4, 40);
+    frameShape.arcTo(QRectF(4, 10, 64, 60), 180, -180);
+    frameShape.lineTo(68, 68);
+    frameShape.closeSubpath();
+    shadeShape(p, frameShape.subtracted(arch), QColor(100, 96, 86), L, 0.8f, 1.5f);
+    QLinearGradient dark(0, 18, 0, 66);
+    dark.setColorAt(0, QColor(4, 5, 6));
+    dark.setColorAt(1, QColor(14, 20, 22));
+    p.setPen(Qt::NoPen);
+    p.setBrush(dark);
+    p.drawPath(arch);
+    // Joints in the surround.
+    p.setPen(QPen(QColor(20, 18, 16, 180), 0.8));
+    for (int i = 0; i < 7; ++i) {
+        const float a = kPi + kPi * (i + 0.5f) / 7;
+        p.drawLine(QPointF(36 + 24 * std::cos(a), 40 + 22 * std::sin(a)), QPointF(36 + 32 * std::cos(a), 40 + 30 * std::sin(a)));
+    }
+    // Water sheeting over the sill into the flume.
+    QLinearGradient sheet(0, 56, 0, 70);
+    sheet.setColorAt(0, QColor(40, 62, 66));
+    sheet.setColorAt(1, QColor(120, 150, 150));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sheet);
+    p.drawRect(QRectF(18, 56, 36, 12));
+    p.setPen(QPen(QColor(190, 210, 205, 150), 0.6));
+    for (int i = 0; i < 9; ++i) p.drawLine(QPointF(20 + i * 4, 58 + (i % 3)), QPointF(20.5 + i * 4, 68));
+    // The flume: a plank trough on iron brackets, sloping gently toward the wheel.
+    QPainterPath flume;
+    flume.moveTo(14, 66);
+    flume.lineTo(kFlumeLip.x() + 1, 71.5);
+    flume.lineTo(kFlumeLip.x() + 1, 79.2);
+    flume.lineTo(14, 74);
+    flume.closeSubpath();
+    shadeShape(p, flume, QColor(110, 76, 48), L, 1.0f, 1.0f);
+    p.setPen(QPen(QColor(40, 26, 18, 200), 0.6));
+    p.drawLine(QPointF(14, 70), QPointF(kFlumeLip.x() + 1, 75.4));
+    for (int i = 0; i < 6; ++i) {
+        const float x = 30 + i * 22;
+        p.drawLine(QPointF(x, 66.5 + (x - 14) * 0.04f), QPointF(x, 74.3 + (x - 14) * 0.04f));
+    }
+    // Water riding in the flume, a bright edge along its top.
+    QPainterPath ride;
+    ride.moveTo(14, 64.5);
+    ride.lineTo(kFlumeLip.x(), 70.6);
+    ride.lineTo(kFlumeLip.x() + 1, 72);
+    ride.lineTo(14, 66.2);
+    ride.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(150, 175, 172));
+    p.drawPath(ride);
+    p.setPen(QPen(QColor(230, 225, 205, 200), 0.5));
+    p.drawLine(QPointF(16, 64.7), QPointF(kFlumeLip.x() - 1, 70.6));
+    // Brackets into the wall.
+    for (float x : {46.0f, 104.0f}) {
+        const float y = 74 + (x - 14) * 0.04f;
+        p.setPen(QPen(QColor(60, 58, 62), 1.6));
+        p.drawLine(QPointF(x, y), QPointF(x + 10, y + 14));
+        p.drawLine(QPointF(x - 2, y), QPointF(x + 3, y));
+    }
+    // The race leaves the lip and falls into the top of the wheel's rectangle.
+    p.setPen(QPen(withAlpha(kWater, 0.85f), 5, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(kFlumeLip + QPointF(-1, -1.5), kFlumeLip + QPointF(0.5, 1.0));
+}
+
+void paintPipesAndTank(QPainter& p, const Lighting& L) {
+    const QColor iron(78, 76, 82);
+    auto pipe = [&](QPointF a, QPointF b, qreal w) { shadeShape(p, capsule(a, b, w, w), iron, L, 1.0f, 1.0f); };
+    auto flange = [&](QPointF c, bool vertical) {
+        QPainterPath fl;
+        if (vertical) fl.addRoundedRect(QRectF(c.x() - 6, c.y() - 1.6, 12, 3.2), 1, 1);
+        else fl.addRoundedRect(QRectF(c.x() - 1.6, c.y() - 6, 3.2, 12), 1, 1);
+        shadeShape(p, fl, scaled(iron, 1.1f), L, 1.0f, 0.8f);
+    };
+    // The pump's tank on the landing: riveted plates, a domed head, a gauge and a valve.
+    const QRectF tank(262, 108, 54, 90);
+    softShadow(p, QPointF(289, 199), 34, 5, 0.7);
+    QPainterPath body;
+    body.addRoundedRect(tank, 6, 6);
+    QPainterPath dome;
+    dome.addEllipse(QPointF(289, 110), 27, 10);
+    shadeShape(p, body.united(dome), QColor(84, 74, 66), L, 1.0f, 2.0f);
+    p.setPen(QPen(QColor(30, 26, 24, 200), 0.8));
+    for (float y : {132.0f, 158.0f, 182.0f}) p.drawLine(QPointF(tank.left() + 1, y), QPointF(tank.right() - 1, y));
+    p.setPen(Qt::NoPen);
+    for (float y : {130.0f, 156.0f, 180.0f})
+        for (int i = 0; i < 9; ++i) {
+            const QPointF rv(tank.left() + 4 + i * 5.8f, y);
+            float lm[3];
+            L.at(rv, QPointF(0, 0), lm);
+            p.setBrush(QColor(toRgb(0.5f * lm[0], 0.45f * lm[1], 0.4f * lm[2])));
+            p.drawEllipse(rv, 0.9, 0.9);
+        }
+    // Gauge.
+    QPainterPath gauge;
+    gauge.addEllipse(QPointF(304, 146), 6, 6);
+    shadeShape(p, gauge, QColor(150, 120, 70), L, 1.0f, 1.0f);
+    p.setBrush(QColor(200, 190, 160));
+    p.drawEllipse(QPointF(304, 146), 4.4, 4.4);
+    p.setPen(QPen(QColor(30, 20, 20), 0.7));
+    p.drawLine(QPointF(304, 146), QPointF(306.5, 143));
+    // The main from the pump behind the wall into the tank.
+    pipe(QPointF(226, 176), QPointF(264, 176), 4.5);
+    flange(QPointF(244, 176), false);
+    // The riser from the dome, along the wall, and down to the trough.
+    pipe(QPointF(289, 100), QPointF(289, 108), 4.0);
+    pipe(QPointF(289, 100), QPointF(kInflowX, 100), 3.6);
+    pipe(QPointF(kInflowX, 100), QPointF(kInflowX, 246), 3.6);
+    for (float x : {330.0f, 372.0f}) flange(QPointF(x, 100), false);
+    for (float y : {150.0f, 212.0f}) flange(QPointF(kInflowX, y), true);
+    QPainterPath elbow;
+    elbow.addEllipse(QPointF(kInflowX, 100), 5.2, 5.2);
+    shadeShape(p, elbow, scaled(iron, 1.1f), L, 1.0f, 1.0f);
+    elbow = QPainterPath();
+    elbow.addEllipse(QPointF(289, 100), 5.2, 5.2);
+    shadeShape(p, elbow, scaled(iron, 1.1f), L, 1.0f, 1.0f);
+    // The spout bends out over the trough.
+    QPainterPath spout;
+    spout.addRoundedRect(QRectF(kInflowX - 4.6, 244, 9.2, 11), 2.5, 2.5);
+    shadeShape(p, spout, scaled(iron, 1.05f), L, 1.0f, 1.0f);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(10, 10, 12));
+    p.drawEllipse(QPointF(kInflowX, 254.6), 2.6, 0.9);
+    // Valve wheel on the riser.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(120, 40, 30), 1.4));
+    p.drawEllipse(QPointF(350, 100), 7, 7);
+    p.drawLine(QPointF(343, 100), QPointF(357, 100));
+    p.drawLine(QPointF(350, 93), QPointF(350, 107));
+}
+
+void paintTrough(QImage& hi, const Lighting& L) {
+    {
+        QPainter p(&hi);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(kSuper, kSuper);
+        softShadow(p, QPointF((kTroughL + kTroughR) / 2, kTroughBaseY + 1), 66, 6, 0.8);
+    }
+    // The front face: two long blocks of the same stone as the hall.
+    StoneStyle s;
+    s.brickW = 62, s.brickH = 44, s.seed = 55, s.stone = QColor(92, 88, 80), s.mortar = 1.2f;
+    paintStoneWall(hi, kSuper, QRectF(kTroughL, kTroughFrontY, kTroughR - kTroughL, kTroughBaseY - kTroughFrontY), s, L);
+    QPainter p(&hi);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(kSuper, kSuper);
+    // The top: a rim round the water, seen from a little above.
+    QPainterPath top;
+    top.moveTo(kTroughL + 3, kTroughBackY);
+    top.lineTo(kTroughR - 3, kTroughBackY);
+    top.lineTo(kTroughR, kTroughFrontY);
+    top.lineTo(kTroughL, kTroughFrontY);
+    top.closeSubpath();
+    shadeShape(p, top, QColor(118, 112, 100), L, 0.5f, 1.0f);
+    // The water in it: dark, with the torch shining on it.
+    QLinearGradient wg(0, kTroughBackY + 4, 0, kTroughFrontY - 4);
+    wg.setColorAt(0, QColor(12, 20, 22));
+    wg.setColorAt(1, QColor(26, 38, 40));
+    p.setPen(Qt::NoPen);
+    p.setBrush(wg);
+    p.drawPath(troughWater());
+    p.save();
+    p.setClipPath(troughWater());
+    glow(p, QPointF(kTorchR.x() - 8, 278), 26, QColor(255, 150, 70), 0.35);
+    p.setPen(QPen(QColor(230, 200, 150, 60), 0.6));
+    for (int i = 0; i < 6; ++i) p.drawLine(QPointF(455 + i * 2.5, 270 + i * 2.6), QPointF(470 + i * 2.0, 270 + i * 2.6));
+    p.restore();
+    // The front lip catches the light.
+    p.setPen(QPen(QColor(170, 150, 120, 140), 0.8));
+    p.drawLine(QPointF(kTroughL + 1, kTroughFrontY - 0.4), QPointF(kTroughR - 1, kTroughFrontY - 0.4));
+    p.setPen(QPen(QColor(20, 18, 16, 200), 0.8));
+    p.drawLine(QPointF(kTroughL, kTroughFrontY + 0.6), QPointF(kTroughR, kTroughFrontY + 0.6));
+    // Damp darkening down the face from the tap.
+    QLinearGradient damp(0, kTroughFrontY, 0, kTroughBaseY);
+    damp.setColorAt(0, QColor(0, 0, 0, 0));
+    damp.setColorAt(1, QColor(8, 16, 12, 150));
+    p.setBrush(damp);
+    p.setPen(Qt::NoPen);
+    p.drawRect(QRectF(kTap.x() - 9, kTroughFrontY + 1, 18, kTroughBaseY - kTroughFrontY - 1));
+    // The bronze tap: a boss on the face, a short neck bending down to the lip.
+    QPainterPath boss;
+    boss.addEllipse(QPointF(kTap.x(), 325), 3.8, 3.2);
+    shadeShape(p, boss, QColor(140, 100, 50), L, 1.0f, 1.0f);
+    shadeShape(p, capsule(QPointF(kTap.x(), 326), QPointF(kTap.x(), kTap.y() - 0.6), 1.8, 1.5), QColor(150, 108, 56), L,
+               1.0f, 0.8f);
+    p.setBrush(QColor(30, 22, 14));
+    p.drawEllipse(QPointF(kTap.x(), kTap.y() - 0.3), 1.3, 0.5);
+    // The puddle the drops fall into, and a green stain where it runs off.
+    QRadialGradient pg(kPuddle, 12);
+    pg.setColorAt(0, QColor(30, 40, 40));
+    pg.setColorAt(0.7, QColor(22, 30, 30));
+    pg.setColorAt(1, QColor(20, 26, 26, 0));
+    p.save();
+    p.translate(kPuddle);
+    p.scale(1.0, 0.3);
+    p.translate(-kPuddle);
+    p.setBrush(pg);
+    p.drawEllipse(kPuddle, 12, 12);
+    p.restore();
+    glow(p, kPuddle + QPointF(3, -0.5), 4, QColor(255, 160, 80), 0.3);
+}
+
+void paintPool(QImage& hi, const QImage& src) {
+    // The flooded half of the hall: dark water mirroring the wall, broken by slow ripples.
+    shadeArea(hi, QRectF(0, kWaterLine, 320, H - kWaterLine), [&](float x, float y, QRgb& px) {
+        if (x >= quayX(y)) return;
+        const float dy = y - kWaterLine;
+        const float wob = perlin(x * 0.03f, y * 0.22f, 91) + 0.5f * perlin(x * 0.09f, y * 0.5f, 92);
+        const float my = kWaterLine - dy * 0.95f - 0.5f;
+        const float mx = x + wob * (1.0f + dy * 0.03f);
+        float rr = 0, rg = 0, rb = 0;
+        if (my > 0) {
+            const int sx = std::clamp(int(mx * kSuper), 0, src.width() - 1), sy = std::clamp(int(my * kSuper), 0, src.height() - 1);
+            const QRgb s = src.pixel(sx, sy);
+            rr = qRed(s) / 255.0f, rg = qGreen(s) / 255.0f, rb = qBlue(s) / 255.0f;
+        }
+        const float refl = 0.62f * std::exp(-dy / 160) * (0.8f + 0.35f * wob);
+        const float crest = smoothstep(0.25f, 0.6f, perlin(x * 0.05f, y * 0.34f, 93));
+        const float depth = 1.0f - 0.35f * smoothstep(0, 190, dy);
+        float r = 0.025f + rr * refl + crest * 0.02f, g = 0.055f + rg * refl + crest * 0.035f,
+              b = 0.065f + rb * refl + crest * 0.035f;
+        px = toRgb(r * depth, g * depth, b * depth);
+    });
+}
+
+void paintQuay(QPainter& p, const Lighting& L) {
+    // The landing's edge drops to the water in a face of dressed stone.
+    const int n = 10;
+    for (int i = 0; i < n; ++i) {
+        const float y0 = kFloorLine + (H + 10 - kFloorLine) * i / n, y1 = kFloorLine + (H + 10 - kFloorLine) * (i + 1) / n;
+        QPainterPath face;
+        face.moveTo(quayX(y0), y0);
+        face.lineTo(quayX(y1), y1);
+        face.lineTo(quayX(y1), y1 + quayFace(y1));
+        face.lineTo(quayX(y0), y0 + quayFace(y0));
+        face.closeSubpath();
+        shadeShape(p, face, QColor(88 + (i % 2) * 6, 84 + (i % 2) * 5, 76), L, 0.0f);
+        p.setPen(QPen(QColor(16, 14, 12, 200), 0.6));
+        p.drawLine(QPointF(quayX(y0), y0), QPointF(quayX(y0), y0 + quayFace(y0)));
+        p.setPen(Qt::NoPen);
+    }
+    // Coping edge catches the light; slime at the waterline.
+    p.setPen(QPen(QColor(150, 130, 100, 150), 0.9));
+    p.drawLine(QPointF(quayX(kFloorLine), kFloorLine), QPointF(quayX(H + 10), H + 10));
+    QPainterPath slime;
+    slime.moveTo(quayX(kFloorLine), kFloorLine + quayFace(kFloorLine) - 1.5);
+    slime.lineTo(quayX(H + 10), H + 10 + quayFace(H + 10) - 3);
+    p.setPen(QPen(QColor(30, 52, 34, 200), 2.2));
+    p.drawPath(slime);
+}
+
+// Everything that does not move.
+QImage paintPlate() {
+    const Lighting L = hallLights();
+    QImage hi = makeCanvas(W * kSuper, H * kSuper, QColor(10, 10, 12));
+    StoneStyle wall;
+    wall.brickW = 46, wall.brickH = 22, wall.seed = 505, wall.stone = QColor(88, 86, 78), wall.mortarColour = QColor(16, 17, 15);
+    wall.variation = 0.18f;
+    paintStoneWall(hi, kSuper, QRectF(0, 0, W, kWaterLine + 1), wall, L);
+    paintWallStains(hi);
+    StoneStyle floor = wall;
+    floor.brickW = 40, floor.brickH = 18, floor.seed = 506, floor.stone = QColor(80, 76, 68);
+    paintFloor(hi, kSuper, QRectF(0, kFloorLine, W, H - kFloorLine), 110, 390, floor, L);
+    paintNiche(hi, L);
+    {
+        QPainter p(&hi);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(kSuper, kSuper);
+        // Vault ribs springing from the wall head, fading into the dark overhead.
+        for (int i = 0; i < 3; ++i) {
+            const float cx = 86 + i * 170;
+            QPainterPath rib;
+            rib.addEllipse(QPointF(cx, 40), 96, 40);
+            QPainterPath inner;
+            inner.addEllipse(QPointF(cx, 40), 88, 34);
+            QPainterPath cut;
+            cut.addRect(QRectF(cx - 100, -10, 200, 50));
+            shadeShape(p, rib.subtracted(inner).intersected(cut), QColor(70, 68, 62), L, 0.6f, 1.0f);
+        }
+        paintCulvertAndFlume(p, L);
+        drawWallTorch(p, kTorchL, 1.0f, 0.2f, 511);
+        drawWallTorch(p, kTorchR, 1.0f, 0.7f, 512);
+    }
+    // The landing: mask the floor away where the pool is.
+    const QImage before = hi.copy();
+    paintPool(hi, before);
+    {
+        QPainter p(&hi);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(kSuper, kSuper);
+        paintQuay(p, L);
+        paintPipesAndTank(p, L);
+        // Wet sheen on the landing where the trough has overflowed.
+        glow(p, QPointF(410, 352), 26, QColor(60, 70, 70), 0.2);
+        // A drain grate in the landing.
+        QPainterPath grate;
+        grate.addRoundedRect(QRectF(440, 356, 34, 12), 2, 2);
+        shadeShape(p, grate, QColor(60, 58, 62), L, 1.0f, 1.0f);
+        p.setPen(QPen(QColor(6, 6, 8), 1.6));
+        for (int i = 0; i < 6; ++i) p.drawLine(QPointF(444 + i * 5.2, 358), QPointF(444 + i * 5.2, 366));
+    }
+    paintTrough(hi, L);
+    return hi;
+}
+
+// ---- the sound --------------------------------------------------------------------------------
+Wave cisternAmbience() {
+    // Deep under stone: a low rumble of running water and machinery, a mains-like hum that beats
+    // slowly, a stream's burble, and drops falling into still water with the hall's echo.
+    constexpr int rate = 22050;
+    const int n = rate * 6;
+    const int overlap = rate * 3 / 10;
+    const int warm = rate / 2;
+    std::vector<float> s(warm + n + overlap, 0.0f);
+    Noise noise(5005);
+    Biquad rumbleLp = Biquad::lowpass(rate, 110, 0.8f), rumbleLp2 = Biquad::lowpass(rate, 160, 0.7f);
+    Biquad streamBp = Biquad::bandpass(rate, 650, 0.9f), streamHp = Biquad::highpass(rate, 300);
+    Biquad hissBp = Biquad::bandpass(rate, 2600, 0.7f);
+    Rng rng(5006);
+    // Bubbles in the stream: short rising chirps, many and faint.
+    std::vector<float> bubbles(s.size(), 0.0f);
+    for (int i = 0; i < 6 * 14 + 10; ++i) {
+        const int at = rng.irange(0, int(s.size()) - 2000);
+        const float f0 = rng.range(500, 1300), amp = rng.range(0.05f, 0.2f), dur = rng.range(0.012f, 0.03f);
+        float ph = 0;
+        for (int k = 0; k < int(dur * 4 * rate) && at + k < int(bubbles.size()); ++k) {
+            const float t = float(k) / rate;
+            ph += kTau * f0 * (1 + t / dur * 0.8f) / rate;
+            bubbles[at + k] += amp * std::sin(ph) * std::exp(-t / dur);
+        }
+    }
+    // Drops: a pitched plink with a few echoes off the vault, placed clear of the loop's joint.
+    std::vector<float> drips(s.size(), 0.0f);
+    const float dropTimes[] = {0.55f, 1.9f, 2.45f, 3.8f, 4.9f};
+    const float dropPitch[] = {1450, 1900, 1250, 1700, 2100};
+    for (int d = 0; d < 5; ++d) {
+        for (int e = 0; e < 4; ++e) {
+            const int at = warm + int((dropTimes[d] + e * 0.11f + e * e * 0.02f) * rate);
+            const float gain = (e == 0 ? 1.0f : 0.38f / e) * (d % 2 ? 1.0f : 0.8f);
+            float ph = 0;
+            for (int k = 0; k < rate / 5 && at + k < int(drips.size()); ++k) {
+                const float t = float(k) / rate;
+                const float f = dropPitch[d] * (1 + 0.5f * (1 - std::exp(-t / 0.012f)));
+                ph += kTau * f / rate;
+                const float env = (1 - std::exp(-t / 0.0008f)) * std::exp(-t / (e == 0 ? 0.035f : 0.05f));
+                drips[at + k] += gain * std::sin(ph) * env;
+            }
+        }
+    }
+    Biquad dripLp = Biquad::lowpass(rate, 4200, 0.7f);
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = float(int(i) - warm) / rate;
+        // The hum beats at 0.5 Hz: a whole number of beats in the loop.
+        const float hum = 0.5f * std::sin(kTau * 55 * t) + 0.22f * std::sin(kTau * 110.5f * t + 1) +
+                          0.12f * std::sin(kTau * 165 * t + 2);
+        const float swell = 0.8f + 0.2f * std::sin(kTau * t / 3.0f);
+        const float rumble = rumbleLp2(rumbleLp(noise.white())) * swell;
+        const float stream = streamBp(streamHp(noise.white())) * (0.75f + 0.25f * std::sin(kTau * t * 1.5f + 0.7f));
+        const float hiss = hissBp(noise.white());
+        s[i] = rumble * 3.0f + hum * 0.09f + stream * 0.5f + hiss * 0.06f + bubbles[i] * 0.5f + dripLp(drips[i]) * 0.55f;
+    }
+    std::vector<float> body(s.begin() + warm, s.end());
+    std::vector<float> loop = makeLoop(body, n, overlap);
+    normalise(loop, 0.72f);
+    return {rate, loop};
+}
+
+}  // namespace
+
+SceneArt v1Scene5() {
+    SceneArt art;
+    art.title = "5";
+    art.backgroundName = "Vorka5.BMP";
+    const QImage plate = paintPlate();
+    auto wheel = [&plate](QPainter& p, int f) { drawWheel(p, f, plate); };
+    QImage master = plate;
+    paintRest(master, kWheelRect, 0, wheel);
+    paintRest(master, kRatRect, 0, drawRatActor);
+    paintRest(master, kDripRect, kDripRest, drawDripActor);
+    art.background = downsample(master, kSuper);
+    art.actors = {Actor{"WATER WHEEL", kWheelRect, renderFrames(plate, kWheelRect, kWheelFrames, wheel)},
+                  Actor{"RAT AT THE TROUGH", kRatRect, renderFrames(plate, kRatRect, kRatFrames, drawRatActor)},
+                  Actor{"DRIP", kDripRect, renderFrames(plate, kDripRect, kDripFrames, drawDripActor)}};
+    art.files.push_back({"sc5_1.bmp", 0, 0, 4, 1, 0, {}});
+    art.files.push_back({"sc5_2.bmp", 1, 0, 9, 2, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, -1, 9, 10, -1, -1, -1, -1, -1, -1}});
+    art.files.push_back({"sc5_3.bmp", 2, 0, 12, 1, kDripRest, {}});
+    art.moments = {{{0, 0}, {1, 0}, {2, 11}}, {{0, 1}, {1, 3}, {2, 4}}, {{0, 2}, {1, 5}, {2, 5}},
+                   {{0, 3}, {1, 9}, {2, 7}}};
+    art.sounds.push_back({"sc5back", cisternAmbience()});
+    return art;
+}
+
+}  // namespace assetgen
