@@ -37,11 +37,17 @@ constexpr float kWaterLine = 192;  // the pool where it meets the back wall
 constexpr float kFloorLine = 184;  // the landing where it meets the back wall
 const QPointF kFlumeLip(154, 79);
 // Light sources.
-const QPointF kTorchL(240, 122), kTorchR(476, 172);
+const QPointF kTorchL(240, 122), kTorchR(478, 226);
+// The floor's vanishing point.
+const QPointF kVanish(300, 110);
+// A great pier stands out from the wall on the right; the trough stands against it.
+constexpr float kPierX = 368, kPierBase = 262;
+// x of the pier's far edge where its side face meets the back wall.
+constexpr float kPierBackX = kPierX - (kPierBase - kFloorLine) * (kPierX - 300) / (kPierBase - 110);
 // The trough on the landing.
 constexpr float kTroughL = 376, kTroughR = 494;
 constexpr float kTroughBackY = 264, kTroughFrontY = 290, kTroughBaseY = 331;
-constexpr float kInflowX = 398;
+constexpr float kInflowX = 400;
 const QPointF kTap(399, 336);       // where a drop hangs
 const QPointF kPuddle(399, 350.5);  // centre of the puddle under the tap
 
@@ -52,8 +58,8 @@ float quayFace(float y) { return 8 + (y - kFloorLine) * 0.05f; }
 Lighting hallLights() {
     Lighting l;
     l.ambient = QColor(13, 16, 20);
-    l.lights.push_back({kTorchL + QPointF(0, -26), QColor(255, 150, 60), 230, 1.35f});
-    l.lights.push_back({kTorchR + QPointF(0, -26), QColor(255, 150, 60), 210, 1.35f});
+    l.lights.push_back({kTorchL + QPointF(0, -26), QColor(255, 150, 60), 200, 1.45f});
+    l.lights.push_back({kTorchR + QPointF(0, -26), QColor(255, 150, 60), 170, 1.45f});
     // Pale light falls in with the water through the culvert.
     l.lights.push_back({QPointF(38, 40), QColor(110, 160, 170), 140, 0.55f});
     return l;
@@ -95,7 +101,7 @@ QPainterPath sector(QPointF c, float r0, float r1, float a0, float a1) {
     return p;
 }
 
-const QColor kWater(60, 96, 104), kWaterLight(196, 214, 210), kFoam(208, 220, 214);
+const QColor kWater(52, 88, 98), kWaterLight(196, 214, 210), kFoam(208, 220, 214);
 
 // ---- the wheel --------------------------------------------------------------------------------
 // How full a bucket is at screen angle a (0 right, pi/2 bottom): it fills under the flume at the
@@ -141,7 +147,7 @@ void drawWheel(QPainter& p, int f, const QImage& plate) {
     const float rot = f * (kTau / 8) / kWheelFrames;
     constexpr int buckets = 16, spokes = 8;
     const float step = kTau / buckets;
-    const QColor wood(120, 84, 52), darkWood(70, 48, 32), iron(88, 86, 92);
+    const QColor wood(120, 84, 52), iron(88, 86, 92);
 
     softShadow(p, kHub + QPointF(4, 6), 62, 62, 0.45);
 
@@ -158,19 +164,22 @@ void drawWheel(QPainter& p, int f, const QImage& plate) {
         float lm[3];
         const QPointF at = polar(kHub, r1, a);
         L.at(at, QPointF(0, 0), lm);
-        const QColor wc = toRgb(kWater.redF() * lm[0] * 1.3f, kWater.greenF() * lm[1] * 1.3f, kWater.blueF() * lm[2] * 1.3f);
+        const QColor wc = toRgb(0.13f * lm[0], 0.24f * lm[1], 0.3f * lm[2]);
         p.setBrush(wc);
         p.drawPath(sector(kHub, kSole, r1, a - step * 0.42f, a + step * 0.48f));
-        p.setPen(QPen(withAlpha(kWaterLight, 0.7f * fill), 0.9));
+        p.setPen(QPen(withAlpha(kWaterLight, 0.8f * fill), 0.7));
         p.setBrush(Qt::NoBrush);
-        p.drawPath(sector(kHub, r1 - 0.6f, r1, a - step * 0.3f, a + step * 0.4f));
+        p.drawPath(sector(kHub, r1 - 0.5f, r1, a - step * 0.25f, a + step * 0.35f));
+        p.setPen(Qt::NoPen);
+        p.setBrush(withAlpha(QColor(255, 235, 200), 0.8f * fill));
+        p.drawEllipse(polar(kHub, r1 - 1.2f, a + step * 0.1f), 0.55, 0.55);
         p.setPen(Qt::NoPen);
     }
     // Bucket boards, slanted so the descending side holds its water.
     for (int i = 0; i < buckets; ++i) {
         const float a = rot + i * step;
         const QPointF a0 = polar(kHub, kSole, a), a1 = polar(kHub, kRimOuter - 1, a - 0.13f);
-        shadeShape(p, capsule(a0, a1, 1.1, 1.1), darkWood, L, 0.8f, 0.6f);
+        shadeShape(p, capsule(a0, a1, 1.2, 1.2), wood, L, 1.0f, 0.6f);
     }
     // The sole and the outer shroud band with its iron tyre.
     shadeShape(p, ring(kHub, kRimInner, kSole), wood, L, 1.0f, 1.0f);
@@ -240,7 +249,7 @@ void drawWheel(QPainter& p, int f, const QImage& plate) {
         fall.moveTo(mouth);
         fall.cubicTo(mouth + QPointF(2, 3), mouth + QPointF(2.5, 6), QPointF(mouth.x() + 2.5, kWaterLine + 1));
         p.setOpacity(std::min(1.0f, spill * 1.3f));
-        drawFallingWater(p, fall, 2.4f * spill + 0.6f, phase, 30u + i);
+        drawFallingWater(p, fall, 3.2f * spill + 0.8f, phase, 30u + i);
         p.setOpacity(1.0);
     }
 
@@ -320,96 +329,140 @@ RatPose ratPose(int f) {
     return r;
 }
 
+// The rat is drawn about its own feet and set down on the rim a size larger.
+constexpr float kRatScale = 1.3f;
+const QPointF kRatLocal(434, 288), kRatAnchor(436.5, 288.6);
+QPointF ratWorld(QPointF local) { return kRatAnchor + (local - kRatLocal) * kRatScale; }
+// Where the tail goes over the front of the rim; below it the tail hangs still down the face.
+const QPointF kTailRimLocal(450.5, 289.4);
+
+void drawHangingTail(QPainter& p) {
+    const QPointF top = ratWorld(kTailRimLocal);
+    QPainterPath tail;
+    tail.moveTo(top);
+    tail.cubicTo(top + QPointF(0.8, 5), top + QPointF(0.2, 10), top + QPointF(-1.5, 17));
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 4; ++i) {
+        // Taper by stroking shorter, thinner pieces over one another.
+        QPainterPath part;
+        const int steps = 12;
+        part.moveTo(tail.pointAtPercent(0));
+        for (int k = 1; k <= steps; ++k) part.lineTo(tail.pointAtPercent((1.0 - i * 0.22) * k / steps));
+        p.setPen(QPen(i == 0 ? QColor(92, 62, 58) : QColor(150, 104, 96), 0.5 + 0.35 * (3 - i), Qt::SolidLine, Qt::RoundCap));
+        if (i == 0) p.setPen(QPen(QColor(70, 46, 44), 1.7, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(part);
+    }
+    p.restore();
+}
+
+QPointF ratNeck(const RatPose& s) { return QPointF(421.5 - 0.8 * s.dip, 279.2 + 2.6 * s.dip); }
+
 QPointF ratSnout(const RatPose& s, QPointF* neckOut = nullptr, float* angleOut = nullptr) {
-    const QPointF shoulder(424, 279.5f + 2.5f * s.dip);
-    const QPointF neck = shoulder + QPointF(-4.5, -1.5);
-    const float a = (-16 + 44 * s.dip + 3 * s.sniff) * kPi / 180;  // head pitch, + tips the snout down
+    const QPointF neck = ratNeck(s);
+    const float a = (-14 + 29 * s.dip + 4 * s.sniff) * kPi / 180;  // head pitch, + tips the snout down
     if (neckOut) *neckOut = neck;
     if (angleOut) *angleOut = a;
-    return neck + QPointF(-std::cos(a), std::sin(a)) * 15.5;
+    return neck + QPointF(-std::cos(a), std::sin(a)) * 16.5;
 }
 
 void drawRat(QPainter& p, const RatPose& s) {
-    const Lighting L = hallLights();
-    const QColor fur(96, 80, 70), belly(130, 112, 98), skin(176, 122, 112);
-    const QPointF shoulder(424, 279.5f + 2.5f * s.dip);
-    const QPointF haunch(440, 280.5f + 0.4f * s.dip);
+    p.save();
+    p.translate(kRatAnchor);
+    p.scale(kRatScale, kRatScale);
+    p.translate(-kRatLocal);
+    Lighting L = hallLights();
+    // Cold light thrown up off the water in the trough fills the side away from the torch.
+    L.lights.push_back({QPointF(409, 284), QColor(170, 160, 145), 34, 1.2f});
+    const QColor fur(112, 96, 82), belly(140, 122, 106), skin(182, 128, 118);
     QPointF neck;
     float a = 0;
     const QPointF snout = ratSnout(s, &neck, &a);
     const QPointF dir(-std::cos(a), std::sin(a)), up(-std::sin(a), -std::cos(a));
+    const float br = 0.7f * s.breathe, d = s.dip;
 
-    softShadow(p, QPointF(434, 288.5), 16, 2.2, 0.7);
-    // Tail: along the rim behind the rat, the tip lifting and swaying.
+    softShadow(p, QPointF(436, 288.6), 17, 2.0, 0.75);
+    // Tail: from the rump over the edge of the rim, flicking a little where it leaves the body.
     {
-        const QPointF pts[] = {haunch + QPointF(8, 2), QPointF(452, 286.5), QPointF(457.5, 287.2),
-                               QPointF(460.3, 285.5 - 0.6 * s.tail), QPointF(460.5 + 0.4 * s.tail, 281.5 - 1.4 * s.tail)};
-        for (int i = 0; i + 1 < 5; ++i)
-            shadeShape(p, capsule(pts[i], pts[i + 1], 1.7 - 0.33 * i, 1.7 - 0.33 * (i + 1)), skin, L, 0.6f, 0.5f);
+        const QPointF root(449.5, 283.5);
+        QPainterPath t;
+        t.moveTo(root);
+        t.cubicTo(root + QPointF(1.5 + 0.6 * s.tail, 1.2 - 0.8 * s.tail), kTailRimLocal + QPointF(-0.6, -2.5),
+                  kTailRimLocal);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(70, 46, 44), 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(t);
+        p.setPen(QPen(QColor(150, 104, 96), 0.75, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(t);
     }
-    // Hind leg and foot.
-    shadeShape(p, capsule(haunch + QPointF(3, 4), QPointF(446, 287.2), 2.6, 1.4), scaled(fur, 0.85f), L, 0.5f, 0.6f);
+    // Hind foot, long and pale, under the haunch.
     QPainterPath hindFoot;
-    hindFoot.addEllipse(QPointF(444.5, 287.8), 3.6, 1.1);
+    hindFoot.addEllipse(QPointF(444.5, 288.0), 4.0, 1.1);
     shadeShape(p, hindFoot, skin, L, 0.5f, 0.5f);
-    // Body: haunch, barrel and shoulders in one rounded mass.
+    // Body: a low arched back rising to a round rump, the chest dropping as it drinks.
+    const QPointF neckTop = neck + QPointF(2.0, -5.2), neckLow = neck + QPointF(0.5, 5.0);
     QPainterPath body;
-    body.setFillRule(Qt::WindingFill);
-    const float br = 0.6f * s.breathe;
-    body.addEllipse(haunch, 10 + br * 0.5, 8.6 + br);
-    body.addEllipse((shoulder + haunch) / 2 + QPointF(0, -1.8), 11, 7.6 + br);
-    body.addEllipse(shoulder, 7, 6.4 + br * 0.5);
-    body = body.simplified();
-    shadeShape(p, body, fur, L, 1.0f, 1.4f);
-    // Paler belly, fur strokes over the back.
+    body.moveTo(neckTop);
+    body.cubicTo(QPointF(429, 271.5 - br + 1.5 * d), QPointF(437, 268.0 - br), QPointF(445, 269.0 - br * 0.5));
+    body.cubicTo(QPointF(452, 270.5), QPointF(454.5, 283), QPointF(447, 287.6));
+    body.cubicTo(QPointF(438, 288.6), QPointF(430, 288.4), QPointF(425, 286.5 + 0.5 * d));
+    body.cubicTo(QPointF(422.5, 285.5 + d), neckLow + QPointF(2, 1), neckLow);
+    body.closeSubpath();
+    shadeShape(p, body, fur, L, 1.0f, 1.2f);
     p.save();
     p.setClipPath(body, Qt::IntersectClip);
+    // Haunch, a soft belly, and fur laid back along the body.
+    p.setPen(QPen(QColor(40, 30, 26, 110), 0.7));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(437, 272, 16, 15), 60 * 16, 150 * 16);
     p.setPen(Qt::NoPen);
-    p.setBrush(withAlpha(belly, 0.55f));
-    p.drawEllipse(QPointF((shoulder.x() + haunch.x()) / 2, haunch.y() + 6.5), 13, 3.6);
+    p.setBrush(withAlpha(belly, 0.35f));
+    p.drawEllipse(QPointF(434, 289.5), 12, 3.6);
     Rng r(51);
-    for (int i = 0; i < 40; ++i) {
-        const float t = r.unit();
-        const QPointF base = lerpp(shoulder, haunch, t) + QPointF(r.range(-6, 8), r.range(-8.5f, 3));
-        const QPointF tip = base + QPointF(r.range(1.5f, 3.0f), r.range(-0.6f, 0.9f));
-        const bool light = r.unit() < 0.45f;
-        p.setPen(QPen(light ? QColor(150, 128, 110, 110) : QColor(40, 30, 26, 120), 0.5));
+    for (int i = 0; i < 70; ++i) {
+        const QPointF base(r.range(420, 453), r.range(266, 287));
+        const QPointF tip = base + QPointF(r.range(1.6f, 2.8f), r.range(0.1f, 0.6f));
+        const bool light = r.unit() < 0.5f;
+        p.setPen(QPen(light ? QColor(160, 136, 112, 70) : QColor(36, 28, 24, 80), 0.4));
         p.drawLine(base, tip);
     }
     p.restore();
     // Front leg and paw on the rim.
-    const QPointF paw(shoulder.x() - 3.5 - 1.5 * s.dip, 287.6);
-    shadeShape(p, capsule(shoulder + QPointF(-1, 3), paw, 2.2, 1.2), scaled(fur, 0.9f), L, 0.5f, 0.6f);
+    const QPointF paw(420.5 - 1.2 * d, 287.8);
+    shadeShape(p, capsule(QPointF(424, 282.5 + d), paw, 2.1, 1.2), scaled(fur, 0.9f), L, 0.5f, 0.6f);
     QPainterPath pawPath;
-    pawPath.addEllipse(paw + QPointF(-0.8, 0.2), 1.8, 0.9);
+    pawPath.addEllipse(paw + QPointF(-0.9, 0.2), 1.9, 0.9);
     shadeShape(p, pawPath, skin, L, 0.5f, 0.5f);
-    // Head: a wedge from the neck to the snout.
-    QPainterPath head = capsule(neck + dir * 2.5, snout - dir * 0.8, 5.6, 1.5);
-    shadeShape(p, head, fur, L, 1.0f, 1.1f);
-    // Ear, flicking back once while it looks round.
-    const QPointF earAt = neck + dir * 3.2 + up * (5.0 + 0.4 * s.ear) - dir * s.ear * 1.5;
+    // Head: a long wedge from the neck to the snout, the ear behind the eye.
+    const QPointF earAt = neck + dir * (2.6 - 1.2 * s.ear) + up * 4.6;
     QPainterPath ear;
-    ear.addEllipse(earAt, 3.1, 3.4);
-    shadeShape(p, ear, scaled(skin, 0.85f), L, 0.8f, 0.8f);
+    ear.addEllipse(earAt, 3.0, 3.4);
+    shadeShape(p, ear, scaled(skin, 0.8f), L, 0.8f, 0.8f);
+    QPainterPath nape;
+    nape.addEllipse(neck + QPointF(2.5, 0.2), 5.6, 5.4);
+    shadeShape(p, nape, fur, L, 0.6f, 0.8f);
+    QPainterPath head = capsule(neck + dir * 1.5, snout - dir * 0.8, 6.2, 1.7);
+    shadeShape(p, head, fur, L, 1.0f, 1.0f);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(70, 40, 40, 160));
-    p.drawEllipse(earAt + QPointF(0.5, 0.6), 1.6, 1.9);
+    p.setBrush(QColor(90, 50, 50, 170));
+    p.drawEllipse(earAt + dir * 0.5 + up * 0.3, 1.8, 2.2);
     // Eye with a point of torchlight in it.
-    const QPointF eye = neck + dir * 7.8 + up * 2.0;
+    const QPointF eye = neck + dir * 7.0 + up * 2.0;
     p.setBrush(QColor(8, 6, 6));
-    p.drawEllipse(eye, 1.35, 1.2);
-    p.setBrush(QColor(255, 225, 180));
-    p.drawEllipse(eye + QPointF(0.45, -0.4), 0.45, 0.45);
+    p.drawEllipse(eye, 1.6, 1.4);
+    p.setBrush(QColor(255, 232, 190));
+    p.drawEllipse(eye + QPointF(0.5, -0.5), 0.6, 0.6);
     // Nose and whiskers.
-    p.setBrush(QColor(200, 120, 120));
-    p.drawEllipse(snout + up * 0.3, 1.1, 1.0);
+    p.setBrush(QColor(205, 125, 122));
+    p.drawEllipse(snout + up * 0.2, 1.2, 1.05);
     for (int k = -1; k <= 1; ++k) {
-        const float wa = a + k * 0.28f + 0.1f * s.sniff;
+        const float wa = a + k * 0.3f + 0.12f * s.sniff;
         const QPointF wd(-std::cos(wa), std::sin(wa));
-        p.setPen(QPen(QColor(200, 190, 170, 110), 0.35));
-        const QPointF root = snout - dir * 2.0 + up * 0.4;
-        p.drawLine(root, root + wd * 6.5 + up * (k * 1.2f));
+        p.setPen(QPen(QColor(210, 200, 180, 80), 0.3));
+        const QPointF root = snout - dir * 2.2 + up * 0.4;
+        p.drawLine(root, root + wd * 7.0 + up * (k * 1.3f));
     }
+    p.restore();
 }
 
 void drawRatActor(QPainter& p, int f) {
@@ -423,15 +476,15 @@ void drawRatActor(QPainter& p, int f) {
         const float u = std::fmod(phase * 2 + k / 3.0f, 1.0f);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(withAlpha(QColor(210, 190, 160), 0.42f * (1 - u)), 0.6));
-        p.drawEllipse(inflow, 2.5 + 13 * u, (2.5 + 13 * u) * 0.32);
+        p.drawEllipse(inflow, 2.0 + 6.5 * u, (2.0 + 6.5 * u) * 0.34);
     }
     // Rings where the rat laps.
     for (int c : {3, 5, 7}) {
         const int age = f - c;
         if (age < 0 || age > 3) continue;
-        const QPointF at = ratSnout(ratPose(c)) + QPointF(0, -0.8);
+        const QPointF at = ratWorld(ratSnout(ratPose(c))) + QPointF(-1, -1.2);
         p.setPen(QPen(withAlpha(QColor(220, 200, 170), 0.5f - 0.12f * age), 0.55));
-        p.drawEllipse(at, 2.0 + 2.6 * age, (2.0 + 2.6 * age) * 0.32);
+        p.drawEllipse(at, 2.0 + 2.2 * age, (2.0 + 2.2 * age) * 0.34);
     }
     p.restore();
     // The inflow itself, splashing where it meets the surface.
@@ -445,6 +498,7 @@ void drawRatActor(QPainter& p, int f) {
         p.setBrush(withAlpha(kFoam, r.range(0.3f, 0.7f)));
         p.drawEllipse(inflow + QPointF(r.range(-3.5f, 3.5f), r.range(-1.2f, 0.8f)), 0.7, 0.45);
     }
+    drawHangingTail(p);
     drawRat(p, s);
 }
 
@@ -526,20 +580,20 @@ void drawDripActor(QPainter& p, int f) {
 }
 
 // ---- the hall ---------------------------------------------------------------------------------
-void paintWallStains(QImage& hi) {
+void paintWallStains(QImage& hi, QRectF area, float base) {
     // Damp: green-black streaks running down from the culvert, the pipe joints and the waterline.
-    shadeArea(hi, QRectF(0, 0, W, kWaterLine), [](float x, float y, QRgb& px) {
+    shadeArea(hi, area, [base](float x, float y, QRgb& px) {
         const float streak = fbm(x * 0.22f, y * 0.012f, 3, 61);
         const float under = std::max({smoothstep(90, 30, std::fabs(x - 40)) * smoothstep(60, 110, y),
-                                      smoothstep(12, 3, std::fabs(x - 398)) * smoothstep(105, 140, y) * 0.7f,
-                                      smoothstep(120, 190, y) * 0.8f});
+                                      smoothstep(12, 3, std::fabs(x - kInflowX)) * smoothstep(225, 245, y) * 0.7f,
+                                      smoothstep(base - 70, base, y) * 0.8f});
         const float wet = smoothstep(0.45f, 0.75f, streak) * under;
-        const float moss = smoothstep(0.55f, 0.8f, fbm(x * 0.09f, y * 0.09f, 4, 62)) * smoothstep(150, 190, y);
+        const float moss = smoothstep(0.55f, 0.8f, fbm(x * 0.09f, y * 0.09f, 4, 62)) * smoothstep(base - 40, base, y);
         float r = qRed(px) / 255.0f, g = qGreen(px) / 255.0f, b = qBlue(px) / 255.0f;
         r *= 1 - 0.45f * wet, g *= 1 - 0.32f * wet, b *= 1 - 0.38f * wet;
         r = lerpf(r, r * 0.55f, moss), g = lerpf(g, g * 0.95f + 0.02f, moss), b = lerpf(b, b * 0.5f, moss);
         // The ceiling vault draws the top of the wall into shadow.
-        const float shade = 0.35f + 0.65f * smoothstep(0, 60, y);
+        const float shade = 0.3f + 0.7f * smoothstep(0, 70, y);
         px = toRgb(r * shade, g * shade, b * shade);
     });
 }
@@ -695,18 +749,19 @@ void paintPipesAndTank(QPainter& p, const Lighting& L) {
     // The main from the pump behind the wall into the tank.
     pipe(QPointF(226, 176), QPointF(264, 176), 4.5);
     flange(QPointF(244, 176), false);
-    // The riser from the dome, along the wall, and down to the trough.
-    pipe(QPointF(289, 100), QPointF(289, 108), 4.0);
-    pipe(QPointF(289, 100), QPointF(kInflowX, 100), 3.6);
-    pipe(QPointF(kInflowX, 100), QPointF(kInflowX, 246), 3.6);
-    for (float x : {330.0f, 372.0f}) flange(QPointF(x, 100), false);
-    for (float y : {150.0f, 212.0f}) flange(QPointF(kInflowX, y), true);
+    // The riser from the dome runs along the wall into the pier; the trough's feed comes out of
+    // the pier's face.
+    pipe(QPointF(289, 98), QPointF(289, 108), 4.0);
+    pipe(QPointF(289, 98), QPointF(kPierBackX, 98), 3.6);
+    flange(QPointF(kPierBackX - 1.5, 98), false);
     QPainterPath elbow;
-    elbow.addEllipse(QPointF(kInflowX, 100), 5.2, 5.2);
+    elbow.addEllipse(QPointF(289, 98), 5.2, 5.2);
     shadeShape(p, elbow, scaled(iron, 1.1f), L, 1.0f, 1.0f);
-    elbow = QPainterPath();
-    elbow.addEllipse(QPointF(289, 100), 5.2, 5.2);
-    shadeShape(p, elbow, scaled(iron, 1.1f), L, 1.0f, 1.0f);
+    QPainterPath plate;
+    plate.addRoundedRect(QRectF(kInflowX - 8, 206, 16, 8), 1.5, 1.5);
+    shadeShape(p, plate, scaled(iron, 0.9f), L, 1.0f, 1.0f);
+    pipe(QPointF(kInflowX, 212), QPointF(kInflowX, 246), 3.6);
+    flange(QPointF(kInflowX, 228), true);
     // The spout bends out over the trough.
     QPainterPath spout;
     spout.addRoundedRect(QRectF(kInflowX - 4.6, 244, 9.2, 11), 2.5, 2.5);
@@ -717,9 +772,9 @@ void paintPipesAndTank(QPainter& p, const Lighting& L) {
     // Valve wheel on the riser.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(120, 40, 30), 1.4));
-    p.drawEllipse(QPointF(350, 100), 7, 7);
-    p.drawLine(QPointF(343, 100), QPointF(357, 100));
-    p.drawLine(QPointF(350, 93), QPointF(350, 107));
+    p.drawEllipse(QPointF(314, 98), 6, 6);
+    p.drawLine(QPointF(308, 98), QPointF(320, 98));
+    p.drawLine(QPointF(314, 92), QPointF(314, 104));
 }
 
 void paintTrough(QImage& hi, const Lighting& L) {
@@ -754,8 +809,7 @@ void paintTrough(QImage& hi, const Lighting& L) {
     p.save();
     p.setClipPath(troughWater());
     glow(p, QPointF(kTorchR.x() - 8, 278), 26, QColor(255, 150, 70), 0.35);
-    p.setPen(QPen(QColor(230, 200, 150, 60), 0.6));
-    for (int i = 0; i < 6; ++i) p.drawLine(QPointF(455 + i * 2.5, 270 + i * 2.6), QPointF(470 + i * 2.0, 270 + i * 2.6));
+    glow(p, QPointF(kTorchR.x() - 6, 272), 10, QColor(255, 190, 110), 0.3);
     p.restore();
     // The front lip catches the light.
     p.setPen(QPen(QColor(170, 150, 120, 140), 0.8));
@@ -793,7 +847,9 @@ void paintTrough(QImage& hi, const Lighting& L) {
 }
 
 void paintPool(QImage& hi, const QImage& src) {
-    // The flooded half of the hall: dark water mirroring the wall, broken by slow ripples.
+    // The flooded half of the hall: dark water mirroring the wall and the torch, broken by slow
+    // ripples, with foam from the wheel drifting toward us.
+    const QPointF torchImage(kTorchL.x(), 2 * kWaterLine - (kTorchL.y() - 30));
     shadeArea(hi, QRectF(0, kWaterLine, 320, H - kWaterLine), [&](float x, float y, QRgb& px) {
         if (x >= quayX(y)) return;
         const float dy = y - kWaterLine;
@@ -806,11 +862,22 @@ void paintPool(QImage& hi, const QImage& src) {
             const QRgb s = src.pixel(sx, sy);
             rr = qRed(s) / 255.0f, rg = qGreen(s) / 255.0f, rb = qBlue(s) / 255.0f;
         }
-        const float refl = 0.62f * std::exp(-dy / 160) * (0.8f + 0.35f * wob);
+        const float band = 0.6f + 0.4f * std::sin(y * 1.3f + wob * 4.0f);
+        const float refl = 0.8f * std::exp(-dy / 220) * (0.75f + 0.35f * wob) * band;
         const float crest = smoothstep(0.25f, 0.6f, perlin(x * 0.05f, y * 0.34f, 93));
-        const float depth = 1.0f - 0.35f * smoothstep(0, 190, dy);
-        float r = 0.025f + rr * refl + crest * 0.02f, g = 0.055f + rg * refl + crest * 0.035f,
-              b = 0.065f + rb * refl + crest * 0.035f;
+        const float depth = 1.0f - 0.3f * smoothstep(0, 190, dy);
+        // The torch's broken streak.
+        const float sx = (x - torchImage.x() - wob * 3.0f) / (2.5f + dy * 0.02f);
+        const float sy = (y - torchImage.y()) / 55.0f;
+        const float streak = std::exp(-sx * sx - sy * sy) * smoothstep(0.2f, 0.9f, band) * 0.9f;
+        // Foam lines from the wheel, drawn out by the current.
+        const float fx = x - 150 + dy * 0.45f;
+        const float foamBand = std::exp(-(fx * fx) / (900.0f + dy * 30));
+        const float foam = smoothstep(0.55f, 0.8f, fbm(x * 0.12f + dy * 0.05f, y * 0.5f, 3, 94)) * foamBand *
+                           std::exp(-dy / 90) * 0.5f;
+        float r = 0.028f + rr * refl + crest * 0.025f + streak * 0.9f + foam * 0.5f;
+        float g = 0.06f + rg * refl + crest * 0.04f + streak * 0.5f + foam * 0.58f;
+        float b = 0.072f + rb * refl + crest * 0.04f + streak * 0.2f + foam * 0.58f;
         px = toRgb(r * depth, g * depth, b * depth);
     });
 }
@@ -841,39 +908,105 @@ void paintQuay(QPainter& p, const Lighting& L) {
     p.drawPath(slime);
 }
 
+void paintLanding(QImage& hi, const Lighting& L) {
+    // Square flagstones laid in perspective toward the vanishing point, worn and damp, with the
+    // torches' light lying on them in long wet streaks.
+    shadeArea(hi, QRectF(0, kFloorLine, W, H - kFloorLine), [&](float x, float y, QRgb& px) {
+        const float depth = y - float(kVanish.y());
+        const float X = (x - float(kVanish.x())) / depth * 60.0f, Z = 30000.0f / depth;  // ground plane
+        const float tile = 42;
+        const int row = int(std::floor(Z / tile));
+        const float Xs = X + (row & 1) * tile * 0.5f;
+        const int col = int(std::floor(Xs / tile));
+        const float lu = Xs - col * tile, lv = Z - row * tile;
+        const float edge = std::min({lu, tile - lu, lv, tile - lv});
+        const float jag = (valueNoise(X * 0.3f, Z * 0.3f, 601) - 0.5f) * 1.2f;
+        const float pxWorld = depth / 60.0f;  // design px per ground unit across
+        const float joint = 1 - smoothstep(0.6f, 1.6f + 0.6f / pxWorld, edge + jag);
+        const float var = (hashUnit(row, col, 602) - 0.5f) * 0.36f;
+        const float tex = fbm(X * 0.08f, Z * 0.08f, 4, 603) - 0.5f;
+        const float wear = smoothstep(0.55f, 0.8f, fbm(X * 0.03f, Z * 0.03f, 3, 604));
+        float lm[3];
+        L.at(QPointF(x, y), QPointF(0, 0), lm);
+        const float tone = (1 + var) * (1 + tex * 0.55f) * (1 - 0.25f * wear) * (1 - 0.82f * joint);
+        const float grit = 0.92f + 0.16f * hashUnit(int(x * 2), int(y * 2), 605);
+        const float fade = 0.6f + 0.4f * smoothstep(kFloorLine, kFloorLine + 140, y);
+        // Damp sheen: the torches mirrored faintly in the wet stone below them.
+        float sheen = 0;
+        for (const QPointF t : {kTorchL, kTorchR}) {
+            const float dx = (x - float(t.x())) / (6 + (y - kFloorLine) * 0.08f);
+            sheen += std::exp(-dx * dx) * smoothstep(t.y() + 40, t.y() + 90, y) * std::exp(-(y - t.y()) / 160) * 0.35f;
+        }
+        sheen *= (1 - joint) * (0.6f + 0.8f * wear);
+        const float k = tone * grit * fade;
+        px = toRgb(0.29f * k * lm[0] + sheen * 0.9f, 0.29f * k * lm[1] + sheen * 0.55f, 0.275f * k * lm[2] + sheen * 0.3f);
+    });
+}
+
+void paintPier(QImage& hi, const Lighting& L, const StoneStyle& wall) {
+    // Front face, then the side face turned toward the vanishing point, in its own shade.
+    // It stands nearer than the wall behind it, so its courses are larger.
+    StoneStyle front = wall;
+    front.seed = 507;
+    front.brickW = wall.brickW * 1.5f, front.brickH = wall.brickH * 1.5f, front.mortar = wall.mortar * 1.4f;
+    paintStoneWall(hi, kSuper, QRectF(kPierX, 0, W - kPierX, kPierBase), front, L);
+    const QImage keep = hi.copy();
+    StoneStyle side = wall;
+    side.seed = 508;
+    side.brickW = 24;
+    paintStoneWall(hi, kSuper, QRectF(kPierBackX, 0, kPierX - kPierBackX, kPierBase), side, L);
+    shadeArea(hi, QRectF(kPierBackX, 0, kPierX - kPierBackX + 1, kPierBase), [&](float x, float y, QRgb& px) {
+        const float edgeY = kFloorLine + (x - kPierBackX) / (kPierX - kPierBackX) * (kPierBase - kFloorLine);
+        if (y > edgeY) {
+            px = keep.pixel(int(x * kSuper), int(y * kSuper));
+            return;
+        }
+        const float k = 0.38f + 0.2f * smoothstep(0, kPierBase, y);
+        px = qRgb(std::max(1, int(qRed(px) * k)), std::max(1, int(qGreen(px) * k)), std::max(1, int(qBlue(px) * k)));
+    });
+    paintWallStains(hi, QRectF(kPierBackX, 0, W - kPierBackX, kPierBase), kPierBase);
+    QPainter p(&hi);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(kSuper, kSuper);
+    // The pier's corner catches the light; where it meets the floor, a deep contact shadow.
+    p.setPen(QPen(QColor(160, 130, 100, 120), 0.9));
+    p.drawLine(QPointF(kPierX, 0), QPointF(kPierX, kPierBase));
+    QLinearGradient foot(0, kPierBase, 0, kPierBase + 8);
+    foot.setColorAt(0, QColor(5, 5, 6, 200));
+    foot.setColorAt(1, QColor(5, 5, 6, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(foot);
+    p.drawRect(QRectF(kPierX, kPierBase, W - kPierX, 8));
+    QPainterPath sideFoot;
+    sideFoot.moveTo(kPierBackX, kFloorLine);
+    sideFoot.lineTo(kPierX, kPierBase);
+    sideFoot.lineTo(kPierX - 8, kPierBase + 4);
+    sideFoot.lineTo(kPierBackX - 6, kFloorLine + 2);
+    sideFoot.closeSubpath();
+    p.setBrush(QColor(5, 5, 6, 120));
+    p.drawPath(sideFoot);
+}
+
 // Everything that does not move.
 QImage paintPlate() {
     const Lighting L = hallLights();
     QImage hi = makeCanvas(W * kSuper, H * kSuper, QColor(10, 10, 12));
     StoneStyle wall;
-    wall.brickW = 46, wall.brickH = 22, wall.seed = 505, wall.stone = QColor(88, 86, 78), wall.mortarColour = QColor(16, 17, 15);
-    wall.variation = 0.18f;
+    wall.brickW = 60, wall.brickH = 28, wall.seed = 505, wall.stone = QColor(80, 82, 78), wall.mortarColour = QColor(24, 25, 23);
+    wall.variation = 0.2f, wall.mortar = 1.4f, wall.rough = 0.42f;
     paintStoneWall(hi, kSuper, QRectF(0, 0, W, kWaterLine + 1), wall, L);
-    paintWallStains(hi);
-    StoneStyle floor = wall;
-    floor.brickW = 40, floor.brickH = 18, floor.seed = 506, floor.stone = QColor(80, 76, 68);
-    paintFloor(hi, kSuper, QRectF(0, kFloorLine, W, H - kFloorLine), 110, 390, floor, L);
+    paintWallStains(hi, QRectF(0, 0, W, kWaterLine), kWaterLine);
+    paintLanding(hi, L);
     paintNiche(hi, L);
+    paintPier(hi, L, wall);
     {
         QPainter p(&hi);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(kSuper, kSuper);
-        // Vault ribs springing from the wall head, fading into the dark overhead.
-        for (int i = 0; i < 3; ++i) {
-            const float cx = 86 + i * 170;
-            QPainterPath rib;
-            rib.addEllipse(QPointF(cx, 40), 96, 40);
-            QPainterPath inner;
-            inner.addEllipse(QPointF(cx, 40), 88, 34);
-            QPainterPath cut;
-            cut.addRect(QRectF(cx - 100, -10, 200, 50));
-            shadeShape(p, rib.subtracted(inner).intersected(cut), QColor(70, 68, 62), L, 0.6f, 1.0f);
-        }
         paintCulvertAndFlume(p, L);
         drawWallTorch(p, kTorchL, 1.0f, 0.2f, 511);
         drawWallTorch(p, kTorchR, 1.0f, 0.7f, 512);
     }
-    // The landing: mask the floor away where the pool is.
     const QImage before = hi.copy();
     paintPool(hi, before);
     {
@@ -892,6 +1025,14 @@ QImage paintPlate() {
         for (int i = 0; i < 6; ++i) p.drawLine(QPointF(444 + i * 5.2, 358), QPointF(444 + i * 5.2, 366));
     }
     paintTrough(hi, L);
+    {
+        // The rat's tail hangs down the trough's face below its rectangle.
+        QPainter p(&hi);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(kSuper, kSuper);
+        p.setClipRect(QRectF(kRatRect.x, kRatRect.y + kRatRect.h, kRatRect.w, 40));
+        drawHangingTail(p);
+    }
     return hi;
 }
 
