@@ -147,7 +147,7 @@ void drawWheel(QPainter& p, int f, const QImage& plate) {
     const float rot = f * (kTau / 8) / kWheelFrames;
     constexpr int buckets = 16, spokes = 8;
     const float step = kTau / buckets;
-    const QColor wood(120, 84, 52), iron(88, 86, 92);
+    const QColor wood(136, 94, 56), iron(88, 86, 92);
 
     softShadow(p, kHub + QPointF(4, 6), 62, 62, 0.45);
 
@@ -832,10 +832,19 @@ void paintTrough(QImage& hi, const Lighting& L) {
     p.setBrush(QColor(30, 22, 14));
     p.drawEllipse(QPointF(kTap.x(), kTap.y() - 0.3), 1.3, 0.5);
     // The puddle the drops fall into, and a green stain where it runs off.
+    QPainterPath runoff;
+    runoff.moveTo(kPuddle + QPointF(6, 1));
+    runoff.cubicTo(kPuddle + QPointF(20, 4), QPointF(432, 356), QPointF(446, 361));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(16, 22, 22, 70), 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(runoff);
+    p.setPen(QPen(QColor(16, 22, 22, 70), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(runoff);
     QRadialGradient pg(kPuddle, 12);
-    pg.setColorAt(0, QColor(30, 40, 40));
-    pg.setColorAt(0.7, QColor(22, 30, 30));
+    pg.setColorAt(0, QColor(44, 54, 54));
+    pg.setColorAt(0.75, QColor(30, 38, 38));
     pg.setColorAt(1, QColor(20, 26, 26, 0));
+    p.setPen(Qt::NoPen);
     p.save();
     p.translate(kPuddle);
     p.scale(1.0, 0.3);
@@ -844,6 +853,50 @@ void paintTrough(QImage& hi, const Lighting& L) {
     p.drawEllipse(kPuddle, 12, 12);
     p.restore();
     glow(p, kPuddle + QPointF(3, -0.5), 4, QColor(255, 160, 80), 0.3);
+    // Moss creeping up the trough's face where it stays wet.
+    Rng r(808);
+    for (int i = 0; i < 60; ++i) {
+        const float x = r.range(kTroughL + 2, kTroughR - 2);
+        const float h = r.range(1, 7) * (0.4f + 0.6f * std::exp(-std::fabs(x - float(kTap.x())) / 30));
+        p.setPen(QPen(QColor(40 + r.irange(0, 20), 60 + r.irange(0, 24), 34, 150), r.range(0.6f, 1.4f)));
+        p.drawLine(QPointF(x, kTroughBaseY - 0.5), QPointF(x + r.range(-1, 1), kTroughBaseY - h));
+    }
+}
+
+void paintBucket(QPainter& p, const Lighting& L, QPointF base) {
+    // A stave bucket left by the trough, a rope through its ears.
+    softShadow(p, base + QPointF(2, 1), 14, 3, 0.7);
+    QPainterPath body;
+    body.moveTo(base + QPointF(-10, -19));
+    body.lineTo(base + QPointF(10, -19));
+    body.lineTo(base + QPointF(8, 0));
+    body.quadTo(base + QPointF(0, 2.4), base + QPointF(-8, 0));
+    body.closeSubpath();
+    shadeShape(p, body, QColor(112, 80, 50), L, 1.0f, 1.2f);
+    p.save();
+    p.setClipPath(body);
+    p.setPen(QPen(QColor(40, 26, 16, 150), 0.6));
+    for (int i = -3; i <= 3; ++i) p.drawLine(base + QPointF(i * 2.9f, -19), base + QPointF(i * 2.35f, 2));
+    for (float y : {-15.5f, -4.5f}) {
+        QPainterPath hoop;
+        hoop.addRect(QRectF(base.x() - 11, base.y() + y, 22, 2.2));
+        shadeShape(p, hoop, QColor(70, 68, 72), L, 1.0f, 0.6f);
+    }
+    p.restore();
+    QPainterPath mouth;
+    mouth.addEllipse(base + QPointF(0, -19), 10, 2.8);
+    shadeShape(p, mouth, QColor(100, 72, 46), L, 1.0f, 0.8f);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(14, 20, 22));
+    p.drawEllipse(base + QPointF(0, -18.7), 8.6, 2.0);
+    p.setBrush(QColor(200, 170, 120, 90));
+    p.drawEllipse(base + QPointF(3, -19.2), 2.0, 0.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(120, 100, 70), 0.9));
+    QPainterPath rope;
+    rope.moveTo(base + QPointF(-9.5, -17));
+    rope.cubicTo(base + QPointF(-10, -30), base + QPointF(10, -30), base + QPointF(9.5, -17));
+    p.drawPath(rope);
 }
 
 void paintPool(QImage& hi, const QImage& src) {
@@ -1017,6 +1070,7 @@ QImage paintPlate() {
         paintPipesAndTank(p, L);
         // Wet sheen on the landing where the trough has overflowed.
         glow(p, QPointF(410, 352), 26, QColor(60, 70, 70), 0.2);
+        paintBucket(p, L, QPointF(349, 326));
         // A drain grate in the landing.
         QPainterPath grate;
         grate.addRoundedRect(QRectF(440, 356, 34, 12), 2, 2);
@@ -1080,7 +1134,36 @@ Wave cisternAmbience() {
             }
         }
     }
+    // The pump behind the wall: a muffled stroke every second and a half.
+    std::vector<float> strokes(s.size(), 0.0f);
+    Biquad strokeLp = Biquad::lowpass(rate, 260, 0.8f);
+    for (int k = 0; k < 4; ++k) {
+        const int at = warm + int((0.75f + 1.5f * k) * rate);
+        float ph = 0;
+        for (int j = 0; j < rate / 2 && at + j < int(strokes.size()); ++j) {
+            const float t = float(j) / rate;
+            ph += kTau * (42 + 30 * std::exp(-t / 0.04f)) / rate;
+            strokes[at + j] += std::sin(ph) * (1 - std::exp(-t / 0.004f)) * std::exp(-t / 0.11f);
+        }
+    }
+    for (size_t i = 0; i < strokes.size(); ++i) strokes[i] = strokeLp(strokes[i] + 0.15f * noise.white() * std::fabs(strokes[i]));
     Biquad dripLp = Biquad::lowpass(rate, 4200, 0.7f);
+    // A small hall of stone: three damped combs give the water its echo.
+    struct Comb {
+        std::vector<float> buf;
+        size_t pos = 0;
+        float fb, damp, last = 0;
+        float operator()(float x) {
+            const float y = buf[pos];
+            last = y * (1 - damp) + last * damp;
+            buf[pos] = x + last * fb;
+            pos = (pos + 1) % buf.size();
+            return y;
+        }
+    };
+    Comb combs[] = {{std::vector<float>(size_t(rate * 0.0371f)), 0, 0.72f, 0.35f},
+                    {std::vector<float>(size_t(rate * 0.0437f)), 0, 0.7f, 0.35f},
+                    {std::vector<float>(size_t(rate * 0.0531f)), 0, 0.68f, 0.4f}};
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = float(int(i) - warm) / rate;
         // The hum beats at 0.5 Hz: a whole number of beats in the loop.
@@ -1090,7 +1173,11 @@ Wave cisternAmbience() {
         const float rumble = rumbleLp2(rumbleLp(noise.white())) * swell;
         const float stream = streamBp(streamHp(noise.white())) * (0.75f + 0.25f * std::sin(kTau * t * 1.5f + 0.7f));
         const float hiss = hissBp(noise.white());
-        s[i] = rumble * 3.0f + hum * 0.09f + stream * 0.5f + hiss * 0.06f + bubbles[i] * 0.5f + dripLp(drips[i]) * 0.55f;
+        const float wet = bubbles[i] * 0.5f + dripLp(drips[i]) * 0.55f + stream * 0.2f;
+        float echo = 0;
+        for (Comb& c : combs) echo += c(wet);
+        s[i] = rumble * 3.0f + hum * 0.08f + stream * 0.45f + hiss * 0.05f + wet * 0.8f + echo * 0.12f +
+               strokes[i] * 0.28f;
     }
     std::vector<float> body(s.begin() + warm, s.end());
     std::vector<float> loop = makeLoop(body, n, overlap);
