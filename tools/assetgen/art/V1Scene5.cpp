@@ -35,7 +35,7 @@ const QPointF kHub(144, 140);
 constexpr float kRimOuter = 59, kRimInner = 46.5f, kSole = 49.5f, kBucketOuter = 56.5f;
 constexpr float kWaterLine = 192;  // the pool where it meets the back wall
 constexpr float kFloorLine = 184;  // the landing where it meets the back wall
-const QPointF kFlumeLip(154, 79);
+const QPointF kFlumeLip(154, 73.5);  // the end of the flume's near board, at the top
 // Light sources.
 const QPointF kTorchL(240, 122), kTorchR(478, 226);
 // The floor's vanishing point.
@@ -281,8 +281,8 @@ void drawWheel(QPainter& p, int f, const QImage& plate) {
 
     // The race from the flume lands on the buckets just past the top.
     QPainterPath race;
-    race.moveTo(kFlumeLip + QPointF(-1, -1));
-    race.cubicTo(kFlumeLip + QPointF(5, 0.5), kFlumeLip + QPointF(9, 4), polar(kHub, kBucketOuter - 2, -1.16f));
+    race.moveTo(kFlumeLip + QPointF(3.6, 5.5));
+    race.cubicTo(kFlumeLip + QPointF(3.8, 9), kFlumeLip + QPointF(6, 13), polar(kHub, kBucketOuter - 2, -1.16f));
     drawFallingWater(p, race, 5.0f, phase, 11);
     const QPointF impact = polar(kHub, kBucketOuter, -1.16f);
     glow(p, impact, 6, QColor(160, 190, 190), 0.25);
@@ -476,7 +476,7 @@ void drawRatActor(QPainter& p, int f) {
         const float u = std::fmod(phase * 2 + k / 3.0f, 1.0f);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(withAlpha(QColor(210, 190, 160), 0.42f * (1 - u)), 0.6));
-        p.drawEllipse(inflow, 2.0 + 6.5 * u, (2.0 + 6.5 * u) * 0.34);
+        p.drawEllipse(inflow, 2.0 + 5.2 * u, (2.0 + 5.2 * u) * 0.34);
     }
     // Rings where the rat laps.
     for (int c : {3, 5, 7}) {
@@ -562,7 +562,7 @@ void drawDripActor(QPainter& p, int f) {
             ring2(p, 3.6f, 0.3f);
             break;
         case 9:
-            ring2(p, 7.4f, 0.25f);
+            ring2(p, 6.8f, 0.22f);
             ring2(p, 4.8f, 0.22f);
             ring2(p, 1.8f, 0.4f);
             drawDrop(p, bead, 0.6f, 0.55f);
@@ -663,56 +663,108 @@ void paintCulvertAndFlume(QPainter& p, const Lighting& L) {
         const float a = kPi + kPi * (i + 0.5f) / 7;
         p.drawLine(QPointF(36 + 24 * std::cos(a), 40 + 22 * std::sin(a)), QPointF(36 + 32 * std::cos(a), 40 + 30 * std::sin(a)));
     }
-    // Water sheeting over the sill into the flume.
-    QLinearGradient sheet(0, 56, 0, 70);
-    sheet.setColorAt(0, QColor(40, 62, 66));
-    sheet.setColorAt(1, QColor(120, 150, 150));
+    // Inside the mouth the stream runs toward us, catching a little of the light.
+    p.save();
+    p.setClipPath(arch);
+    QLinearGradient inner(0, 48, 0, 62);
+    inner.setColorAt(0, QColor(10, 16, 18));
+    inner.setColorAt(1, QColor(40, 62, 66));
     p.setPen(Qt::NoPen);
-    p.setBrush(sheet);
-    p.drawRect(QRectF(18, 56, 36, 12));
-    p.setPen(QPen(QColor(190, 210, 205, 150), 0.6));
-    for (int i = 0; i < 9; ++i) p.drawLine(QPointF(20 + i * 4, 58 + (i % 3)), QPointF(20.5 + i * 4, 68));
-    // The flume: a plank trough on iron brackets, sloping gently toward the wheel.
-    QPainterPath flume;
-    flume.moveTo(14, 66);
-    flume.lineTo(kFlumeLip.x() + 1, 71.5);
-    flume.lineTo(kFlumeLip.x() + 1, 79.2);
-    flume.lineTo(14, 74);
-    flume.closeSubpath();
-    shadeShape(p, flume, QColor(110, 76, 48), L, 1.0f, 1.0f);
-    p.setPen(QPen(QColor(40, 26, 18, 200), 0.6));
-    p.drawLine(QPointF(14, 70), QPointF(kFlumeLip.x() + 1, 75.4));
+    p.setBrush(inner);
+    p.drawRect(QRectF(12, 50, 48, 14));
+    Rng r(404);
+    for (int i = 0; i < 26; ++i) {
+        const float y = r.range(51, 62), x = r.range(14, 58), len = 1.5f + (y - 50) * 0.35f;
+        p.setPen(QPen(QColor(150, 180, 180, int(40 + (y - 50) * 9)), 0.5));
+        p.drawLine(QPointF(x, y), QPointF(x + len, y + r.range(-0.2f, 0.2f)));
+    }
+    p.restore();
+    // The flume: a plank channel on iron braces, sloping gently down to the wheel. Seen from a
+    // little above, the water shows between its boards.
+    auto topAt = [](float x) { return 66.5f + (x - 14) * 0.05f; };
+    const float lipX = kFlumeLip.x();
+    QPainterPath water;
+    water.moveTo(14, topAt(14) - 3.2f);
+    water.lineTo(lipX, topAt(lipX) - 3.2f);
+    water.lineTo(lipX, topAt(lipX));
+    water.lineTo(14, topAt(14));
+    water.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 104, 110));
+    p.drawPath(water);
+    for (int i = 0; i < 40; ++i) {
+        const float x = r.range(16, lipX - 4), y = topAt(x) - r.range(0.6f, 2.6f);
+        p.setPen(QPen(QColor(220, 228, 215, r.irange(60, 170)), 0.45));
+        p.drawLine(QPointF(x, y), QPointF(x + r.range(2, 6), y + 0.2f));
+    }
+    p.setPen(QPen(QColor(80, 56, 36), 0.9));
+    p.drawLine(QPointF(14, topAt(14) - 3.4f), QPointF(lipX, topAt(lipX) - 3.4f));  // the far board's edge
+    QPainterPath board;
+    board.moveTo(14, topAt(14));
+    board.lineTo(lipX + 1, topAt(lipX + 1));
+    board.lineTo(lipX + 1, topAt(lipX + 1) + 6.5f);
+    board.lineTo(14, topAt(14) + 6.5f);
+    board.closeSubpath();
+    shadeShape(p, board, QColor(118, 82, 50), L, 1.0f, 0.9f);
+    p.setPen(QPen(QColor(40, 26, 18, 170), 0.5));
+    p.drawLine(QPointF(14, topAt(14) + 3.2f), QPointF(lipX + 1, topAt(lipX + 1) + 3.2f));
     for (int i = 0; i < 6; ++i) {
         const float x = 30 + i * 22;
-        p.drawLine(QPointF(x, 66.5 + (x - 14) * 0.04f), QPointF(x, 74.3 + (x - 14) * 0.04f));
+        QPainterPath strap;
+        strap.addRect(QRectF(x - 1, topAt(x) - 0.5, 2.2, 7.5));
+        shadeShape(p, strap, QColor(66, 64, 68), L, 1.0f, 0.6f);
     }
-    // Water riding in the flume, a bright edge along its top.
-    QPainterPath ride;
-    ride.moveTo(14, 64.5);
-    ride.lineTo(kFlumeLip.x(), 70.6);
-    ride.lineTo(kFlumeLip.x() + 1, 72);
-    ride.lineTo(14, 66.2);
-    ride.closeSubpath();
+    // Water sheeting over the culvert's sill into the head of the flume.
+    QPainterPath sheet;
+    sheet.moveTo(16, 62);
+    sheet.lineTo(56, 62);
+    sheet.quadTo(58, 64, 57, topAt(57) - 1.5f);
+    sheet.lineTo(15, topAt(15) - 1.5f);
+    sheet.closeSubpath();
+    QLinearGradient sg(0, 61, 0, 66);
+    sg.setColorAt(0, QColor(150, 176, 176));
+    sg.setColorAt(1, QColor(90, 124, 128));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(150, 175, 172));
-    p.drawPath(ride);
-    p.setPen(QPen(QColor(230, 225, 205, 200), 0.5));
-    p.drawLine(QPointF(16, 64.7), QPointF(kFlumeLip.x() - 1, 70.6));
-    // Brackets into the wall.
-    for (float x : {46.0f, 104.0f}) {
-        const float y = 74 + (x - 14) * 0.04f;
-        p.setPen(QPen(QColor(60, 58, 62), 1.6));
-        p.drawLine(QPointF(x, y), QPointF(x + 10, y + 14));
-        p.drawLine(QPointF(x - 2, y), QPointF(x + 3, y));
+    p.setBrush(sg);
+    p.drawPath(sheet);
+    p.setPen(QPen(QColor(225, 232, 220, 150), 0.45));
+    for (int i = 0; i < 10; ++i) p.drawLine(QPointF(18 + i * 4, 62.2), QPointF(18.4 + i * 4, topAt(18 + i * 4) - 1.8f));
+    // Braces into the wall.
+    for (float x : {48.0f, 112.0f}) {
+        const float y = topAt(x) + 6.5f;
+        shadeShape(p, capsule(QPointF(x, y), QPointF(x + 9, y + 13), 0.9, 0.9), QColor(70, 68, 72), L, 1.0f, 0.5f);
+        shadeShape(p, capsule(QPointF(x + 9, y + 13), QPointF(x + 12, y + 13), 1.4, 1.4), QColor(70, 68, 72), L, 1.0f, 0.5f);
     }
-    // The race leaves the lip and falls into the top of the wheel's rectangle.
-    p.setPen(QPen(withAlpha(kWater, 0.85f), 5, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(kFlumeLip + QPointF(-1, -1.5), kFlumeLip + QPointF(0.5, 1.0));
+    // The race tips over the lip and falls into the top of the wheel's rectangle.
+    QPainterPath pour;
+    pour.moveTo(lipX - 1, topAt(lipX) - 3.0f);
+    pour.cubicTo(QPointF(lipX + 2.5, topAt(lipX) - 2.5f), QPointF(lipX + 3.5, topAt(lipX) + 2), QPointF(lipX + 3.6, 81));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(78, 112, 118), 4.6, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(pour);
+    p.setPen(QPen(QColor(200, 215, 210, 170), 0.6));
+    p.drawPath(pour.translated(-0.8, 0));
+    p.drawPath(pour.translated(1.0, 0.3));
 }
 
 void paintPipesAndTank(QPainter& p, const Lighting& L) {
-    const QColor iron(78, 76, 82);
-    auto pipe = [&](QPointF a, QPointF b, qreal w) { shadeShape(p, capsule(a, b, w, w), iron, L, 1.0f, 1.0f); };
+    const QColor iron(104, 100, 104);
+    auto pipe = [&](QPointF a, QPointF b, qreal w) {
+        // Its shadow on the wall behind, then the pipe.
+        p.setPen(QPen(QColor(6, 5, 5, 120), w * 2.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(a + QPointF(1.5, 2.5), b + QPointF(1.5, 2.5));
+        p.setPen(Qt::NoPen);
+        shadeShape(p, capsule(a, b, w, w), iron, L, 1.0f, 1.0f);
+        // A cylinder's sheen along its length, on the side toward the nearer torch.
+        const QPointF d = (b - a) / std::max(1e-3, std::hypot(b.x() - a.x(), b.y() - a.y()));
+        QPointF n(-d.y(), d.x());
+        const QPointF toLight = L.mainDir((a + b) / 2);
+        if (std::fabs(d.y()) < 0.5) n = QPointF(0, -1);  // lying pipes: the sheen along the top
+        else if (n.x() * toLight.x() + n.y() * toLight.y() < 0) n = -n;
+        p.setPen(QPen(QColor(230, 190, 140, 90), w * 0.3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(a + n * w * 0.45, b + n * w * 0.45);
+        p.setPen(Qt::NoPen);
+    };
     auto flange = [&](QPointF c, bool vertical) {
         QPainterPath fl;
         if (vertical) fl.addRoundedRect(QRectF(c.x() - 6, c.y() - 1.6, 12, 3.2), 1, 1);
@@ -726,7 +778,22 @@ void paintPipesAndTank(QPainter& p, const Lighting& L) {
     body.addRoundedRect(tank, 6, 6);
     QPainterPath dome;
     dome.addEllipse(QPointF(289, 110), 27, 10);
-    shadeShape(p, body.united(dome), QColor(84, 74, 66), L, 1.0f, 2.0f);
+    shadeShape(p, body.united(dome), QColor(92, 80, 70), L, 1.0f, 2.0f);
+    // Round the drum: the torch's sheen down its left flank, the right side turning into shadow.
+    {
+        QLinearGradient cyl(tank.left(), 0, tank.right(), 0);
+        cyl.setColorAt(0.0, QColor(0, 0, 0, 90));
+        cyl.setColorAt(0.12, QColor(255, 190, 120, 70));
+        cyl.setColorAt(0.22, QColor(255, 190, 120, 20));
+        cyl.setColorAt(0.6, QColor(0, 0, 0, 30));
+        cyl.setColorAt(1.0, QColor(0, 0, 0, 150));
+        p.save();
+        p.setClipPath(body.united(dome));
+        p.setPen(Qt::NoPen);
+        p.setBrush(cyl);
+        p.drawRect(tank.adjusted(0, -14, 0, 0));
+        p.restore();
+    }
     p.setPen(QPen(QColor(30, 26, 24, 200), 0.8));
     for (float y : {132.0f, 158.0f, 182.0f}) p.drawLine(QPointF(tank.left() + 1, y), QPointF(tank.right() - 1, y));
     p.setPen(Qt::NoPen);
@@ -855,11 +922,13 @@ void paintTrough(QImage& hi, const Lighting& L) {
     glow(p, kPuddle + QPointF(3, -0.5), 4, QColor(255, 160, 80), 0.3);
     // Moss creeping up the trough's face where it stays wet.
     Rng r(808);
-    for (int i = 0; i < 60; ++i) {
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 90; ++i) {
         const float x = r.range(kTroughL + 2, kTroughR - 2);
-        const float h = r.range(1, 7) * (0.4f + 0.6f * std::exp(-std::fabs(x - float(kTap.x())) / 30));
-        p.setPen(QPen(QColor(40 + r.irange(0, 20), 60 + r.irange(0, 24), 34, 150), r.range(0.6f, 1.4f)));
-        p.drawLine(QPointF(x, kTroughBaseY - 0.5), QPointF(x + r.range(-1, 1), kTroughBaseY - h));
+        const float near = std::exp(-std::fabs(x - float(kTap.x())) / 24);
+        const float y = kTroughBaseY - 0.8f - r.range(0, 1) * r.range(0, 1) * (3 + 9 * near);
+        p.setBrush(QColor(24 + r.irange(0, 12), 36 + r.irange(0, 14), 22, 150));
+        p.drawEllipse(QPointF(x, y), r.range(0.8f, 2.0f), r.range(0.5f, 1.0f));
     }
 }
 
