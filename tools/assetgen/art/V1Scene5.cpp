@@ -373,7 +373,7 @@ void drawRat(QPainter& p, const RatPose& s) {
     p.translate(-kRatLocal);
     Lighting L = hallLights();
     // Cold light thrown up off the water in the trough fills the side away from the torch.
-    L.lights.push_back({QPointF(409, 284), QColor(170, 160, 145), 34, 1.2f});
+    L.lights.push_back({QPointF(409, 284), QColor(170, 160, 145), 34, 0.75f});
     const QColor fur(112, 96, 82), belly(140, 122, 106), skin(182, 128, 118);
     QPointF neck;
     float a = 0;
@@ -408,6 +408,9 @@ void drawRat(QPainter& p, const RatPose& s) {
     body.cubicTo(QPointF(438, 288.6), QPointF(430, 288.4), QPointF(425, 286.5 + 0.5 * d));
     body.cubicTo(QPointF(422.5, 285.5 + d), neckLow + QPointF(2, 1), neckLow);
     body.closeSubpath();
+    QPainterPath nape;
+    nape.addEllipse(neck + QPointF(2.5, 0.2), 5.6, 5.4);
+    body = body.united(nape);
     shadeShape(p, body, fur, L, 1.0f, 1.2f);
     p.save();
     p.setClipPath(body, Qt::IntersectClip);
@@ -423,7 +426,7 @@ void drawRat(QPainter& p, const RatPose& s) {
         const QPointF base(r.range(420, 453), r.range(266, 287));
         const QPointF tip = base + QPointF(r.range(1.6f, 2.8f), r.range(0.1f, 0.6f));
         const bool light = r.unit() < 0.5f;
-        p.setPen(QPen(light ? QColor(160, 136, 112, 70) : QColor(36, 28, 24, 80), 0.4));
+        p.setPen(QPen(light ? QColor(160, 136, 112, 50) : QColor(36, 28, 24, 60), 0.4));
         p.drawLine(base, tip);
     }
     p.restore();
@@ -438,11 +441,21 @@ void drawRat(QPainter& p, const RatPose& s) {
     QPainterPath ear;
     ear.addEllipse(earAt, 3.0, 3.4);
     shadeShape(p, ear, scaled(skin, 0.8f), L, 0.8f, 0.8f);
-    QPainterPath nape;
-    nape.addEllipse(neck + QPointF(2.5, 0.2), 5.6, 5.4);
-    shadeShape(p, nape, fur, L, 0.6f, 0.8f);
     QPainterPath head = capsule(neck + dir * 1.5, snout - dir * 0.8, 6.2, 1.7);
-    shadeShape(p, head, fur, L, 1.0f, 1.0f);
+    // The head turns its crown to the torch; the water's glow is laid over its underside.
+    shadeShape(p, head, scaled(fur, 1.2f), hallLights(), 1.0f, 1.0f);
+    {
+        // A paler cheek and muzzle, lit from the water below.
+        p.save();
+        p.setClipPath(head.united(nape), Qt::IntersectClip);
+        QRadialGradient cheek(neck + dir * 6.0 - up * 2.5, 7.0);
+        cheek.setColorAt(0, QColor(160, 136, 112, 140));
+        cheek.setColorAt(1, QColor(160, 136, 112, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(cheek);
+        p.drawEllipse(neck + dir * 6.0 - up * 2.5, 7.0, 7.0);
+        p.restore();
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(90, 50, 50, 170));
     p.drawEllipse(earAt + dir * 0.5 + up * 0.3, 1.8, 2.2);
