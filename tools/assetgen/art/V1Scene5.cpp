@@ -317,15 +317,13 @@ struct RatPose {
 RatPose ratPose(int f) {
     // Down to the water, three laps, up again to look round and sniff.
     static const Track dip{{0, 0.0f}, {1, 0.45f}, {2, 0.9f}, {3, 1.0f}, {4, 0.86f}, {5, 1.0f}, {6, 0.86f},
-                           {7, 1.0f}, {8, 0.55f}, {9, 0.08f}, {10, 0.0f}}, 
-        sniff{{0, 0.0f}, {1, 0.0f}, {8, 0.0f}, {9, 1.0f}, {10, -0.6f}};
+                           {7, 1.0f}, {8, 0.55f}, {9, 0.08f}, {10, 0.0f}};
     RatPose r;
     r.dip = std::clamp(dip.at(float(f)), 0.0f, 1.0f);
     r.sniff = f == 9 ? 1.0f : f == 10 ? -0.7f : f == 0 ? 0.4f : 0.0f;
     r.tail = std::sin(kTau * f / kRatFrames);
     r.breathe = 0.5f - 0.5f * std::cos(kTau * 2 * f / kRatFrames);
     r.ear = f == 10 ? 1.0f : 0.0f;
-    (void)sniff;
     return r;
 }
 
@@ -344,14 +342,14 @@ void drawHangingTail(QPainter& p) {
     p.save();
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 4; ++i) {
-        // Taper by stroking shorter, thinner pieces over one another.
-        QPainterPath part;
+        QPainterPath piece;
         const int steps = 12;
-        part.moveTo(tail.pointAtPercent(0));
-        for (int k = 1; k <= steps; ++k) part.lineTo(tail.pointAtPercent((1.0 - i * 0.22) * k / steps));
-        p.setPen(QPen(i == 0 ? QColor(92, 62, 58) : QColor(150, 104, 96), 0.5 + 0.35 * (3 - i), Qt::SolidLine, Qt::RoundCap));
-        if (i == 0) p.setPen(QPen(QColor(70, 46, 44), 1.7, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(part);
+        piece.moveTo(tail.pointAtPercent(0));
+        for (int k = 1; k <= steps; ++k) piece.lineTo(tail.pointAtPercent((1.0 - i * 0.22) * k / steps));
+        // A dark outline the full length, then paler skin narrowing toward the tip.
+        const QColor c = i == 0 ? QColor(70, 46, 44) : QColor(150, 104, 96);
+        p.setPen(QPen(c, i == 0 ? 1.7 : 0.5 + 0.35 * (3 - i), Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(piece);
     }
     p.restore();
 }
@@ -1286,8 +1284,8 @@ SceneArt v1Scene5() {
     art.files.push_back({"sc5_1.bmp", 0, 0, 4, 1, 0, {}});
     art.files.push_back({"sc5_2.bmp", 1, 0, 9, 2, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, -1, 9, 10, -1, -1, -1, -1, -1, -1}});
     art.files.push_back({"sc5_3.bmp", 2, 0, 12, 1, kDripRest, {}});
-    art.moments = {{{0, 0}, {1, 0}, {2, 11}}, {{0, 1}, {1, 3}, {2, 4}}, {{0, 2}, {1, 5}, {2, 5}},
-                   {{0, 3}, {1, 9}, {2, 7}}};
+    art.moments = {{{0, 0}, {1, 0}, {2, 11}}, {{0, 1}, {1, 3}, {2, 3}}, {{0, 2}, {1, 5}, {2, 5}},
+                   {{0, 3}, {1, 7}, {2, 6}}, {{0, 0}, {1, 9}, {2, 8}}, {{0, 1}, {1, 10}, {2, 10}}};
     art.sounds.push_back({"sc5back", cisternAmbience()});
     return art;
 }
