@@ -1180,7 +1180,8 @@ Wave cisternAmbience() {
     const int warm = rate / 2;
     std::vector<float> s(warm + n + overlap, 0.0f);
     Noise noise(5005);
-    Biquad rumbleLp = Biquad::lowpass(rate, 110, 0.8f), rumbleLp2 = Biquad::lowpass(rate, 160, 0.7f);
+    Biquad rumbleLp = Biquad::lowpass(rate, 200, 0.8f), rumbleLp2 = Biquad::lowpass(rate, 260, 0.7f);
+    Biquad rumbleHp = Biquad::highpass(rate, 45, 0.7f);
     Biquad streamBp = Biquad::bandpass(rate, 650, 0.9f), streamHp = Biquad::highpass(rate, 300);
     Biquad hissBp = Biquad::bandpass(rate, 2600, 0.7f);
     Rng rng(5006);
@@ -1250,13 +1251,13 @@ Wave cisternAmbience() {
         const float hum = 0.5f * std::sin(kTau * 55 * t) + 0.22f * std::sin(kTau * 110.5f * t + 1) +
                           0.12f * std::sin(kTau * 165 * t + 2);
         const float swell = 0.8f + 0.2f * std::sin(kTau * t / 3.0f);
-        const float rumble = rumbleLp2(rumbleLp(noise.white())) * swell;
+        const float rumble = rumbleHp(rumbleLp2(rumbleLp(noise.white()))) * swell;
         const float stream = streamBp(streamHp(noise.white())) * (0.75f + 0.25f * std::sin(kTau * t * 1.5f + 0.7f));
         const float hiss = hissBp(noise.white());
         const float wet = bubbles[i] * 0.5f + dripLp(drips[i]) * 0.55f + stream * 0.2f;
         float echo = 0;
         for (Comb& c : combs) echo += c(wet);
-        s[i] = rumble * 3.0f + hum * 0.08f + stream * 0.45f + hiss * 0.05f + wet * 0.8f + echo * 0.12f +
+        s[i] = rumble * 1.6f + hum * 0.07f + stream * 0.6f + hiss * 0.05f + wet * 0.8f + echo * 0.12f +
                strokes[i] * 0.28f;
     }
     std::vector<float> body(s.begin() + warm, s.end());
