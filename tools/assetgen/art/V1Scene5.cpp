@@ -164,7 +164,7 @@ void drawWheel(QPainter& p, int f, const QImage& plate) {
         float lm[3];
         const QPointF at = polar(kHub, r1, a);
         L.at(at, QPointF(0, 0), lm);
-        const QColor wc = toRgb(0.13f * lm[0], 0.24f * lm[1], 0.3f * lm[2]);
+        const QColor wc = toRgb(0.17f * lm[0], 0.31f * lm[1], 0.37f * lm[2]);
         p.setBrush(wc);
         p.drawPath(sector(kHub, kSole, r1, a - step * 0.42f, a + step * 0.48f));
         p.setPen(QPen(withAlpha(kWaterLight, 0.8f * fill), 0.7));
