@@ -7,6 +7,7 @@ std::vector<V1Scene> v1Scenes() {
         {2, v1Scene2},
         {3, v1Scene3},
         {4, v1Scene4},
+        {5, v1Scene5},
     };
 }
 
