@@ -60,6 +60,61 @@ const std::vector<V1File>& v1Files() {
         {5, "sc5_1.bmp", 608, 124, 152, 124, 4, 1, false, 68, 80},
         {5, "sc5_2.bmp", 639, 98, 71, 49, 9, 2, false, 391, 247},
         {5, "sc5_3.bmp", 192, 19, 16, 19, 12, 1, false, 391, 336},
+        {6, "Vorka6.BMP", 512, 384, 512, 384, 1, 1, false, -1, -1},
+        {6, "sc6_1.bmp", 261, 49, 261, 49, 1, 1, true, -1, -1},
+        {6, "sc6_2.bmp", 91, 198, 91, 33, 1, 6, true, -1, -1},
+        {6, "sc6_3.bmp", 536, 374, 134, 187, 4, 2, false, 107, 157},
+        {6, "sc6_4.bmp", 536, 374, 134, 187, 4, 2, false, 107, 157},
+        {6, "sc6_5.bmp", 536, 374, 134, 187, 4, 2, false, 107, 157},
+        {6, "sc6_6.bmp", 84, 17, 14, 17, 6, 1, false, 70, 58},
+        {6, "sc6_7.bmp", 84, 19, 14, 19, 6, 1, false, 191, 75},
+        {6, "sc6_8.bmp", 77, 24, 11, 24, 7, 1, false, 325, 154},
+        {6, "sc6_9.bmp", 105, 32, 15, 32, 7, 1, false, 438, 59},
+        {7, "Vorka7.BMP", 512, 384, 512, 384, 1, 1, false, -1, -1},
+        {7, "sc7_10.bmp", 638, 476, 319, 238, 2, 2, false, 105, 103},
+        {7, "sc7_11.bmp", 638, 476, 319, 238, 2, 2, false, 105, 103},
+        {7, "sc7_12.bmp", 638, 476, 319, 238, 2, 2, false, 105, 103},
+        {7, "sc7_13.bmp", 638, 476, 319, 238, 2, 2, false, 105, 103},
+        {7, "sc7_14.bmp", 638, 476, 319, 238, 2, 2, false, 105, 103},
+        {7, "sc7_15.bmp", 638, 476, 319, 238, 2, 2, false, 105, 103},
+        {7, "sc7_16.bmp", 638, 476, 319, 238, 2, 2, false, 105, 103},
+        {7, "sc7_17.bmp", 638, 476, 319, 238, 2, 2, false, 105, 103},
+        {7, "sc7_18.bmp", 638, 476, 319, 238, 2, 2, false, 105, 103},
+        {7, "sc7_19.bmp", 638, 476, 319, 238, 2, 2, false, 105, 103},
+        {7, "sc7_20.bmp", 638, 476, 319, 238, 2, 2, false, 105, 103},
+        {7, "sc7_21.bmp", 638, 476, 319, 238, 2, 2, false, 105, 103},
+        {7, "sc7_22.bmp", 638, 476, 319, 238, 2, 2, false, 105, 103},
+        {7, "sc7_23.bmp", 638, 476, 319, 238, 2, 2, false, 105, 103},
+        {7, "sc7_24.bmp", 638, 476, 319, 238, 2, 2, false, 105, 103},
+        {7, "sc7_25.bmp", 638, 476, 319, 238, 2, 2, false, 105, 103},
+        {7, "sc7_26.bmp", 49, 84, 49, 84, 1, 1, false, 376, 103},
+        {8, "Vorka8.BMP", 512, 384, 512, 384, 1, 1, false, -1, -1},
+        {8, "sc8_1.bmp", 357, 85, 51, 85, 7, 1, false, 254, 141},
+        {8, "sc8_2.bmp", 636, 316, 106, 158, 6, 2, false, 365, 149},
+        {8, "sc8_3.bmp", 90, 28, 9, 28, 10, 1, false, 228, 137},
+        {8, "sc8_4.bmp", 100, 49, 50, 49, 2, 1, false, 14, 124},
+        {8, "sc8_5.bmp", 94, 47, 47, 47, 2, 1, false, 461, 125},
+        {8, "sc8_6.bmp", 500, 154, 100, 154, 5, 1, false, 91, 154},
+        {9, "Vorka9.BMP", 512, 384, 512, 384, 1, 1, false, -1, -1},
+        {9, "sc9_1.bmp", 540, 370, 180, 185, 3, 2, false, 136, 117},
+        {10, "Vorka10.BMP", 512, 384, 512, 384, 1, 1, false, -1, -1},
+        {10, "sc10_1.bmp", 564, 465, 94, 93, 6, 5, false, 123, 208},
+        {10, "sc10_2.bmp", 564, 465, 94, 93, 6, 5, false, 123, 208},
+        {10, "sc10_3.bmp", 568, 360, 142, 90, 4, 4, false, 24, 119},
+        // The backdrop under every frame of the large figure: the background itself.
+        {10, "sc10_20.bmp", 269, 239, 269, 239, 1, 1, false, 193, 130},
+        {10, "sc10_4.bmp", 538, 478, 269, 239, 2, 2, true, -1, -1},
+        {10, "sc10_5.bmp", 538, 478, 269, 239, 2, 2, true, -1, -1},
+        {10, "sc10_6.bmp", 538, 478, 269, 239, 2, 2, true, -1, -1},
+        {10, "sc10_7.bmp", 538, 478, 269, 239, 2, 2, true, -1, -1},
+        {10, "sc10_8.bmp", 538, 478, 269, 239, 2, 2, true, -1, -1},
+        {10, "sc10_9.bmp", 538, 478, 269, 239, 2, 2, true, -1, -1},
+        {10, "sc10_10.bmp", 538, 478, 269, 239, 2, 2, true, -1, -1},
+        {10, "sc10_11.bmp", 538, 478, 269, 239, 2, 2, true, -1, -1},
+        {10, "sc10_12.bmp", 538, 478, 269, 239, 2, 2, true, -1, -1},
+        {10, "sc10_13.bmp", 538, 478, 269, 239, 2, 2, true, -1, -1},
+        {10, "sc10_14.bmp", 538, 478, 269, 239, 2, 2, true, -1, -1},
+        {10, "sc10_15.bmp", 538, 478, 269, 239, 2, 2, true, -1, -1},
     };
     return files;
 }
@@ -77,6 +132,14 @@ const std::vector<V1Wave>& v1Waves() {
         {1, "gun1", false, 0.15},   {1, "gun2", false, 0.15},    {1, "sc1back", true, 2.0},
         {2, "zombslap", false, 0.1}, {2, "chicken", false, 0.3},  {2, "zombmoan", true, 2.0},
         {3, "sc3back", true, 2.0},   {4, "alarm", false, 0.5},    {5, "sc5back", true, 2.0},
+        {6, "scream2", false, 0.5},  {6, "rpg", false, 0.3},      {6, "rpgexp", false, 0.8},
+        {6, "Gib1", false, 0.3},     {6, "boom2", false, 0.8},    {6, "Click1", false, 0.03},
+        {6, "sc6back", true, 2.0},   {7, "ogresupr", false, 0.5}, {7, "zmoan", false, 0.5},
+        {7, "moan2", false, 0.5},    {7, "moan3", false, 0.5},    {7, "fall", false, 0.3},
+        {7, "zombhit", false, 0.1},  {7, "z_pain", false, 0.3},   {7, "z_pain1", false, 0.3},
+        {7, "o_crunch", false, 0.2}, {7, "o_pain", false, 0.3},   {7, "sc7back", true, 2.0},
+        {10, "shotgun2", false, 0.4}, {10, "guncock", false, 0.2}, {10, "axemiss", false, 0.2},
+        {10, "sc10back", true, 2.0},
     };
     return waves;
 }
@@ -187,6 +250,23 @@ TEST(SiblingDirectory, PlainCellsCarryTheBackgroundAlongTheirEdges) {
                     }
                 EXPECT_GE(same, total / 2) << f.name << " cell " << c << "," << r;
             }
+    }
+}
+
+// A backdrop drawn under every frame of a keyed figure puts back the background: it must be the
+// background's own pixels, or the figure's rectangle would show a patch.
+TEST(SiblingDirectory, BackdropsAreTheBackgroundItself) {
+    struct Backdrop {
+        int scene;
+        std::string name;
+        int x, y;
+    };
+    const std::set<int> painted = paintedScenes();
+    for (const Backdrop& b : {Backdrop{10, "sc10_20.bmp", 193, 130}}) {
+        if (!painted.count(b.scene)) continue;
+        const QImage& bg = bmp("Vorka" + std::to_string(b.scene) + ".BMP");
+        const QImage& img = bmp(b.name);
+        EXPECT_EQ(img, bg.copy(b.x, b.y, img.width(), img.height())) << b.name;
     }
 }
 
