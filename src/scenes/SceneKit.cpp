@@ -11,6 +11,7 @@ namespace vorka::scenes {
 const std::string& Kit::SaverDir() const { return saver_.settings.SaverDir; }
 const std::string& Kit::V1Dir() const { return saver_.settings.V1Dir; }
 PageLists& Kit::Pages() { return saver_.director.Pages; }
+bool Kit::SoundEnabled() const { return saver_.settings.SoundEnabled != 0; }
 bool Kit::SoundEffects() const { return saver_.settings.SoundEffects != 0; }
 bool Kit::BackgroundNoise() const { return saver_.settings.BackgroundNoise != 0; }
 bool Kit::Thunder() const { return saver_.settings.Thunder != 0; }
@@ -88,16 +89,17 @@ std::string PageFile(const std::string& prefix, int page, const std::string& ext
 
 template <size_t N>
 void Kit::LoadPages(std::array<std::optional<display::Surface>, N>& slots, int firstSlot, const std::string& dir,
-                    const std::string& prefix, int first, int last, bool deliverEvents) {
+                    const std::string& prefix, int first, int last, bool deliverEvents,
+                    const std::string& extension) {
     for (int page = first; page <= last; ++page) {
-        slots.at(static_cast<size_t>(firstSlot + page - first)) = LoadSheet(dir, PageFile(prefix, page, ".gif"));
+        slots.at(static_cast<size_t>(firstSlot + page - first)) = LoadSheet(dir, PageFile(prefix, page, extension));
         if (deliverEvents) saver_.DoEvents();
     }
 }
 template void Kit::LoadPages<30>(std::array<std::optional<display::Surface>, 30>&, int, const std::string&,
-                                 const std::string&, int, int, bool);
+                                 const std::string&, int, int, bool, const std::string&);
 template void Kit::LoadPages<12>(std::array<std::optional<display::Surface>, 12>&, int, const std::string&,
-                                 const std::string&, int, int, bool);
+                                 const std::string&, int, int, bool, const std::string&);
 
 void ReleaseSlots(std::optional<display::Surface>* slots, int first, int last) {
     for (int i = first; i <= last; ++i) slots[i].reset();

@@ -44,11 +44,12 @@ public:
     display::Surface MakeSurface(const std::string& name, int width, int height);
     // The sky of scene 1 as the director took it, once a run; empty before that.
     std::optional<display::Surface>& SkySnapshot();
-    // Loads page files first..last into consecutive slots of a page list from `firstSlot` on,
-    // delivering pending events after each when `deliverEvents`.
+    // Loads page files first..last (prefix + number + extension) into consecutive slots of a page
+    // list from `firstSlot` on, delivering pending events after each when `deliverEvents`.
     template <size_t N>
     void LoadPages(std::array<std::optional<display::Surface>, N>& slots, int firstSlot, const std::string& dir,
-                   const std::string& prefix, int first, int last, bool deliverEvents);
+                   const std::string& prefix, int first, int last, bool deliverEvents,
+                   const std::string& extension = ".gif");
 
     // One cell, (column * w, row * h, w, h) of a sheet, to a destination in design pixels.
     void DrawCell(const display::Surface& sheet, int column, int row, int cellW, int cellH, Rect designDst,
@@ -89,6 +90,7 @@ public:
     void StopBackground(const std::string& base);
 
     // The sound switches of the settings record.
+    bool SoundEnabled() const;
     bool SoundEffects() const;
     bool BackgroundNoise() const;
     bool Thunder() const;

@@ -24,10 +24,23 @@ inline void AddV1SceneFiles(fake::FakePlatform& fake, const std::string& dir) {
         {"Sc3_2.bmp", 532, 166},    {"Vorka4.BMP", 512, 384},   {"sc4_1.bmp", 210, 38},
         {"sc4_2.bmp", 72, 24},      {"Vorka5.BMP", 512, 384},   {"sc5_1.bmp", 608, 124},
         {"sc5_2.bmp", 639, 98},     {"sc5_3.bmp", 192, 19},     {"vorka15.bmp", 512, 384},
+        {"Vorka6.BMP", 512, 384},   {"sc6_1.bmp", 261, 49},     {"sc6_2.bmp", 91, 198},
+        {"sc6_3.bmp", 536, 374},    {"sc6_4.bmp", 536, 374},    {"sc6_5.bmp", 536, 374},
+        {"sc6_6.bmp", 84, 17},      {"sc6_7.bmp", 84, 19},      {"sc6_8.bmp", 77, 24},
+        {"sc6_9.bmp", 105, 32},     {"Vorka7.BMP", 512, 384},   {"sc7_26.bmp", 49, 84},
+        {"Vorka8.BMP", 512, 384},   {"sc8_1.bmp", 357, 85},     {"sc8_2.bmp", 636, 316},
+        {"sc8_3.bmp", 90, 28},      {"sc8_4.bmp", 100, 49},     {"sc8_5.bmp", 94, 47},
+        {"sc8_6.bmp", 500, 154},    {"Vorka9.BMP", 512, 384},   {"sc9_1.bmp", 540, 370},
+        {"Vorka10.BMP", 512, 384},  {"sc10_1.bmp", 564, 465},   {"sc10_2.bmp", 564, 465},
+        {"sc10_3.bmp", 568, 360},   {"sc10_20.bmp", 269, 239},
     };
     for (const Picture& p : pictures) fake.addPicture(dir + p.name, p.width, p.height);
+    for (int page = 10; page <= 25; ++page) fake.addPicture(dir + "sc7_" + std::to_string(page) + ".bmp", 638, 476);
+    for (int page = 4; page <= 15; ++page) fake.addPicture(dir + "sc10_" + std::to_string(page) + ".bmp", 538, 478);
     for (const char* wave : {"thunder", "telenear", "telefar", "gun1", "gun2", "sc1back", "zombslap", "chicken",
-                             "zombmoan", "sc3back", "alarm", "sc5back"})
+                             "zombmoan", "sc3back", "alarm", "sc5back", "scream2", "rpg", "rpgexp", "Gib1", "boom2",
+                             "Click1", "sc6back", "ogresupr", "zmoan", "moan2", "moan3", "fall", "zombhit", "z_pain",
+                             "z_pain1", "o_crunch", "o_pain", "sc7back", "shotgun2", "guncock", "axemiss", "sc10back"})
         fake.addWave(dir + wave + ".wav", 1000);
 }
 
