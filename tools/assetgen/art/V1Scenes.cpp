@@ -3,7 +3,7 @@
 namespace assetgen {
 
 std::vector<V1Scene> v1Scenes() {
-    return {};
+    return {{1, v1Scene1}};
 }
 
 }  // namespace assetgen

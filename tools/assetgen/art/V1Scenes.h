@@ -16,6 +16,7 @@ struct V1Scene {
     SceneArt (*paint)();
 };
 
+SceneArt v1Scene1();  // the lava field: storm, souls, a portal, and the soldier who comes through
 // The scenes painted so far, in number order.
 std::vector<V1Scene> v1Scenes();
 
