@@ -151,39 +151,70 @@ float distToPolyline(QPointF q, const std::vector<QPointF>& pts, float* alongY =
 
 void groundAt(float x, float y, const Lighting& L, float out[3]) {
     const float dy = std::max(1.0f, y - kHorizon);
-    const float gx = (x - 400) / dy * 30.0f, gz = 3000.0f / dy;
-    // Basalt, broken into plates by glowing cracks.
-    const float tone = 0.55f + 0.9f * fbm(gx * 0.25f, gz * 0.25f, 5, 301);
-    const float crack = ridged(gx * 0.07f, gz * 0.07f, 4, 307);
-    const float heat = 0.6f + 0.4f * fbm(gx * 0.05f, gz * 0.05f, 3, 311);
-    const float near = smoothstep(2.0f, 30.0f, dy);  // cracks melt into the haze far away
-    const float glowLine = smoothstep(0.86f, 0.95f, crack) * heat * near;
-    const float core = smoothstep(0.935f, 0.98f, crack) * heat * near;
+    // Ground coordinates: the plain seen from a little above, so shapes flatten with distance.
+    const float gx = (x - 400) / dy * 30.0f, gz = 9000.0f / dy;
+    const float near = smoothstep(3.0f, 40.0f, dy);  // detail melts into the haze far away
+    // Basalt, broken into plates by glowing cracks; the field runs hotter toward the vent.
+    const float tone = 0.5f + 1.0f * fbm(gx * 0.22f, gz * 0.22f, 5, 301);
+    const float crack = ridged(gx * 0.05f, gz * 0.05f, 4, 307);
+    const float fine = ridged(gx * 0.16f + 7, gz * 0.16f, 3, 309);
+    const float ventHeat = std::exp(-std::hypot((x - float(kVent.x())) / 160.0f, (y - float(kVent.y())) / 70.0f));
+    const float heat = (0.55f + 0.55f * fbm(gx * 0.03f, gz * 0.03f, 3, 311)) * (0.75f + 0.6f * ventHeat);
+    float glowLine = smoothstep(0.80f, 0.92f, crack) * heat * near;
+    glowLine = std::max(glowLine, smoothstep(0.9f, 0.97f, fine) * heat * near * 0.55f);
+    const float core = smoothstep(0.925f, 0.975f, crack) * heat * near;
+    // Pools of lava between the plates.
+    const float poolN = fbm(gx * 0.018f + 3, gz * 0.018f, 4, 315);
+    const float pool = smoothstep(0.69f, 0.715f, poolN + 0.08f * ventHeat) * near;
     float lm[3];
     L.at(QPointF(x, y), QPointF(0, 0), lm);
-    const float grit = 0.9f + 0.2f * hashUnit(int(x * 2), int(y * 2), 313);
-    const float rock[3] = {46, 36, 38};
-    // The road: packed ash, lighter and smoother than the rock around it.
+    // The glowing cracks all around light the plain a little everywhere.
+    lm[0] += 0.32f * heat, lm[1] += 0.16f * heat, lm[2] += 0.08f * heat;
+    const float grit = 0.88f + 0.24f * hashUnit(int(x * 2), int(y * 2), 313);
+    const float rock[3] = {50, 40, 42};
+    // The road: packed ash between two lines of kerb stones, lighter than the rock around it.
     float along = y;
     const float dRoad = distToPolyline(QPointF(x, y), roadLine(), &along);
     const float half = 0.34f * std::max(2.0f, along - kHorizon) + 2;
-    const float road = 1.0f - smoothstep(half * 0.82f, half * 1.05f, dRoad + 4 * (valueNoise(gx * 0.4f, gz * 0.4f, 317) - 0.5f) * near);
-    const float ash[3] = {86, 74, 68};
-    const float slab = 0.85f + 0.3f * fbm(gx * 0.5f, gz * 0.9f, 3, 319);
+    const float wobble = 3.0f * (valueNoise(gx * 0.3f, gz * 0.3f, 317) - 0.5f) * near;
+    const float road = 1.0f - smoothstep(half * 0.86f, half * 1.0f, dRoad + wobble);
+    const float kerb = smoothstep(half * 0.74f, half * 0.84f, dRoad + wobble) * road;
+    const float ash[3] = {120, 104, 94};
+    const float slab = 0.8f + 0.35f * fbm(gx * 0.5f, gz * 0.5f, 3, 319);
     for (int k = 0; k < 3; ++k) {
         const float rockC = rock[k] * tone * grit;
-        const float roadC = ash[k] * slab * grit;
+        const float roadC = ash[k] * slab * grit * (1.0f - 0.45f * kerb);
         out[k] = (rockC + (roadC - rockC) * road) * lm[k];
     }
-    // Cracks glow of themselves (not on the road).
-    const float c = (1 - road * 0.9f);
-    out[0] += (230 * glowLine + 25 * core) * c;
-    out[1] += (70 * glowLine + 150 * core) * c;
-    out[2] += (12 * glowLine + 60 * core) * c;
+    // Cracks and pools glow of themselves (not on the road).
+    const float c = 1 - road;
+    const float lavaTex = 0.75f + 0.5f * fbm(gx * 0.3f, gz * 0.3f, 3, 321);
+    out[0] += (235 * glowLine + 20 * core) * c;
+    out[1] += (72 * glowLine + 150 * core) * c;
+    out[2] += (14 * glowLine + 60 * core) * c;
+    const float lava[3] = {255 * lavaTex, 120 * lavaTex * lavaTex, 30 * lavaTex};
+    const float poolEdge = smoothstep(0.69f, 0.74f, poolN + 0.08f * ventHeat);
+    for (int k = 0; k < 3; ++k) {
+        const float hot = lava[k] * (0.65f + 0.35f * poolEdge);
+        out[k] = out[k] + (hot - out[k]) * pool * c;
+    }
     // Haze toward the horizon, red from the lava below.
-    const float haze = std::exp(-dy / 26.0f);
-    const float hz[3] = {92, 34, 24};
+    const float haze = std::exp(-dy / 22.0f);
+    const float hz[3] = {96, 36, 24};
     for (int k = 0; k < 3; ++k) out[k] = out[k] + (hz[k] - out[k]) * haze;
+    // The lava lake along the horizon, its crust breaking up.
+    const float lakeEdge = smoothstep(440, 480, x) * (1 - smoothstep(680, 715, x));
+    const float lakeDepth = 9.0f + 5.0f * (fbm(x * 0.02f, 5.0f, 3, 323) - 0.5f) * 2;
+    const float lake = smoothstep(lakeDepth, lakeDepth - 1.5f, dy) * lakeEdge * smoothstep(0.5f, 2.0f, dy);
+    if (lake > 0) {
+        const float crust = smoothstep(0.55f, 0.62f, fbm(x * 0.08f, dy * 0.6f, 4, 327));
+        const float hot[3] = {255, 170 - 60 * crust, 70 - 50 * crust};
+        const float dark[3] = {90, 30, 20};
+        for (int k = 0; k < 3; ++k) {
+            const float lc = hot[k] + (dark[k] - hot[k]) * crust * 0.8f;
+            out[k] = out[k] + (lc - out[k]) * lake;
+        }
+    }
 }
 
 // The mountains between the sky and the plain: dark ranges fading into red haze at their feet.
@@ -220,6 +251,38 @@ QPainterPath cragPath() {
     c.lineTo(800, 352);
     c.closeSubpath();
     return c;
+}
+
+// The vent's cone of spatter, its crater at the top.
+QPainterPath conePath() {
+    QPainterPath cone;
+    cone.moveTo(546, 496);
+    cone.cubicTo(562, 488, 574, 476, 583, 466);
+    cone.lineTo(588, 463.5);
+    cone.lineTo(608, 463.5);
+    cone.lineTo(613, 466);
+    cone.cubicTo(622, 476, 634, 488, 652, 496);
+    cone.cubicTo(620, 503, 580, 503, 546, 496);
+    cone.closeSubpath();
+    return cone;
+}
+
+std::vector<QPainterPath> boulderPaths() {
+    auto make = [](std::vector<QPointF> pts) {
+        // Broken outlines: a little jag between each pair of points.
+        QPainterPath b;
+        b.moveTo(pts[0]);
+        for (size_t i = 1; i < pts.size(); ++i) {
+            const QPointF m = (pts[i - 1] + pts[i]) / 2, d = pts[i] - pts[i - 1];
+            b.lineTo(m + QPointF(-d.y(), d.x()) * (0.12 * (hashUnit(int(i), 3, 377) - 0.3)));
+            b.lineTo(pts[i]);
+        }
+        b.closeSubpath();
+        return b;
+    };
+    return {make({{-5, 602}, {-5, 560}, {12, 548}, {34, 544}, {58, 550}, {80, 560}, {100, 578}, {124, 602}}),
+            make({{468, 602}, {480, 580}, {500, 566}, {532, 558}, {566, 560}, {592, 570}, {612, 586}, {622, 602}}),
+            make({{638, 602}, {648, 576}, {668, 556}, {700, 546}, {730, 548}, {752, 562}, {766, 602}})};
 }
 
 // ---- the plate --------------------------------------------------------------------------------
@@ -298,15 +361,26 @@ QImage paintPlate() {
             row[px] = toRgb(c[0], c[1], c[2]);
         }
     }
-    // The crag on the right: per-pixel rock, cut to its outline.
+    // The crag on the right, the vent's cone and the boulders in front: per-pixel rock, each cut
+    // to its outline.
     {
         QImage rock = makeCanvas(kW * kSuper, kH * kSuper);
         Lighting rl = L;
         rl.lights.push_back({QPointF(690, 420), QColor(255, 110, 40), 200, 0.9f});
         paintRock(rock, kSuper, QRectF(690, 30, 110, 330), QColor(80, 62, 62), 351, rl, 0.06f);
+        Lighting vl = L;
+        vl.lights.push_back({kVent + QPointF(0, -6), QColor(255, 120, 40), 50, 1.2f});
+        paintRock(rock, kSuper, QRectF(544, 460, 110, 45), QColor(84, 58, 50), 353, vl, 0.12f);
+        paintRock(rock, kSuper, QRectF(-6, 540, 132, 62), QColor(70, 56, 56), 355, L, 0.07f);
+        paintRock(rock, kSuper, QRectF(466, 554, 160, 48), QColor(70, 56, 56), 357, L, 0.07f);
+        paintRock(rock, kSuper, QRectF(636, 542, 132, 60), QColor(70, 56, 56), 359, L, 0.07f);
         QPainter p(&hi);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setClipPath(QTransform::fromScale(kSuper, kSuper).map(cragPath()));
+        const QTransform up = QTransform::fromScale(kSuper, kSuper);
+        QPainterPath all = cragPath();
+        all.addPath(conePath());
+        for (const QPainterPath& b : boulderPaths()) all.addPath(b);
+        p.setClipPath(up.map(all));
         p.drawImage(0, 0, rock);
     }
     QPainter p(&hi);
@@ -314,47 +388,20 @@ QImage paintPlate() {
     p.scale(kSuper, kSuper);
     // A distant volcano's crater glows on the far range; the lava lake lies at the horizon.
     glow(p, QPointF(650, 262), 26, QColor(255, 90, 30), 0.45);
-    QPainterPath lake;
-    lake.moveTo(440, 344);
-    lake.cubicTo(470, 334, 560, 333, 610, 336);
-    lake.cubicTo(650, 338, 700, 340, 712, 345);
-    lake.cubicTo(680, 352, 600, 351, 560, 350);
-    lake.cubicTo(520, 350, 470, 352, 440, 344);
-    QLinearGradient lg(0, 334, 0, 352);
-    lg.setColorAt(0, QColor(255, 210, 100));
-    lg.setColorAt(0.5, QColor(240, 110, 30));
-    lg.setColorAt(1, QColor(150, 36, 12));
-    p.setPen(Qt::NoPen);
-    p.setBrush(lg);
-    p.drawPath(lake);
-    glow(p, QPointF(575, 343), 90, QColor(255, 100, 30), 0.25);
-    // Crust floating on the lake.
+    glow(p, QPointF(575, 342), 110, QColor(255, 100, 30), 0.22);
+    // The vent: lava trickling down the cone from the crater's lip.
     Rng r(361);
-    for (int i = 0; i < 26; ++i) {
-        const QPointF c(r.range(452, 700), r.range(339, 348));
-        p.setBrush(QColor(60, 22, 16, 200));
-        p.drawEllipse(c, r.range(2, 6), r.range(0.4f, 0.9f));
-    }
-    // The vent: a cone of spatter with its crater at the top.
-    QPainterPath cone;
-    cone.moveTo(548, 494);
-    cone.cubicTo(566, 486, 576, 474, 584, 466);
-    cone.lineTo(612, 466);
-    cone.cubicTo(620, 474, 632, 486, 650, 494);
-    cone.cubicTo(620, 500, 580, 500, 548, 494);
-    shadeShape(p, cone, QColor(70, 46, 40), L, 1.0f, 1.5f);
     p.save();
-    p.setClipPath(cone);
-    for (int i = 0; i < 40; ++i) {  // clots of old spatter
-        const QPointF c(r.range(550, 648), r.range(466, 498));
-        p.setBrush(QColor(30 + r.irange(0, 30), 20, 18, 160));
-        p.drawEllipse(c, r.range(1, 3), r.range(0.7f, 1.6f));
-    }
-    // Lava streaks down the cone.
-    for (int i = 0; i < 5; ++i) {
-        const float x0 = 588 + i * 5.0f;
-        p.setPen(QPen(QColor(255, 110, 30, 170), 1.1));
-        p.drawLine(QPointF(x0, 468), QPointF(x0 + (i - 2) * 5.0f, 480 + r.range(0, 8)));
+    p.setClipPath(conePath());
+    for (int i = 0; i < 6; ++i) {
+        const float x0 = 586 + i * 4.8f;
+        QPainterPath streak(QPointF(x0, 465));
+        const float drift = (i - 2.5f) * 4.5f;
+        streak.cubicTo(QPointF(x0 + drift * 0.3f, 472), QPointF(x0 + drift * 0.8f + r.range(-2, 2), 478),
+                       QPointF(x0 + drift, 484 + r.range(0, 8)));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(255, 120, 30, 200), 1.2 - i % 2 * 0.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(streak);
     }
     p.restore();
     glow(p, kVent + QPointF(0, 8), 60, QColor(255, 90, 30), 0.25);
@@ -408,27 +455,15 @@ QImage paintPlate() {
     glow(p, kLFire + QPointF(0, -8), 40, QColor(255, 130, 50), 0.3);
     p.setBrush(QColor(255, 160, 60));
     p.drawEllipse(kLFire + QPointF(0, 0.5), 8, 1.6);
-    // Foreground boulders framing the bottom.
-    auto boulder = [&](std::vector<QPointF> pts, uint32_t seed) {
-        QPainterPath b;
-        b.moveTo(pts[0]);
-        for (size_t i = 1; i < pts.size(); ++i) b.lineTo(pts[i]);
-        b.closeSubpath();
-        shadeShape(p, b, QColor(66, 52, 52), L, 1.0f, 2.0f);
+    // A rim of firelight along the tops of the boulders in front.
+    for (const QPainterPath& b : boulderPaths()) {
         p.save();
         p.setClipPath(b);
-        Rng br(seed);
-        const QRectF bb = b.boundingRect();
-        for (int i = 0; i < 60; ++i) {
-            const QPointF c(br.range(bb.left(), bb.right()), br.range(bb.top(), bb.bottom()));
-            p.setBrush(br.unit() < 0.5f ? QColor(20, 14, 16, 110) : QColor(140, 90, 70, 50));
-            p.drawEllipse(c, br.range(1, 4), br.range(0.6f, 2.0f));
-        }
+        p.setPen(QPen(QColor(255, 130, 60, 90), 2.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(b.translated(0, 1.2));
         p.restore();
-    };
-    boulder({{-5, 600}, {-5, 560}, {30, 548}, {70, 556}, {96, 574}, {120, 600}}, 371);
-    boulder({{470, 600}, {490, 572}, {530, 560}, {584, 566}, {610, 584}, {620, 600}}, 373);
-    boulder({{640, 600}, {660, 560}, {700, 546}, {744, 552}, {762, 600}}, 379);
+    }
     p.end();
     return hi;
 }
@@ -551,14 +586,27 @@ void drawSoul(QPainter& p, const Soul& s, float t) {
         p.setPen(QPen(withAlpha(pale, 0.55f * s.bright), 1.1 * sz, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(arm);
     }
-    // The head: a pale skull shape with hollow eyes and an open mouth.
+    // The head: a long pale skull with hollow, slanting eyes and a mouth open in a wail.
     p.setPen(Qt::NoPen);
-    p.setBrush(withAlpha(QColor(215, 255, 240), 0.85f * s.bright));
-    p.drawEllipse(head + QPointF(0, 1.5 * sz), 3.0 * sz, 3.8 * sz);
-    p.setBrush(withAlpha(QColor(10, 30, 30), 0.85f));
-    p.drawEllipse(head + QPointF(-1.2 * sz, 0.8 * sz), 0.8 * sz, 1.0 * sz);
-    p.drawEllipse(head + QPointF(1.2 * sz, 0.8 * sz), 0.8 * sz, 1.0 * sz);
-    p.drawEllipse(head + QPointF(0, 3.4 * sz), 0.7 * sz, 1.1 * sz * (0.8f + 0.3f * std::sin(a * 2)));
+    QPainterPath skull;
+    skull.moveTo(head + QPointF(0, -2.4 * sz));
+    skull.cubicTo(head + QPointF(3.4 * sz, -2.4 * sz), head + QPointF(3.2 * sz, 3.0 * sz), head + QPointF(1.2 * sz, 6.2 * sz));
+    skull.lineTo(head + QPointF(-1.2 * sz, 6.2 * sz));
+    skull.cubicTo(head + QPointF(-3.2 * sz, 3.0 * sz), head + QPointF(-3.4 * sz, -2.4 * sz), head + QPointF(0, -2.4 * sz));
+    p.setBrush(withAlpha(QColor(205, 255, 235), 0.8f * s.bright));
+    p.drawPath(skull);
+    p.setBrush(withAlpha(QColor(8, 24, 26), 0.9f));
+    for (int side = -1; side <= 1; side += 2) {
+        QPainterPath eye;
+        const QPointF e = head + QPointF(side * 1.25 * sz, 0.9 * sz);
+        eye.moveTo(e + QPointF(-side * 0.9 * sz, -0.5 * sz));
+        eye.lineTo(e + QPointF(side * 1.0 * sz, 0.1 * sz));
+        eye.lineTo(e + QPointF(-side * 0.2 * sz, 0.9 * sz));
+        eye.closeSubpath();
+        p.drawPath(eye);
+    }
+    const float wail = 0.85f + 0.3f * std::sin(a * 2);
+    p.drawEllipse(head + QPointF(0, 4.0 * sz), 0.75 * sz, 1.5 * sz * wail);
     p.restore();
 }
 
@@ -588,12 +636,14 @@ const std::vector<Blob>& lavaBlobs() {
         std::vector<Blob> b;
         Rng r(541);
         const float g = 2.6f;
-        for (int i = 0; i < 70; ++i) {
-            const float t0 = 0.5f + 8.0f * std::pow(r.unit(), 1.5f);
+        for (int i = 0; i < 120; ++i) {
+            const float t0 = 0.5f + 8.0f * std::pow(r.unit(), 1.4f);
             // Early clots fly highest; every one is back down by frame 23.
             const float vmax = std::min(28.5f, (22.5f - t0) * g / 2);
-            const float vy = vmax * (0.45f + 0.55f * std::sqrt(r.unit()));
-            b.push_back({t0, r.range(-1.1f, 1.1f), vy, r.range(1.2f, 3.4f)});
+            const float vy = vmax * (0.4f + 0.6f * std::sqrt(r.unit()));
+            // Clots that fly high stay near the middle; low ones may splash wider.
+            const float spread = 1.5f - 0.7f * vy / 28.5f;
+            b.push_back({t0, r.range(-spread, spread), vy, r.range(1.4f, 4.0f)});
         }
         return b;
     }();
@@ -620,18 +670,32 @@ void drawLava(QPainter& p, int f) {
     p.setBrush(QColor(120, 30, 12, 200));
     p.drawEllipse(kVent + QPointF(5, -1), 3.5, 0.9);
     // The fountain's core column in the first frames.
-    static const float column[] = {0, 30, 75, 120, 150, 150, 120, 70, 30, 8};
+    static const float column[] = {0, 40, 90, 130, 155, 158, 130, 80, 36, 10};
     if (f > 0 && f < 10) {
         const float h = column[f];
         const float base = f <= 5 ? 0 : (f - 5) * 22.0f;  // it falls away from the vent after the peak
         const QPointF b = kVent + QPointF(0, -2 - base * 0.2f);
-        QPainterPath col = flamePath(b, 11 - f * 0.5f, h - base * 0.2f, 0.02 * std::sin(f * 1.3f), 0.2);
-        QLinearGradient cg(b, b + QPointF(0, -h));
+        const float wBase = 9.5f - f * 0.6f, wTop = wBase * 0.6f;
+        const QPointF top = b + QPointF(std::sin(f * 1.3f) * 1.5f, -std::max(6.0f, h - base * 0.2f));
+        QPainterPath col;
+        col.moveTo(b + QPointF(-wBase, 0));
+        col.cubicTo(b + QPointF(-wBase * 0.6f, -h * 0.3f), top + QPointF(-wTop, h * 0.3f), top + QPointF(-wTop, 0));
+        col.cubicTo(top + QPointF(-wTop, -wTop * 1.4f), top + QPointF(wTop, -wTop * 1.4f), top + QPointF(wTop, 0));
+        col.cubicTo(top + QPointF(wTop, h * 0.3f), b + QPointF(wBase * 0.6f, -h * 0.3f), b + QPointF(wBase, 0));
+        col.closeSubpath();
+        QLinearGradient cg(b, top);
         cg.setColorAt(0, QColor(255, 245, 190));
-        cg.setColorAt(0.5, QColor(255, 170, 50));
-        cg.setColorAt(1, QColor(220, 60, 15));
+        cg.setColorAt(0.6, QColor(255, 180, 60));
+        cg.setColorAt(1, QColor(245, 110, 25));
         p.setBrush(cg);
         p.drawPath(col);
+        // Spray breaking off the head of the jet.
+        Rng spray(600u + static_cast<uint32_t>(f));
+        for (int i = 0; i < 12; ++i) {
+            const QPointF d = top + QPointF(spray.range(-wTop * 2.2f, wTop * 2.2f), spray.range(-wTop * 2.0f, wTop * 2.5f));
+            p.setBrush(QColor(255, 190 + spray.irange(0, 50), 80));
+            p.drawEllipse(d, spray.range(0.8f, 2.0f), spray.range(0.8f, 2.0f));
+        }
         glow(p, b + QPointF(0, -h * 0.5f), std::min(30.0f, h * 0.4f), QColor(255, 140, 40), 0.35);
     }
     // Clots of lava thrown up: hot white-yellow on the way up, cooling to red and dark crust.
@@ -666,9 +730,9 @@ void drawLava(QPainter& p, int f) {
     if (f >= 8) {
         for (int i = 0; i < 5; ++i) {
             const float u = (f - 8) / 19.0f;
-            const QPointF c = kVent + QPointF(-10 + i * 5 + 6 * u, -30 - i * 18 - u * 40);
+            const QPointF c = kVent + QPointF(-8 + i * 3.5f + 4 * u, -30 - i * 18 - u * 40);
             p.setBrush(QColor(40, 30, 30, int(90 * std::sin(kPi * u) * (1 - i * 0.12f))));
-            p.drawEllipse(c, 8 + u * 8, 6 + u * 5);
+            p.drawEllipse(c, 7 + u * 6, 5 + u * 4);
         }
     }
     p.restore();
@@ -679,10 +743,10 @@ void drawLava(QPainter& p, int f) {
 // and by the cold storm light behind.
 Lighting soldierLights(float muzzle, QPointF muzzleAt) {
     Lighting l;
-    l.ambient = QColor(44, 38, 46);
-    l.lights.push_back({QPointF(250, 30), QColor(255, 130, 50), 320, 1.5f});
-    l.lights.push_back({QPointF(-140, -60), QColor(120, 130, 210), 320, 0.6f});
-    if (muzzle > 0) l.lights.push_back({muzzleAt, QColor(150, 230, 255), 90, 1.6f * muzzle});
+    l.ambient = QColor(40, 37, 48);
+    l.lights.push_back({QPointF(190, 50), QColor(255, 140, 60), 300, 2.7f});
+    l.lights.push_back({QPointF(-110, -40), QColor(130, 140, 220), 300, 1.3f});
+    if (muzzle > 0) l.lights.push_back({muzzleAt, QColor(150, 230, 255), 90, 2.0f * muzzle});
     return l;
 }
 
@@ -699,27 +763,36 @@ struct SoldierPose {
     float smoke = 0;
 };
 
-const QColor kPlate(112, 116, 126), kTrim(176, 124, 62), kSuit(54, 48, 52), kBoot(64, 58, 60),
-    kGunMetal(78, 80, 88);
+const QColor kPlate(142, 148, 166), kTrim(206, 142, 58), kSuit(64, 58, 64), kBoot(80, 74, 78),
+    kGunMetal(92, 94, 104);
 
 SoldierPose runPose(int k) {
     // k in 0..4: one fifth of a stride apart; the far leg is half a stride behind the near one.
     const float ph = k / 5.0f;
     SoldierPose s;
-    s.hip = QPointF(50, 60 - 1.8f * std::cos(2 * kTau * ph));
-    s.lean = 0.2f;
+    // Lowest in mid-stance, highest in the flight between steps (twice per stride).
+    s.hip = QPointF(50, 59.5f - 2.2f * std::cos(2 * kTau * (ph - 0.05f)));
+    s.lean = 0.28f;
     auto foot = [&](float q, float* toe) {
-        const float x = 19.0f * std::cos(kTau * q) + 2.0f;
-        const float swing = std::max(0.0f, -std::sin(kTau * q));
-        const float lift = 22.0f * swing;
-        *toe = swing > 0 ? 0.6f * swing : -0.15f * std::sin(kTau * q);
-        return QPointF(50 + x - 6.0f * swing, 110 - lift);
+        float x, lift;
+        if (q < 0.5f) {  // on the ground, sweeping back under the body
+            const float u = q / 0.5f;
+            x = 20 - 40 * u;
+            lift = 4 * smoothstep(0.75f, 1.0f, u);
+            *toe = -0.1f + 0.8f * smoothstep(0.6f, 1.0f, u);
+        } else {  // heel kicks up behind, the knee drives forward, the leg reaches out
+            const float u = (q - 0.5f) / 0.5f;
+            x = -20 + 40 * smoothstep(0.0f, 1.0f, u);
+            lift = 30 * std::sin(kPi * std::pow(u, 0.7f));
+            *toe = 0.9f * (1 - u) - 0.15f * u;
+        }
+        return QPointF(52 + x, 110 - lift);
     };
     s.footNear = foot(ph, &s.toeNear);
     s.footFar = foot(std::fmod(ph + 0.5f, 1.0f), &s.toeFar);
-    const float bob = std::sin(2 * kTau * ph);
-    s.gripOffset = QPointF(8, 16 + bob);
-    s.gunAngle = -0.45f + 0.04f * bob;
+    const float bob = std::cos(2 * kTau * (ph - 0.05f));
+    s.gripOffset = QPointF(9, 17 + bob);
+    s.gunAngle = -0.42f + 0.05f * bob;
     s.charge = 0.35f;
     return s;
 }
@@ -729,13 +802,13 @@ SoldierPose runPose(int k) {
 SoldierPose standPose(int i) {
     SoldierPose s;
     s.hip = QPointF(50, 62);
-    s.lean = 0.05f;
-    s.footNear = QPointF(38, 110);
-    s.footFar = QPointF(64, 110);
+    s.lean = 0.06f;
+    s.footNear = QPointF(36, 110);
+    s.footFar = QPointF(66, 110);
     s.toeNear = 0, s.toeFar = 0;
-    static const float angle[] = {0.6f, 0.36f, 0.14f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, -0.04f, -0.13f};
-    static const float gx[] = {5, 6.5f, 8, 9.5f, 10, 10, 10, 10, 8.5f, 7.5f};
-    static const float gy[] = {21, 17, 12, 7, 4, 3, 3, 3, 3, 2.5f};
+    static const float angle[] = {0.65f, 0.4f, 0.16f, 0.02f, 0.0f, 0.0f, 0.0f, 0.0f, -0.05f, -0.14f};
+    static const float gx[] = {5, 6.5f, 8, 9.5f, 10, 10, 10, 10, 8.0f, 7.0f};
+    static const float gy[] = {22, 18, 13, 8, 5, 4, 4, 4, 4, 3.5f};
     static const float turn[] = {0, 0, 0.1f, 0.3f, 0.6f, 1, 1, 1, 1, 0.8f};
     static const float charge[] = {0.3f, 0.3f, 0.3f, 0.35f, 0.4f, 0.55f, 0.8f, 1.0f, 0.4f, 0.15f};
     s.gunAngle = angle[i];
@@ -744,13 +817,18 @@ SoldierPose standPose(int i) {
     s.charge = charge[i];
     s.flash = i == 8 ? 1.0f : 0.0f;
     s.smoke = i == 9 ? 1.0f : 0.0f;
-    if (i >= 8) s.hip += QPointF(i == 8 ? -1.0f : -1.5f, 0), s.lean = i == 8 ? 0.0f : -0.02f;
+    if (i >= 8) s.hip += QPointF(i == 8 ? -1.5f : -2.0f, 0), s.lean = i == 8 ? 0.0f : -0.03f;
     return s;
 }
 
 QPointF rot(QPointF v, float a) {
     const float c = std::cos(a), s = std::sin(a);
     return {v.x() * c - v.y() * s, v.x() * s + v.y() * c};
+}
+
+QPointF muzzleOf(const SoldierPose& s) {
+    const QPointF grip = s.hip + rot(QPointF(0, -1), s.lean) * 30 + s.gripOffset;
+    return grip + QPointF(std::cos(s.gunAngle), std::sin(s.gunAngle)) * 40;
 }
 
 // Gun outline in its own frame: x along the barrel from the grip hand, y down.
@@ -762,45 +840,45 @@ void drawGun(QPainter& p, QPointF grip, float angle, float charge, const Lightin
         shadeShape(p, t.map(local), c, L, rim, 1.0f);
     };
     QPainterPath stock;
-    stock.moveTo(-2, -3);
-    stock.lineTo(-15, -2);
-    stock.lineTo(-17, 4);
-    stock.lineTo(-13, 5);
-    stock.lineTo(-2, 2);
+    stock.moveTo(-2, -4);
+    stock.lineTo(-16, -3);
+    stock.lineTo(-18, 5);
+    stock.lineTo(-13, 6);
+    stock.lineTo(-2, 3);
     stock.closeSubpath();
-    shade(stock, QColor(70, 56, 48));
+    shade(stock, QColor(84, 66, 54));
     QPainterPath body;
-    body.moveTo(-3, -4.5);
-    body.lineTo(22, -4.5);
-    body.lineTo(24, -2);
-    body.lineTo(24, 2.5);
-    body.lineTo(4, 3.5);
-    body.lineTo(-3, 2.5);
+    body.moveTo(-3, -5.5);
+    body.lineTo(24, -5.5);
+    body.lineTo(27, -2.5);
+    body.lineTo(27, 3);
+    body.lineTo(5, 4.5);
+    body.lineTo(-3, 3);
     body.closeSubpath();
     shade(body, kGunMetal);
-    QPainterPath grips;  // pistol grip under the hand and the magazine ahead of it
-    grips.addRoundedRect(QRectF(-1, 1, 4, 7), 1, 1);
-    grips.addRoundedRect(QRectF(8, 2, 5, 8), 1, 1);
-    shade(grips, QColor(58, 54, 58));
+    QPainterPath grips;  // pistol grip under the hand and the power pack ahead of it
+    grips.addRoundedRect(QRectF(-1, 1, 4.5, 8), 1, 1);
+    grips.addRoundedRect(QRectF(8, 3, 7, 8), 1.5, 1.5);
+    shade(grips, QColor(66, 62, 66));
     QPainterPath barrel;
-    barrel.addRect(QRectF(22, -3, 13, 3.6));
-    barrel.addRect(QRectF(34, -3.6, 3, 4.8));
-    shade(barrel, QColor(92, 94, 104));
+    barrel.addRect(QRectF(25, -4, 13, 5));
+    barrel.addRect(QRectF(37, -5, 4, 7));
+    shade(barrel, QColor(110, 112, 124));
     // Cooling vents along the shroud.
-    p.setPen(QPen(QColor(24, 22, 26), 0.7));
-    for (int i = 0; i < 4; ++i) p.drawLine(t.map(QPointF(24 + i * 2.6, -2.6)), t.map(QPointF(24 + i * 2.6, 0.2)));
+    p.setPen(QPen(QColor(24, 22, 26), 0.8));
+    for (int i = 0; i < 4; ++i) p.drawLine(t.map(QPointF(27 + i * 2.6, -3.4)), t.map(QPointF(27 + i * 2.6, 0.4)));
     // Energy cell along the receiver.
-    const QColor cell = mix(QColor(40, 120, 150), QColor(200, 250, 255), charge);
+    const QColor cell = mix(QColor(50, 150, 180), QColor(220, 255, 255), charge);
     p.setPen(Qt::NoPen);
     p.setBrush(cell);
-    p.drawPath(t.map(capsule(QPointF(4, -1.2), QPointF(18, -1.2), 1.6, 1.6)));
-    if (charge > 0.5f) glow(p, t.map(QPointF(11, -1.2)), 6 * charge, QColor(100, 220, 255), 0.4 * charge);
+    p.drawPath(t.map(capsule(QPointF(3, -1.5), QPointF(20, -1.5), 2.0, 2.0)));
+    if (charge > 0.5f) glow(p, t.map(QPointF(11, -1.5)), 7 * charge, QColor(100, 220, 255), 0.45 * charge);
     // Sight on top.
     QPainterPath sight;
-    sight.addRect(QRectF(6, -7, 8, 2.5));
-    shade(sight, QColor(60, 62, 70), 0.5f);
+    sight.addRect(QRectF(6, -8.5, 9, 3.2));
+    shade(sight, QColor(70, 72, 80), 0.5f);
     p.setBrush(QColor(255, 90, 60));
-    p.drawEllipse(t.map(QPointF(13.5, -5.8)), 0.6, 0.6);
+    p.drawEllipse(t.map(QPointF(14.5, -7)), 0.7, 0.7);
 }
 
 void drawSoldier(QPainter& p, const SoldierPose& s) {
@@ -809,117 +887,122 @@ void drawSoldier(QPainter& p, const SoldierPose& s) {
     const QPointF shoulder = s.hip + up * 30;
     const QPointF grip = shoulder + s.gripOffset;
     const QPointF gunDir(std::cos(s.gunAngle), std::sin(s.gunAngle));
-    const QPointF muzzle = grip + gunDir * 37;
+    const QPointF muzzle = grip + gunDir * 40;
     const Lighting L = soldierLights(s.flash, muzzle + gunDir * 6);
-    auto dark = [](QColor c) { return scaled(c, 0.62f); };
+    auto dark = [](QColor c) { return scaled(c, 0.6f); };
 
     auto leg = [&](QPointF hipJ, QPointF ankle, float toe, bool nearSide) {
         const QPointF knee = reachJoint(hipJ, ankle, 27, 26, -1.0f);
         const QColor suit = nearSide ? kSuit : dark(kSuit);
         const QColor plate = nearSide ? kPlate : dark(kPlate);
-        shadeShape(p, capsule(hipJ, knee, 6.5, 5.0), suit, L, 1.0f, 1.2f);
-        shadeShape(p, capsule(knee, ankle, 5.0, 4.0), suit, L, 1.0f, 1.2f);
-        // Thigh plate, knee guard and greave.
-        shadeShape(p, capsule(lerpp(hipJ, knee, 0.2f), lerpp(hipJ, knee, 0.8f), 5.4, 4.4), plate, L, 1.0f, 1.2f);
-        shadeShape(p, capsule(lerpp(knee, ankle, 0.15f), lerpp(knee, ankle, 0.85f), 4.6, 3.8), plate, L, 1.0f, 1.2f);
+        shadeShape(p, capsule(hipJ, knee, 7.5, 6.0), suit, L, 1.0f, 1.2f);
+        shadeShape(p, capsule(knee, ankle, 6.0, 4.8), suit, L, 1.0f, 1.2f);
+        // Thigh plate, greave and knee guard.
+        shadeShape(p, capsule(lerpp(hipJ, knee, 0.15f), lerpp(hipJ, knee, 0.8f), 7.0, 5.6), plate, L, 1.0f, 1.4f);
+        shadeShape(p, capsule(lerpp(knee, ankle, 0.15f), lerpp(knee, ankle, 0.85f), 5.8, 4.6), plate, L, 1.0f, 1.4f);
         QPainterPath kneeGuard;
-        kneeGuard.addEllipse(knee + QPointF(1, 0), 4.4, 4.4);
-        shadeShape(p, kneeGuard, nearSide ? kTrim : dark(kTrim), L, 1.0f, 1.0f);
+        kneeGuard.addEllipse(knee + fwd * 1.5, 5.2, 5.2);
+        shadeShape(p, kneeGuard, nearSide ? kTrim : dark(kTrim), L, 1.0f, 1.2f);
         // Boot: heavy, pitched with the foot.
         QTransform bt;
         bt.translate(ankle.x(), ankle.y());
         bt.rotateRadians(toe);
         QPainterPath boot;
-        boot.moveTo(-4.5, -4);
-        boot.lineTo(4, -4);
-        boot.lineTo(11, 1);
-        boot.lineTo(11.5, 6);
-        boot.lineTo(-5.5, 6);
+        boot.moveTo(-6, -5);
+        boot.lineTo(4, -5);
+        boot.lineTo(12.5, 0);
+        boot.lineTo(13, 6.5);
+        boot.lineTo(-6.5, 6.5);
         boot.closeSubpath();
-        shadeShape(p, bt.map(boot), nearSide ? kBoot : dark(kBoot), L, 1.0f, 1.0f);
+        shadeShape(p, bt.map(boot), nearSide ? kBoot : dark(kBoot), L, 1.0f, 1.2f);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 26, 28));
+        QPainterPath sole;
+        sole.addRect(QRectF(-6.5, 4.5, 19.5, 2));
+        p.drawPath(bt.map(sole));
     };
     auto arm = [&](QPointF sh, QPointF hand, bool nearSide) {
         QPointF h = hand;
-        const QPointF elbow = reachJoint(sh, h, 15.5, 15.0, 1.0f);
+        const QPointF elbow = reachJoint(sh, h, 16, 15.5, 1.0f);
         const QColor suit = nearSide ? kSuit : dark(kSuit);
-        shadeShape(p, capsule(sh, elbow, 4.6, 4.0), suit, L, 1.0f, 1.0f);
-        shadeShape(p, capsule(elbow, h, 4.4, 3.6), nearSide ? kPlate : dark(kPlate), L, 1.0f, 1.0f);
+        shadeShape(p, capsule(sh, elbow, 5.5, 4.8), suit, L, 1.0f, 1.0f);
+        shadeShape(p, capsule(lerpp(elbow, h, 0.1f), h, 5.2, 4.2), nearSide ? kPlate : dark(kPlate), L, 1.0f, 1.2f);
         QPainterPath fist;
-        fist.addEllipse(h, 3.4, 3.0);
-        shadeShape(p, fist, nearSide ? QColor(70, 62, 60) : dark(QColor(70, 62, 60)), L, 1.0f, 0.8f);
+        fist.addEllipse(h, 4.0, 3.6);
+        shadeShape(p, fist, nearSide ? QColor(84, 76, 74) : dark(QColor(84, 76, 74)), L, 1.0f, 0.8f);
     };
 
     // Back to front: far leg and arm, backpack, torso, near leg, gun, near arm, head.
     const QPointF hipFar = s.hip + QPointF(-1.5, 0), hipNear = s.hip + QPointF(1.5, 1);
     leg(hipFar, s.footFar, s.toeFar, false);
-    const QPointF foregrip = grip + gunDir * 14 + rot(QPointF(0, 4), s.gunAngle);
+    const QPointF foregrip = grip + gunDir * 16 + rot(QPointF(0, 5), s.gunAngle);
     arm(shoulder + QPointF(-2, 1), foregrip, false);
     // Backpack with a power unit.
     QPainterPath pack;
-    const QPointF pb = shoulder - fwd * 9 + up * -2;
-    pack.addRoundedRect(QRectF(-7, -9, 12, 22), 2.5, 2.5);
+    const QPointF pb = shoulder - fwd * 11 + up * -4;
+    pack.addRoundedRect(QRectF(-7, -10, 13, 25), 3, 3);
     QTransform pt;
     pt.translate(pb.x(), pb.y());
     pt.rotateRadians(s.lean);
-    shadeShape(p, pt.map(pack), QColor(84, 82, 86), L, 1.0f, 1.2f);
+    shadeShape(p, pt.map(pack), QColor(104, 100, 104), L, 1.0f, 1.4f);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(90, 220, 255));
     p.drawPath(pt.map([] {
         QPainterPath v;
-        v.addRect(QRectF(-6.5, 3, 2, 6));
+        v.addRect(QRectF(-6.5, 2, 2.2, 8));
         return v;
     }()));
-    // Torso: armoured chest over the suit, a belt with pouches.
+    // Torso: a barrel of armour over the suit, a belt with pouches.
     QPainterPath torso;
-    torso.moveTo(s.hip - fwd * 7.5 + up * 1);
-    torso.lineTo(s.hip + fwd * 7 + up * 1);
-    torso.cubicTo(s.hip + fwd * 11 + up * 14, shoulder + fwd * 12 + up * -4, shoulder + fwd * 7 + up * 3);
-    torso.lineTo(shoulder - fwd * 8 + up * 3);
-    torso.cubicTo(shoulder - fwd * 11, s.hip - fwd * 10 + up * 14, s.hip - fwd * 7.5 + up * 1);
+    torso.moveTo(s.hip - fwd * 8.5 + up * 1);
+    torso.lineTo(s.hip + fwd * 8 + up * 1);
+    torso.cubicTo(s.hip + fwd * 14 + up * 14, shoulder + fwd * 15 + up * -4, shoulder + fwd * 9 + up * 4);
+    torso.lineTo(shoulder - fwd * 10 + up * 4);
+    torso.cubicTo(shoulder - fwd * 13, s.hip - fwd * 12 + up * 14, s.hip - fwd * 8.5 + up * 1);
     torso.closeSubpath();
-    shadeShape(p, torso, kPlate, L, 1.0f, 1.6f);
+    shadeShape(p, torso, kPlate, L, 1.0f, 2.0f);
     // Chest plate seams and the bronze trim across the chest.
-    p.setPen(QPen(QColor(36, 34, 40), 0.8));
+    p.setPen(QPen(QColor(36, 34, 40), 0.9));
     p.setBrush(Qt::NoBrush);
-    p.drawLine(s.hip + up * 15 - fwd * 6, s.hip + up * 16 + fwd * 8);
-    p.setPen(QPen(kTrim, 1.6));
-    p.drawLine(shoulder + up * -4 - fwd * 6, shoulder + up * -3 + fwd * 9);
+    p.drawLine(s.hip + up * 14 - fwd * 8, s.hip + up * 15 + fwd * 11);
+    p.setPen(QPen(kTrim, 2.0));
+    p.drawLine(shoulder + up * -4 - fwd * 8, shoulder + up * -3 + fwd * 12);
     QPainterPath belt;
-    belt.addRect(QRectF(-8.5, -2.5, 18, 5));
+    belt.addRect(QRectF(-10, -3, 21, 6));
     QTransform beltT;
     beltT.translate(s.hip.x(), s.hip.y() - 1);
     beltT.rotateRadians(s.lean);
-    shadeShape(p, beltT.map(belt), QColor(70, 54, 40), L, 1.0f, 1.0f);
+    shadeShape(p, beltT.map(belt), QColor(84, 64, 46), L, 1.0f, 1.0f);
     QPainterPath pouch;
-    pouch.addRoundedRect(QRectF(-3, -2, 6, 6), 1, 1);
+    pouch.addRoundedRect(QRectF(-3.5, -2, 7, 7), 1, 1);
     QTransform pouchT = beltT;
     pouchT.translate(2, 1);
-    shadeShape(p, pouchT.map(pouch), QColor(90, 74, 56), L, 1.0f, 1.0f);
-    // Hip guard over the top of the near thigh.
+    shadeShape(p, pouchT.map(pouch), QColor(104, 86, 62), L, 1.0f, 1.0f);
     leg(hipNear, s.footNear, s.toeNear, true);
+    // Hip guard over the top of the near thigh.
     QPainterPath tasset;
-    tasset.moveTo(s.hip + fwd * -5 + up * -1);
-    tasset.lineTo(s.hip + fwd * 7 + up * -1);
-    tasset.lineTo(s.hip + fwd * 6 + up * -10);
-    tasset.lineTo(s.hip + fwd * -4 + up * -11);
+    tasset.moveTo(s.hip + fwd * -6 + up * -1);
+    tasset.lineTo(s.hip + fwd * 8 + up * -1);
+    tasset.lineTo(s.hip + fwd * 7 + up * -12);
+    tasset.lineTo(s.hip + fwd * -5 + up * -13);
     tasset.closeSubpath();
-    shadeShape(p, tasset, kPlate, L, 1.0f, 1.2f);
+    shadeShape(p, tasset, kPlate, L, 1.0f, 1.4f);
     // Head: a rounded helmet with a glowing visor slit, a crest and a jaw guard.
-    const QPointF head = shoulder + up * 11 + fwd * (3.5f + 1.5f * s.headTurn) + QPointF(0, 1.5f * s.headTurn);
+    const QPointF head = shoulder + up * 12 + fwd * (4.0f + 1.5f * s.headTurn) + QPointF(0, 1.5f * s.headTurn);
     QPainterPath helmet;
-    helmet.addEllipse(head, 8.0, 8.6);
+    helmet.addEllipse(head, 9.0, 9.4);
     QPainterPath jaw;
     jaw.moveTo(head + QPointF(-2, 3));
-    jaw.lineTo(head + QPointF(9.5, 2.5));
-    jaw.lineTo(head + QPointF(7, 8.5));
-    jaw.lineTo(head + QPointF(-1, 9));
+    jaw.lineTo(head + QPointF(10.5, 2.5));
+    jaw.lineTo(head + QPointF(8, 9.5));
+    jaw.lineTo(head + QPointF(-1, 10));
     jaw.closeSubpath();
-    shadeShape(p, helmet.united(jaw), kPlate, L, 1.0f, 1.6f);
+    shadeShape(p, helmet.united(jaw), kPlate, L, 1.0f, 2.0f);
     QPainterPath crest;
-    crest.moveTo(head + QPointF(-7, -4));
-    crest.quadTo(head + QPointF(-2, -12), head + QPointF(5, -8));
-    crest.lineTo(head + QPointF(3, -6));
-    crest.quadTo(head + QPointF(-2, -9), head + QPointF(-6, -2));
+    crest.moveTo(head + QPointF(-8, -4));
+    crest.quadTo(head + QPointF(-2, -13.5), head + QPointF(6, -9));
+    crest.lineTo(head + QPointF(4, -6.5));
+    crest.quadTo(head + QPointF(-2, -10), head + QPointF(-7, -2));
     crest.closeSubpath();
     shadeShape(p, crest, kTrim, L, 1.0f, 1.0f);
     const float visorTilt = 0.12f * s.headTurn;
@@ -927,38 +1010,37 @@ void drawSoldier(QPainter& p, const SoldierPose& s) {
     vt.translate(head.x(), head.y());
     vt.rotateRadians(visorTilt);
     QPainterPath visor;
-    visor.moveTo(0.5, -1.8);
-    visor.lineTo(8.6, -1.4);
-    visor.lineTo(8.4, 1.2);
-    visor.lineTo(1.5, 0.8);
+    visor.moveTo(0.5, -2.2);
+    visor.lineTo(9.6, -1.7);
+    visor.lineTo(9.4, 1.4);
+    visor.lineTo(1.5, 1.0);
     visor.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(20, 20, 26));
-    p.drawPath(vt.map(visor).translated(0, 0.6));
-    p.setBrush(QColor(110, 240, 255));
+    p.drawPath(vt.map(visor).translated(0, 0.8));
+    p.setBrush(QColor(120, 245, 255));
     p.drawPath(vt.map(visor));
-    glow(p, vt.map(QPointF(6, -0.3)), 5, QColor(90, 230, 255), 0.45);
+    glow(p, vt.map(QPointF(6.5, -0.3)), 6, QColor(90, 230, 255), 0.5);
     // The gun, then the near arm holding it; the near shoulder guard goes on last.
     drawGun(p, grip, s.gunAngle, s.charge, L);
     arm(shoulder + QPointF(1, 1), grip, true);
     QPainterPath pauldron;
-    pauldron.moveTo(shoulder + QPointF(-7, 3));
-    pauldron.cubicTo(shoulder + QPointF(-7, -6), shoulder + QPointF(7, -7), shoulder + QPointF(8, 2));
-    pauldron.lineTo(shoulder + QPointF(5, 6));
-    pauldron.lineTo(shoulder + QPointF(-5, 7));
+    pauldron.moveTo(shoulder + QPointF(-9, 4));
+    pauldron.cubicTo(shoulder + QPointF(-9, -8), shoulder + QPointF(9, -9), shoulder + QPointF(10, 3));
+    pauldron.lineTo(shoulder + QPointF(6, 8));
+    pauldron.lineTo(shoulder + QPointF(-6, 9));
     pauldron.closeSubpath();
-    shadeShape(p, pauldron, kPlate, L, 1.0f, 1.6f);
-    p.setPen(QPen(kTrim, 1.2));
+    shadeShape(p, pauldron, kPlate, L, 1.0f, 2.0f);
+    p.setPen(QPen(kTrim, 1.6));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(QPainterPath(shoulder + QPointF(-6.5, 4)).united(QPainterPath()));
-    p.drawLine(shoulder + QPointF(-6.5, 4.5), shoulder + QPointF(6, 5.5));
+    p.drawLine(shoulder + QPointF(-8, 5.5), shoulder + QPointF(8, 6.5));
     if (s.smoke > 0) {
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 4; ++i) {
-            p.setBrush(QColor(150, 150, 160, 110 - i * 20));
-            p.drawEllipse(muzzle + QPointF(2 + i * 3.5, -2 - i * 3.0), 2.0 + i * 0.9, 1.8 + i * 0.7);
+            p.setBrush(QColor(160, 160, 170, 120 - i * 22));
+            p.drawEllipse(muzzle + QPointF(2 + i * 3.5, -2 - i * 3.0), 2.2 + i * 0.9, 2.0 + i * 0.7);
         }
-        glow(p, muzzle, 6, QColor(120, 220, 255), 0.5);
+        glow(p, muzzle, 7, QColor(120, 220, 255), 0.55);
     }
 }
 
@@ -971,7 +1053,7 @@ void drawMuzzleFlash(QPainter& p, QPointF muzzle) {
     const int rays = 7;
     for (int i = 0; i < rays * 2; ++i) {
         const float a = kTau * i / (rays * 2) - 0.2f;
-        const float r = (i % 2 == 0) ? (i == 0 ? 13.0f : 8.5f) : 3.2f;
+        const float r = (i % 2 == 0) ? (i == 0 ? 16.0f : 10.0f) : 3.6f;
         const QPointF q = muzzle + QPointF(std::cos(a) * r * (std::cos(a) > 0 ? 1.0f : 0.45f), std::sin(a) * r * 0.7f);
         if (i == 0) star.moveTo(q);
         else star.lineTo(q);
@@ -979,9 +1061,9 @@ void drawMuzzleFlash(QPainter& p, QPointF muzzle) {
     star.closeSubpath();
     p.drawPath(star);
     p.setBrush(QColor(200, 245, 255));
-    p.drawEllipse(muzzle + QPointF(4, 0), 6.5, 4.2);
+    p.drawEllipse(muzzle + QPointF(5, 0), 8.0, 5.0);
     p.setBrush(QColor(255, 255, 255));
-    p.drawEllipse(muzzle + QPointF(3, 0), 3.2, 2.2);
+    p.drawEllipse(muzzle + QPointF(4, 0), 4.2, 2.8);
     p.restore();
 }
 
@@ -1034,9 +1116,7 @@ QImage soldierCell(const SoldierPose& s) {
     QImage cell = keyedDown(layer);
     outline(cell, qRgb(16, 12, 14));
     if (s.flash > 0) {
-        const QPointF up = rot(QPointF(0, -1), s.lean);
-        const QPointF grip = s.hip + up * 30 + s.gripOffset;
-        const QPointF muzzle = grip + QPointF(std::cos(s.gunAngle), std::sin(s.gunAngle)) * 37;
+        const QPointF muzzle = muzzleOf(s);
         QImage fl(kCellW * kSuper, kCellH * kSuper, QImage::Format_ARGB32_Premultiplied);
         fl.fill(Qt::transparent);
         {
