@@ -98,7 +98,7 @@ float ridgeY(float x) {
     struct Peak {
         float cx, top, slope;
     };
-    static const Peak peaks[] = {{40, 268, 0.5f},  {150, 250, 0.55f}, {300, 262, 0.45f}, {470, 236, 0.62f},
+    static const Peak peaks[] = {{40, 268, 0.5f},  {150, 250, 0.55f}, {300, 262, 0.45f}, {490, 228, 0.4f},
                                  {560, 262, 0.5f}, {650, 258, 0.42f}, {720, 250, 0.5f}};
     float y = 300;
     for (const Peak& k : peaks) y = std::min(y, k.top + k.slope * std::fabs(x - k.cx));
@@ -1174,10 +1174,10 @@ std::vector<Bolt> bolts() {
     std::vector<Bolt> out;
     // The main stroke comes down on the peak in the middle of the range; a fork runs along under
     // the clouds and strikes the far range to the right.
-    const Bolt main{jagged({{236, -4}, {300, 70}, {372, 128}, {430, 188}, {470, ridgeY(470) + 1}}, 0.55f, r), 2.4f};
+    const Bolt main{jagged({{236, -4}, {300, 70}, {372, 128}, {440, 188}, {496, 218}, {516, 229}, {536, ridgeY(536) + 1}}, 0.45f, r), 2.4f};
     out.push_back(main);
     const QPointF forkFrom = main.pts[main.pts.size() * 3 / 5];
-    out.push_back({jagged({forkFrom, {500, 214}, {520, 232}, {570, 250}, {615, 262}, {655, ridgeY(655) + 1}}, 0.4f, r),
+    out.push_back({jagged({forkFrom, {470, 198}, {514, 228}, {560, 242}, {615, 257}, {655, ridgeY(655) + 1}}, 0.3f, r),
                    1.6f});
     // Short branches off the main stroke.
     for (int i = 0; i < 6; ++i) {
@@ -1233,15 +1233,38 @@ bool inFlashRects(float x, float y) {
 // light fades out before the edges of the two flash pictures wherever open sky lies beyond them.
 QImage flashLayer() {
     const std::vector<Bolt> bs = bolts();
-    // Where the flash may be seen: the two pictures, plus the mountains and the space beyond the
-    // screen, which hide any edge.
-    Field reach;
-    for (int y = 0; y < reach.h; ++y)
-        for (int x = 0; x < reach.w; ++x) {
-            const float dx = (x + 0.5f) * Field::kScale, dy = (y + 0.5f) * Field::kScale;
-            reach.at(x, y) = (inFlashRects(dx, dy) || dy > ridgeY(dx) + 4) ? 1.0f : 0.0f;
-        }
-    reach.blur(6);
+    // How far each point lies from open sky outside the two pictures: the flash fades to nothing
+    // before it reaches such sky, so no edge of a picture ever shows.
+    Field reach, reachNear;
+    {
+        std::vector<uint8_t> open(size_t(reach.w) * reach.h);
+        for (int y = 0; y < reach.h; ++y)
+            for (int x = 0; x < reach.w; ++x) {
+                const float dx = (x + 0.5f) * Field::kScale, dy = (y + 0.5f) * Field::kScale;
+                open[size_t(y) * reach.w + x] = !inFlashRects(dx, dy) && dy < ridgeY(dx) - 2;
+            }
+        std::vector<QPointF> border;
+        for (int y = 0; y < reach.h; ++y)
+            for (int x = 0; x < reach.w; ++x) {
+                if (!open[size_t(y) * reach.w + x]) continue;
+                bool edge = false;
+                for (int k = 0; k < 4; ++k) {
+                    const int nx = x + (k == 0) - (k == 1), ny = y + (k == 2) - (k == 3);
+                    if (nx >= 0 && ny >= 0 && nx < reach.w && ny < reach.h && !open[size_t(ny) * reach.w + nx]) edge = true;
+                }
+                if (edge) border.push_back(QPointF((x + 0.5) * Field::kScale, (y + 0.5) * Field::kScale));
+            }
+        for (int y = 0; y < reach.h; ++y)
+            for (int x = 0; x < reach.w; ++x) {
+                const float dx = (x + 0.5f) * Field::kScale, dy = (y + 0.5f) * Field::kScale;
+                if (!inFlashRects(dx, dy)) continue;
+                float d2 = 1e9f;
+                for (const QPointF& q : border) d2 = std::min(d2, float((q.x() - dx) * (q.x() - dx) + (q.y() - dy) * (q.y() - dy)));
+                const float d = std::sqrt(d2);
+                reach.at(x, y) = smoothstep(4.0f, 60.0f, d);
+                reachNear.at(x, y) = smoothstep(2.0f, 14.0f, d);
+            }
+    }
     // The glow around the strokes: the cores drawn thin, then blurred narrow and wide.
     QImage cores(reach.w, reach.h, QImage::Format_RGB32);
     cores.fill(Qt::black);
@@ -1259,7 +1282,7 @@ QImage flashLayer() {
     Field nearGlow, wideGlow;
     for (int y = 0; y < reach.h; ++y)
         for (int x = 0; x < reach.w; ++x) nearGlow.at(x, y) = wideGlow.at(x, y) = qRed(cores.pixel(x, y)) / 255.0f;
-    nearGlow.blur(3);
+    nearGlow.blur(2);
     wideGlow.blur(14);
     QImage layer(kW * kSuper, kH * kSuper, QImage::Format_ARGB32);
     layer.fill(Qt::transparent);
@@ -1270,14 +1293,16 @@ QImage flashLayer() {
         for (int px = 0; px < layer.width(); ++px) {
             const float x = (px + 0.5f) / kSuper;
             if (!inFlashRects(x, y) || y >= ridgeY(x)) continue;
-            const float fade = smoothstep(0.55f, 0.98f, reach.sample(x, y));
+            const float fade = reach.sample(x, y);
+            const float fadeNear = reachNear.sample(x, y);
             float bg[3], dens;
             skyAt(x, y, bg, &dens);
             const float wide = std::min(1.0f, wideGlow.sample(x, y) * 9.0f);
             const float edge = smoothstep(0.40f, 0.50f, dens) * (1.0f - 0.6f * smoothstep(0.55f, 0.70f, dens));
-            const float light = (edge * (0.12f + 1.1f * wide) + wide * 0.35f + nearGlow.sample(x, y) * 2.5f) * fade;
-            if (light < 0.14f) continue;
-            const float k = std::min(1.0f, light);
+            const float light = (edge * (0.15f + 1.5f * wide) + wide * 0.5f) * fade + nearGlow.sample(x, y) * 2.5f * fadeNear;
+            // Faint light shows too, so the lit sky has no hard rim where it ends.
+            if (light < 0.03f) continue;
+            const float k = std::pow(std::min(1.0f, light), 1.3f);
             const float lit[3] = {(150 + 100 * dens) * 0.9f, (150 + 105 * dens) * 0.92f, 255.0f};
             float c[3];
             for (int i = 0; i < 3; ++i) c[i] = bg[i] + (lit[i] - bg[i]) * k * 0.85f;
@@ -1293,10 +1318,10 @@ QImage flashLayer() {
     for (int x = 0; x <= 705; x += 2) sky.lineTo(x, ridgeY(float(x)));
     sky.lineTo(705, 0);
     sky.closeSubpath();
-    QPainterPath rects;
-    rects.addRect(QRectF(kSky1.x, kSky1.y, kSky1.w, kSky1.h));
-    rects.addRect(QRectF(kSky2.x, kSky2.y, kSky2.w, kSky2.h));
-    p.setClipPath(sky.intersected(rects.simplified()));
+    QPainterPath r1, r2;
+    r1.addRect(QRectF(kSky1.x, kSky1.y, kSky1.w, kSky1.h));
+    r2.addRect(QRectF(kSky2.x, kSky2.y, kSky2.w, kSky2.h));
+    p.setClipPath(sky.intersected(r1.united(r2)));
     for (const Bolt& b : bs) {
         QPainterPath path(b.pts.front());
         for (const QPointF& q : b.pts) path.lineTo(q);
