@@ -1299,9 +1299,9 @@ QImage flashLayer() {
             skyAt(x, y, bg, &dens);
             const float wide = std::min(1.0f, wideGlow.sample(x, y) * 9.0f);
             const float edge = smoothstep(0.40f, 0.50f, dens) * (1.0f - 0.6f * smoothstep(0.55f, 0.70f, dens));
-            const float light = (edge * (0.15f + 1.5f * wide) + wide * 0.5f) * fade + nearGlow.sample(x, y) * 2.5f * fadeNear;
+            const float light = (edge * (0.06f + 1.5f * wide) + wide * 0.5f) * fade + nearGlow.sample(x, y) * 2.5f * fadeNear;
             // Faint light shows too, so the lit sky has no hard rim where it ends.
-            if (light < 0.03f) continue;
+            if (light < 0.045f) continue;
             const float k = std::pow(std::min(1.0f, light), 1.3f);
             const float lit[3] = {(150 + 100 * dens) * 0.9f, (150 + 105 * dens) * 0.92f, 255.0f};
             float c[3];
