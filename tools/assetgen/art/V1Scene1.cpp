@@ -510,9 +510,9 @@ void drawRightFlame(QPainter& p, int f) {
     clip.addRect(QRectF(756, 354, 44, 42));
     clip.addRect(QRectF(748, 396, 52, 91));
     p.setClipPath(clip, Qt::IntersectClip);
-    flameBody(p, kRFire + QPointF(-12, 0), 22, 86, t, 501, 0.12f);
-    flameBody(p, kRFire + QPointF(12, 0), 22, 92, std::fmod(t + 0.4f, 1.0f), 503, 0.12f);
-    flameBody(p, kRFire + QPointF(0, 1), 34, 118, std::fmod(t + 0.15f, 1.0f), 507, 0.1f);
+    flameBody(p, kRFire + QPointF(-12, 0), 22, 78, t, 501, 0.12f);
+    flameBody(p, kRFire + QPointF(12, 0), 22, 84, std::fmod(t + 0.4f, 1.0f), 503, 0.12f);
+    flameBody(p, kRFire + QPointF(0, 1), 34, 104, std::fmod(t + 0.15f, 1.0f), 507, 0.1f);
     // Embers rising out of the fire.
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 8; ++i) {
@@ -1497,7 +1497,12 @@ SceneArt v1Scene1() {
     art.title = "1";
     art.backgroundName = "Vorka1.BMP";
     art.backgroundWidth = 640, art.backgroundHeight = 480;
-    const QImage plate = paintPlate();
+    // The saver shows the background from its smaller file, stretched: cells cut from a plate
+    // that went the same way down and up again meet it without a change of sharpness.
+    const QImage plate = paintPlate()
+                             .scaled(640, 480, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .scaled(kW * kSuper, kH * kSuper, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
     // Actors that overlap start from a plate that already shows their neighbours at rest: the
     // lava's rectangle covers part of the gate, the souls' one the tip of the great fire.
     QImage withGate = plate;
