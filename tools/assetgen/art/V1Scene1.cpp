@@ -455,14 +455,15 @@ QImage paintPlate() {
     glow(p, kLFire + QPointF(0, -8), 40, QColor(255, 130, 50), 0.3);
     p.setBrush(QColor(255, 160, 60));
     p.drawEllipse(kLFire + QPointF(0, 0.5), 8, 1.6);
-    // A rim of firelight along the tops of the boulders in front.
+    // Firelight on the tops of the boulders in front, fading down their faces.
     for (const QPainterPath& b : boulderPaths()) {
-        p.save();
-        p.setClipPath(b);
-        p.setPen(QPen(QColor(255, 130, 60, 90), 2.0));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(b.translated(0, 1.2));
-        p.restore();
+        const QRectF bb = b.boundingRect();
+        QLinearGradient lg(bb.topLeft(), bb.topLeft() + QPointF(0, bb.height() * 0.6));
+        lg.setColorAt(0, QColor(255, 120, 50, 70));
+        lg.setColorAt(1, QColor(255, 120, 50, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(lg);
+        p.drawPath(b);
     }
     p.end();
     return hi;
@@ -613,7 +614,7 @@ void drawSoul(QPainter& p, const Soul& s, float t) {
 void drawLeftSouls(QPainter& p, int f) {
     const float t = f / 12.0f;
     drawSoul(p, Soul{QPointF(528, 337), 0.75f, 0.35f, 2.0f, 1.5f, 0.7f}, t);
-    drawSoul(p, Soul{QPointF(514, 346), 1.15f, 0.0f, 2.5f, 2.0f, 1.0f}, t);
+    drawSoul(p, Soul{QPointF(514, 346), 1.15f, 0.0f, 3.5f, 2.5f, 1.0f}, t);
 }
 
 void drawRightSouls(QPainter& p, int f) {
@@ -621,7 +622,7 @@ void drawRightSouls(QPainter& p, int f) {
     p.save();
     p.setClipRect(QRectF(702, 310, 46, 86), Qt::IntersectClip);  // the fire's tongues own the rest
     drawSoul(p, Soul{QPointF(727, 320), 0.7f, 0.6f, 2.0f, 1.5f, 0.65f}, t);
-    drawSoul(p, Soul{QPointF(714, 333), 0.95f, 0.2f, 2.5f, 2.0f, 0.9f}, t);
+    drawSoul(p, Soul{QPointF(715, 333), 0.95f, 0.2f, 3.0f, 2.5f, 0.9f}, t);
     drawSoul(p, Soul{QPointF(733, 341), 1.15f, 0.8f, 2.5f, 2.0f, 1.0f}, t);
     p.restore();
 }
