@@ -218,7 +218,7 @@ void groundAt(float x, float y, const Lighting& L, float out[3]) {
 }
 
 // The mountains between the sky and the plain: dark ranges fading into red haze at their feet.
-void mountainAt(float x, float y, const Lighting& L, float out[3]) {
+void mountainAt(float x, float y, float out[3]) {
     const float crest = ridgeY(x);
     const float depth = clamp01((y - crest) / std::max(4.0f, kHorizon - crest));
     const float tex = fbm(x * 0.05f, y * 0.05f, 4, 331);
@@ -231,7 +231,6 @@ void mountainAt(float x, float y, const Lighting& L, float out[3]) {
     const float haze = std::pow(depth, 2.2f);
     const float hz[3] = {92, 34, 24};
     for (int k = 0; k < 3; ++k) out[k] = c[k] + (hz[k] - c[k]) * haze;
-    (void)L;
 }
 
 // The crag at the right edge, behind the great fire.
@@ -354,7 +353,7 @@ QImage paintPlate() {
             if (y < crest) {
                 skyAt(x, y, c, nullptr);
             } else if (y < kHorizon) {
-                mountainAt(x, y, L, c);
+                mountainAt(x, y, c);
             } else {
                 groundAt(x, y, L, c);
             }
@@ -962,6 +961,10 @@ void drawSoldier(QPainter& p, const SoldierPose& s) {
     torso.cubicTo(shoulder - fwd * 13, s.hip - fwd * 12 + up * 14, s.hip - fwd * 8.5 + up * 1);
     torso.closeSubpath();
     shadeShape(p, torso, kPlate, L, 1.0f, 2.0f);
+    // A glint of the lava on the curve of the chest plate.
+    p.setPen(QPen(QColor(255, 200, 150, 110), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(shoulder + fwd * 10 + up * -8, s.hip + fwd * 10 + up * 12);
     // Chest plate seams and the bronze trim across the chest.
     p.setPen(QPen(QColor(36, 34, 40), 0.9));
     p.setBrush(Qt::NoBrush);
@@ -1006,6 +1009,9 @@ void drawSoldier(QPainter& p, const SoldierPose& s) {
     crest.quadTo(head + QPointF(-2, -10), head + QPointF(-7, -2));
     crest.closeSubpath();
     shadeShape(p, crest, kTrim, L, 1.0f, 1.0f);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 225, 190, 120));
+    p.drawEllipse(head + QPointF(3.5, -5.0), 2.6, 1.4);
     const float visorTilt = 0.12f * s.headTurn;
     QTransform vt;
     vt.translate(head.x(), head.y());
