@@ -305,9 +305,9 @@ void drawStandingStones(QPainter& p, const Lighting& L) {
     lintel.lineTo(645.5, 367.5);
     lintel.lineTo(645.5, 374.5);
     lintel.closeSubpath();
-    shadeShape(p, left, QColor(96, 86, 90), L, 1.0f, 1.0f);
-    shadeShape(p, right, QColor(96, 86, 90), L, 1.0f, 1.0f);
-    shadeShape(p, lintel, QColor(100, 90, 92), L, 1.0f, 1.0f);
+    shadeShape(p, left, QColor(130, 114, 116), L, 1.0f, 1.0f);
+    shadeShape(p, right, QColor(130, 114, 116), L, 1.0f, 1.0f);
+    shadeShape(p, lintel, QColor(136, 120, 120), L, 1.0f, 1.0f);
     // Runes cut into the stones, faintly lit by the gate.
     p.setPen(QPen(QColor(180, 120, 255, 150), 0.6));
     for (int i = 0; i < 4; ++i) {
