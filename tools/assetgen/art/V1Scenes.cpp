@@ -3,12 +3,12 @@
 namespace assetgen {
 
 std::vector<V1Scene> v1Scenes() {
-    return {{1, v1Scene1}};
+    return {
+        {1, v1Scene1},
         {2, v1Scene2},
         {3, v1Scene3},
         {4, v1Scene4},
         {5, v1Scene5},
-    return {
     };
 }
 
