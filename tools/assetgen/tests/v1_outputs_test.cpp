@@ -144,6 +144,8 @@ const std::vector<V1Wave>& v1Waves() {
     return waves;
 }
 
+void PrintTo(const V1Wave& w, std::ostream* os) { *os << w.name; }
+
 std::set<int> paintedScenes() {
     std::set<int> s;
     for (const V1Scene& v : v1Scenes()) s.insert(v.number);
