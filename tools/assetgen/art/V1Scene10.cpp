@@ -41,7 +41,7 @@ constexpr float kBeamBottom = 119;
 // The cauldron's mouth.
 const QPointF kRim(170, 238);
 constexpr float kRimRx = 37, kRimRy = 8;
-constexpr float kGunScale = 1.15f;
+constexpr float kGunScale = 1.3f;
 
 Lighting shedLights() {
     Lighting l;
@@ -52,9 +52,30 @@ Lighting shedLights() {
     return l;
 }
 
+// The keeper stands between the fire and the right-hand torch and takes the light of both.
+Lighting keeperLights() {
+    Lighting l;
+    l.ambient = QColor(26, 20, 22);
+    l.lights.push_back({QPointF(175, 268), QColor(255, 120, 40), 420, 1.6f});
+    l.lights.push_back({kTorchR + QPointF(0, -30), QColor(255, 150, 70), 330, 1.2f});
+    return l;
+}
+
 QRgb toRgb(float r, float g, float b) {
     auto c = [](float v) { return std::clamp(int(std::lround(v * 255.0f)), 1, 255); };
     return qRgb(c(r), c(g), c(b));
+}
+
+// A tapered limb with a round end at each joint, as one solid outline.
+QPainterPath limb(QPointF a, QPointF b, qreal wa, qreal wb) {
+    const QPointF d = b - a;
+    const qreal len = std::max(1e-3, std::hypot(d.x(), d.y()));
+    const QPointF n(-d.y() / len, d.x() / len);
+    QPainterPath quad, ea, eb;
+    quad.addPolygon(QPolygonF({a + n * wa, b + n * wb, b - n * wb, a - n * wa, a + n * wa}));
+    ea.addEllipse(a, wa, wa);
+    eb.addEllipse(b, wb, wb);
+    return quad.united(ea).united(eb);
 }
 
 // A grain of grime and wear laid over a shape already painted.
@@ -107,11 +128,11 @@ void drawChain(QPainter& p, QPointF a, QPointF b, int links) {
 void drawHog(QPainter& p, float s, uint32_t seed, const Lighting& L) {
     const QColor fat(214, 170, 140), meat(150, 40, 36), skin(196, 150, 124);
     // The gambrel: a bar through both hocks, hung from the hook.
-    shadeShape(p, capsule(QPointF(-13 * s, 9 * s), QPointF(13 * s, 9 * s), 1.4 * s, 1.4 * s), QColor(70, 62, 60), L,
+    shadeShape(p, limb(QPointF(-13 * s, 9 * s), QPointF(13 * s, 9 * s), 1.4 * s, 1.4 * s), QColor(70, 62, 60), L,
                1.0f, 0.8f);
     // Hind legs spread on the bar, the trotters over it.
     for (int side : {-1, 1}) {
-        shadeShape(p, capsule(QPointF(side * 10 * s, 6 * s), QPointF(side * 8 * s, 26 * s), 3.2 * s, 6 * s), skin, L,
+        shadeShape(p, limb(QPointF(side * 10 * s, 6 * s), QPointF(side * 8 * s, 26 * s), 3.2 * s, 6 * s), skin, L,
                    0.7f, 1.2f);
         QPainterPath trotter;
         trotter.addEllipse(QPointF(side * 10.5 * s, 4.5 * s), 2.6 * s, 3.6 * s);
@@ -157,7 +178,7 @@ void drawHog(QPainter& p, float s, uint32_t seed, const Lighting& L) {
     p.restore();
     // Forelegs hanging, the head gone: a raw neck at the bottom.
     for (int side : {-1, 1})
-        shadeShape(p, capsule(QPointF(side * 8 * s, 64 * s), QPointF(side * 6 * s, 82 * s), 3.6 * s, 2.2 * s), skin, L,
+        shadeShape(p, limb(QPointF(side * 8 * s, 64 * s), QPointF(side * 6 * s, 82 * s), 3.6 * s, 2.2 * s), skin, L,
                    0.6f, 1.0f);
     QPainterPath neck;
     neck.addEllipse(QPointF(0, 73 * s), 6.5 * s, 3.2 * s);
@@ -315,13 +336,13 @@ void drawPot(QPainter& p, int f) {
     }
     p.restore();
     // A leg bone and the long ladle stand out of it.
-    shadeShape(p, capsule(QPointF(156, 237), QPointF(146, 221), 2.0, 1.6), QColor(226, 212, 186), shedLights(), 0.8f,
+    shadeShape(p, limb(QPointF(156, 237), QPointF(146, 221), 2.0, 1.6), QColor(226, 212, 186), shedLights(), 0.8f,
                0.8f);
     QPainterPath knuckle;
     knuckle.addEllipse(QPointF(145.5, 220), 3.2, 2.4);
     knuckle.addEllipse(QPointF(147.5, 218.5), 2.6, 2.0);
     shadeShape(p, knuckle.simplified(), QColor(230, 216, 190), shedLights(), 0.8f, 0.8f);
-    shadeShape(p, capsule(QPointF(184, 238), QPointF(199, 212), 1.3, 1.3), QColor(90, 62, 40), shedLights(), 1.0f, 0.7f);
+    shadeShape(p, limb(QPointF(184, 238), QPointF(199, 212), 1.3, 1.3), QColor(90, 62, 40), shedLights(), 1.0f, 0.7f);
     // The rim in front of the broth.
     QPainterPath rimFront;
     rimFront.addEllipse(kRim, kRimRx, kRimRy);
@@ -364,14 +385,14 @@ void drawCauldron(QPainter& p, const Lighting& L) {
     // Split logs glowing under the pot.
     for (int i = 0; i < 3; ++i) {
         const QPointF a(142 + i * 18, 301 - (i % 2) * 2), b(162 + i * 16, 297 + (i % 2));
-        shadeShape(p, capsule(a, b, 3.2, 3.0), QColor(70, 44, 28), L, 0.7f, 1.0f);
+        shadeShape(p, limb(a, b, 3.2, 3.0), QColor(70, 44, 28), L, 0.7f, 1.0f);
         p.setPen(QPen(QColor(255, 150, 50, 200), 0.9));
         p.drawLine(lerpp(a, b, 0.2f) + QPointF(0, 1.5), lerpp(a, b, 0.7f) + QPointF(0, 1.5));
     }
     glow(p, QPointF(170, 296), 26, QColor(255, 140, 40), 0.4);
     // Three stubby legs.
     for (float x : {142.0f, 170.0f, 198.0f})
-        shadeShape(p, capsule(QPointF(x, 276), QPointF(x + (x - 170) * 0.08f, 294), 3.0, 2.4), QColor(48, 44, 46), L,
+        shadeShape(p, limb(QPointF(x, 276), QPointF(x + (x - 170) * 0.08f, 294), 3.0, 2.4), QColor(48, 44, 46), L,
                    0.8f, 1.0f);
     // The belly.
     QPainterPath belly;
@@ -456,8 +477,8 @@ Pose idlePose(float ph) {
 // The gun held level at his hip, ready.
 Pose readyPose(float ph) {
     Pose s = idlePose(ph);
-    s.gunHand = QPointF(292, 252 - s.breath * 1.2f);
-    s.gunAng = kPi - 0.1f;
+    s.gunHand = QPointF(280, 254 - s.breath * 1.2f);
+    s.gunAng = kPi - 0.08f;
     s.lean = -0.04f;
     return s;
 }
@@ -465,7 +486,7 @@ Pose readyPose(float ph) {
 // Arm out, the gun at his eye, the hood bent to it.
 Pose aimPose(float ph) {
     Pose s = idlePose(ph);
-    s.gunHand = QPointF(258, 188 + 1.2f * std::sin(kTau * ph));
+    s.gunHand = QPointF(268, 188 + 1.2f * std::sin(kTau * ph));
     s.gunAng = kPi + 0.12f + 0.012f * std::sin(kTau * ph + 1.0f);
     s.lean = -0.07f;
     s.head = -0.12f;
@@ -551,15 +572,15 @@ Pose poseAt(int f) {
     if (f >= 35 && f <= 39) {
         Pose s = readyPose((f - 35) / 5.0f);
         if (f == kRack) {
-            // Racked with a flick of the wrist: the gun kicked up, the slide back, a shell out.
-            s.gunHand = QPointF(298, 244);
-            s.gunAng = kPi + 0.38f;
+            // Racked with a flick of the wrist: the gun snapped down, the slide back, a shell out.
+            s.gunHand = QPointF(274, 262);
+            s.gunAng = kPi - 0.5f;
             s.pump = 1;
             s.shell = 0;
             s.jerk = true;
         } else if (f == kRack + 1) {
-            s.gunHand = QPointF(294, 250);
-            s.gunAng = kPi + 0.05f;
+            s.gunHand = QPointF(278, 257);
+            s.gunAng = kPi - 0.22f;
             s.pump = 0.35f;
             s.shell = 1;
         } else if (f == kRack + 2) {
@@ -630,7 +651,7 @@ void drawAxe(QPainter& p, QPointF hand, float ang, const Lighting& L) {
     a.translate(hand.x(), hand.y());
     a.rotateRadians(ang);
     const QPointF dir(std::cos(ang), std::sin(ang));
-    shadeShape(p, capsule(hand - dir * 24, hand + dir * 72, 2.4, 2.8), QColor(118, 84, 54), L, 0.9f, 1.0f);
+    shadeShape(p, limb(hand - dir * 24, hand + dir * 72, 2.4, 2.8), QColor(118, 84, 54), L, 0.9f, 1.0f);
     // A leather wrap below the grip, iron langets up to the head.
     p.save();
     p.setPen(QPen(QColor(40, 24, 16), 1.0));
@@ -692,23 +713,23 @@ void drawGun(QPainter& p, const Pose& s, const Lighting& L) {
     stock.lineTo(-1, 5);
     stock.lineTo(-3, -4);
     stock.closeSubpath();
-    part(stock, QColor(112, 70, 42), 0.8f);
+    part(stock, QColor(150, 96, 58), 0.8f);
     QPainterPath receiver;
     receiver.addRoundedRect(QRectF(-8, -13, 22, 9.5), 1.5, 1.5);
-    part(receiver, QColor(78, 78, 86), 1.0f);
+    part(receiver, QColor(112, 112, 124), 1.0f);
     QPainterPath barrel;
     barrel.addRect(QRectF(13, -12.5, 27, 4.2));
-    part(barrel, QColor(64, 64, 72), 1.0f);
+    part(barrel, QColor(100, 100, 112), 1.0f);
     QPainterPath mag;
     mag.addRect(QRectF(13, -8.3, 22, 3.4));
-    part(mag, QColor(58, 58, 64), 0.6f);
+    part(mag, QColor(84, 84, 94), 0.6f);
     QPainterPath muzzle;
     muzzle.addRect(QRectF(37.5, -13, 2.5, 5.2));
-    part(muzzle, QColor(90, 90, 98), 1.0f);
+    part(muzzle, QColor(130, 130, 140), 1.0f);
     const float slide = 11.0f * s.pump;
     QPainterPath pump;
     pump.addRoundedRect(QRectF(17 - slide, -9.5, 14, 6.6), 2, 2);
-    part(pump, QColor(120, 78, 48), 0.8f);
+    part(pump, QColor(160, 104, 62), 0.8f);
     p.save();
     p.setTransform(g, true);
     p.setPen(QPen(QColor(50, 30, 20), 0.5));
@@ -734,6 +755,7 @@ void drawShell(QPainter& p, QPointF at, float spin) {
     p.save();
     p.translate(at);
     p.rotate(spin);
+    p.scale(1.4, 1.4);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(190, 40, 30));
     p.drawRoundedRect(QRectF(-4.5, -1.8, 6.5, 3.6), 0.8, 0.8);
@@ -758,9 +780,9 @@ void drawFist(QPainter& p, QPointF at, float ang, float r, const QColor& skin, c
 // An arm: a heavy upper arm, a forearm in a studded bracer, the fist at `hand`.
 void drawArm(QPainter& p, QPointF shoulder, QPointF hand, QPointF elbow, float handAng, const QColor& skin,
              const Lighting& L) {
-    shadeShape(p, capsule(shoulder, elbow, 13.5, 10.5), skin, L, 0.9f, 1.6f);
-    const QPainterPath upper = capsule(shoulder, elbow, 13.5, 10.5);
-    grain(p, upper, 1301, 40, QColor(70, 36, 30, 50), QColor(255, 210, 180, 40), 1.4f);
+    shadeShape(p, limb(shoulder, elbow, 13.5, 10.5), skin, L, 0.9f, 1.6f);
+    const QPainterPath upper = limb(shoulder, elbow, 13.5, 10.5);
+    grain(p, upper, 1301, 40, QColor(70, 36, 30, 50), QColor(255, 210, 180, 16), 1.4f);
     // The bulge of the biceps.
     p.save();
     p.setPen(QPen(QColor(60, 34, 28, 90), 1.0));
@@ -773,9 +795,9 @@ void drawArm(QPainter& p, QPointF shoulder, QPointF hand, QPointF elbow, float h
     crease.quadTo(mid + n * 7, lerpp(shoulder, elbow, 0.85f) + n * 3);
     p.drawPath(crease);
     p.restore();
-    shadeShape(p, capsule(elbow, hand, 10.5, 8.0), skin, L, 0.9f, 1.4f);
+    shadeShape(p, limb(elbow, hand, 10.5, 8.0), skin, L, 0.9f, 1.4f);
     const QPointF b0 = lerpp(elbow, hand, 0.38f), b1 = lerpp(elbow, hand, 0.86f);
-    const QPainterPath bracer = capsule(b0, b1, 10.0, 8.6);
+    const QPainterPath bracer = limb(b0, b1, 10.0, 8.6);
     shadeShape(p, bracer, QColor(74, 50, 36), L, 0.8f, 1.2f);
     p.save();
     p.setPen(Qt::NoPen);
@@ -787,7 +809,7 @@ void drawArm(QPainter& p, QPointF shoulder, QPointF hand, QPointF elbow, float h
 
 void drawKeeper(QPainter& p, QPainter& fx, int f) {
     const Pose s = poseAt(f);
-    Lighting L = shedLights();
+    Lighting L = keeperLights();
     const QPointF muzzle = muzzleOf(s);
     if (s.flash > 0) L.lights.push_back({muzzle, QColor(255, 226, 170), 230, 2.4f * s.flash});
     const QColor skin(156, 110, 92), cloth(58, 46, 42), leather(88, 58, 40), boot(46, 34, 28);
@@ -803,10 +825,10 @@ void drawKeeper(QPainter& p, QPainter& fx, int f) {
         QPointF ankle = foot + QPointF(0, -9);
         const QPointF knee =
             joint(hipJ, ankle, 50, 48, [&](QPointF k) { return float(k.x()) * side; });
-        shadeShape(p, capsule(hipJ, knee, 17, 12.5), cloth, L, 0.6f, 1.5f);
-        shadeShape(p, capsule(knee, ankle, 12.5, 10), cloth, L, 0.6f, 1.4f);
+        shadeShape(p, limb(hipJ, knee, 17, 12.5), cloth, L, 0.6f, 1.5f);
+        shadeShape(p, limb(knee, ankle, 12.5, 10), cloth, L, 0.6f, 1.4f);
         const QPointF top = lerpp(knee, ankle, 0.2f);
-        QPainterPath b = capsule(top, ankle, 13.5, 11);
+        QPainterPath b = limb(top, ankle, 13.5, 11);
         QPainterPath foot2;
         foot2.moveTo(ankle + QPointF(10, -6));
         foot2.cubicTo(ankle + QPointF(12, 6), ankle + QPointF(6, 10), ankle + QPointF(-4, 10));
@@ -817,7 +839,7 @@ void drawKeeper(QPainter& p, QPainter& fx, int f) {
         b = b.united(foot2);
         shadeShape(p, b, boot, L, 0.8f, 1.5f);
         // The boot's folded top and its sole.
-        shadeShape(p, capsule(top + QPointF(-13, 0), top + QPointF(13, 0), 3.2, 3.2), scaled(boot, 1.3f), L, 0.8f, 1.0f);
+        shadeShape(p, limb(top + QPointF(-13, 0), top + QPointF(13, 0), 3.2, 3.2), scaled(boot, 1.3f), L, 0.8f, 1.0f);
         p.fillRect(QRectF(ankle.x() - 24, ankle.y() + 8.5, 35, 2), QColor(20, 14, 12));
         grain(p, b, 1401 + int(side > 0), 40, QColor(10, 8, 6, 70), QColor(150, 110, 90, 50), 1.2f);
     };
@@ -836,7 +858,7 @@ void drawKeeper(QPainter& p, QPainter& fx, int f) {
     torsoL.closeSubpath();
     const QPainterPath torso = T.map(torsoL);
     shadeShape(p, torso, skin, L, 1.0f, 2.2f);
-    grain(p, torso, 1501, 260, QColor(80, 40, 34, 45), QColor(255, 210, 180, 35), 1.6f);
+    grain(p, torso, 1501, 260, QColor(80, 40, 34, 45), QColor(255, 210, 180, 16), 1.6f);
     p.save();
     p.setTransform(T, true);
     p.setBrush(Qt::NoBrush);
@@ -895,9 +917,9 @@ void drawKeeper(QPainter& p, QPainter& fx, int f) {
     grain(p, apron, 1504, 180, QColor(20, 10, 8, 70), QColor(180, 130, 90, 40), 1.4f);
     // Its straps up over the shoulders, and the belt with a ring of hooks and a whetstone.
     for (int sd : {-1, 1})
-        shadeShape(p, capsule(T.map(QPointF(sd * 22, -64)), T.map(QPointF(sd * 12, -92)), 2.6, 2.6), scaled(leather, 0.8f),
+        shadeShape(p, limb(T.map(QPointF(sd * 22, -64)), T.map(QPointF(sd * 12, -92)), 2.6, 2.6), scaled(leather, 0.8f),
                    L, 0.6f, 0.8f);
-    const QPainterPath belt = T.map(capsule(QPointF(-40, -6), QPointF(40, -6), 5, 5));
+    const QPainterPath belt = T.map(limb(QPointF(-40, -6), QPointF(40, -6), 5, 5));
     shadeShape(p, belt, QColor(50, 34, 26), L, 0.8f, 1.2f);
     {
         QPainterPath buckle;
@@ -935,7 +957,7 @@ void drawKeeper(QPainter& p, QPainter& fx, int f) {
         QTransform H;
         H.translate(neck.x(), neck.y());
         H.rotateRadians(s.lean * 0.5f + s.head);
-        shadeShape(p, H.map(capsule(QPointF(0, 4), QPointF(-2, -8), 11, 10)), skin, L, 0.6f, 1.0f);
+        shadeShape(p, H.map(limb(QPointF(0, 4), QPointF(-2, -8), 11, 10)), skin, L, 0.6f, 1.0f);
         QPainterPath jaw;
         jaw.moveTo(-16, -12);
         jaw.cubicTo(-20, -2, -14, 8, -4, 9);
@@ -995,19 +1017,19 @@ void drawKeeper(QPainter& p, QPainter& fx, int f) {
     };
     // The swing's smear: the blade's ghosts in the air behind it and streaks along its path.
     if (s.swing) {
-        for (int k = 1; k <= 5; ++k) {
+        for (int k = 3; k <= 5; ++k) {
             const float t = k / 6.0f;
             const QPointF h = lerpp(s.fromHand, s.axeHand, t);
             const float a = lerpf(s.fromAng, s.axeAng, t);
             fx.save();
-            fx.setOpacity(0.16 + 0.09 * k);
+            fx.setOpacity(0.1 + 0.1 * k);
             drawAxe(fx, h, a, L);
             fx.restore();
         }
         for (float r : {48.0f, 64.0f, 80.0f}) {
             QPainterPath streak;
             for (int i = 0; i <= 24; ++i) {
-                const float t = 0.25f + 0.75f * i / 24.0f;
+                const float t = 0.45f + 0.55f * i / 24.0f;
                 const QPointF h = lerpp(s.fromHand, s.axeHand, t);
                 const float a = lerpf(s.fromAng, s.axeAng, t);
                 const QPointF pt = h + QPointF(std::cos(a), std::sin(a)) * r +
@@ -1054,15 +1076,12 @@ void drawKeeper(QPainter& p, QPainter& fx, int f) {
     if (s.flash > 0.9f) {
         // The blast: a star of fire out of the muzzle and a white core.
         const QPointF n(-d.y(), d.x());
-        fx.save();
-        glow(fx, muzzle + d * 8, 34, QColor(255, 170, 60), 0.9);
-        fx.restore();
         QPainterPath star;
         const int spikes = 9;
         for (int i = 0; i <= spikes * 2; ++i) {
             const float a = kTau * i / (spikes * 2);
             const float along = std::cos(a), across = std::sin(a);
-            float r = i % 2 ? 4.0f : 9.0f + 10.0f * std::max(0.0f, along) * (0.7f + 0.3f * hashUnit(i, 3, 1601));
+            float r = i % 2 ? 4.5f : 8.0f + 12.0f * std::max(0.0f, along) * (0.7f + 0.3f * hashUnit(i, 3, 1601));
             const QPointF pt = muzzle + d * (6 + along * r) + n * (across * r * 0.8f);
             if (i == 0)
                 star.moveTo(pt);
@@ -1096,21 +1115,23 @@ void drawKeeper(QPainter& p, QPainter& fx, int f) {
         p.drawEllipse(muzzle + d * 2.5, 1.5, 1.2);
     }
     if (s.smoke >= 0) {
-        // Powder smoke left hanging where the shot went off, spreading and rising.
+        // Powder smoke left hanging where the shot went off, rising, spreading and thinning out.
         const float a = float(s.smoke);
-        const QPointF dir(-0.97f, -0.22f);
         Rng r(1603);
-        for (int k = 0; k < 7; ++k) {
-            const QPointF c = s.smokeAt + dir * ((4 + k * 4.5f) * (1 + a * 0.15f)) +
-                              QPointF(r.range(-2, 2) + a * 1.5f, -a * 3.5f - k * 0.8f + r.range(-2, 2));
-            const float rad = 3.5f + a * 2.2f + k * 0.4f;
-            QRadialGradient sg(c + QPointF(2, 2), rad * 1.2f);
-            sg.setColorAt(0, QColor(190, 170, 150, int(230 * (1 - a * 0.19f))));
-            sg.setColorAt(0.7, QColor(130, 120, 112, int(150 * (1 - a * 0.19f))));
-            sg.setColorAt(1, QColor(110, 100, 96, 0));
+        for (int k = 0; k < 6; ++k) {
+            const QPointF c = s.smokeAt + QPointF(3 + a * 2.5f + k * 3.2f + r.range(-1.5f, 1.5f),
+                                                  -a * 5.0f - k * 2.6f + r.range(-2, 2));
+            const float rad = 2.8f + a * 1.5f + k * 0.5f;
+            if (k >= 6 - int(a)) continue;
+            const QColor base = mix(QColor(196, 180, 160), QColor(96, 84, 78), a / 4.0f);
             fx.setPen(Qt::NoPen);
-            fx.setBrush(sg);
-            fx.drawEllipse(c, rad, rad * 0.85f);
+            fx.setBrush(withAlpha(base, 0.55f - a * 0.08f));
+            fx.drawEllipse(c, rad * 1.35f, rad * 1.15f);
+            p.setPen(Qt::NoPen);
+            p.setBrush(base);
+            p.drawEllipse(c, rad, rad * 0.85f);
+            p.setBrush(scaled(base, 1.15f));
+            p.drawEllipse(c + QPointF(-rad * 0.25f, -rad * 0.25f), rad * 0.55f, rad * 0.45f);
         }
     }
 }
@@ -1216,7 +1237,7 @@ void drawCleaver(QPainter& p, QPointF top, float ang, float size, const Lighting
     p.drawEllipse(QPointF(12, 16), 1.6, 1.6);
     p.setBrush(QColor(200, 196, 190, 150));
     p.drawRect(QRectF(-2, 37, 20, 1.5));
-    shadeShape(p, capsule(QPointF(1, 0), QPointF(1, 12), 1.8, 2.2), QColor(90, 60, 40), L, 0.8f, 0.8f);
+    shadeShape(p, limb(QPointF(1, 0), QPointF(1, 12), 1.8, 2.2), QColor(90, 60, 40), L, 0.8f, 0.8f);
     p.setPen(QPen(QColor(60, 58, 60), 0.9));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(1, -2.5), 2.2, 2.2);
@@ -1343,7 +1364,7 @@ QImage paintPlate() {
     drawCleaver(p, QPointF(420, 184), 5, 0.9f, L);
     for (float x : {330.0f, 346.0f, 392.0f, 404.0f}) {
         // Knives and hooks on pegs.
-        shadeShape(p, capsule(QPointF(x, 184), QPointF(x, 194), 1.6, 1.6), QColor(84, 56, 36), L, 0.8f, 0.6f);
+        shadeShape(p, limb(QPointF(x, 184), QPointF(x, 194), 1.6, 1.6), QColor(84, 56, 36), L, 0.8f, 0.6f);
         QPainterPath k;
         k.moveTo(x - 1.5, 194);
         k.lineTo(x + 1.8, 194);
