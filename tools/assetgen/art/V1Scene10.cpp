@@ -169,11 +169,11 @@ void drawHog(QPainter& p, float s, uint32_t seed, const Lighting& L) {
     p.setClipPath(cavity);
     for (int i = 0; i < 8; ++i) {
         const float y = (31 + i * 4.2f) * s;
-        p.setPen(QPen(QColor(226, 190, 170), 1.1 * s));
+        p.setPen(QPen(QColor(200, 140, 120, 200), 0.9 * s));
         p.drawLine(QPointF(-7 * s, y + 1.5 * s), QPointF(0, y - 0.5 * s));
         p.drawLine(QPointF(7 * s, y + 1.5 * s), QPointF(0, y - 0.5 * s));
     }
-    p.setPen(QPen(QColor(236, 220, 200), 1.4 * s));
+    p.setPen(QPen(QColor(220, 196, 176), 1.2 * s));
     p.drawLine(QPointF(0, 28 * s), QPointF(0, 62 * s));  // the split spine
     p.restore();
     // Forelegs hanging, the head gone: a raw neck at the bottom.
@@ -214,7 +214,7 @@ void drawSide(QPainter& p, float s, uint32_t seed, const Lighting& L) {
     shadeShape(p, cap, fat, L, 0.6f, 1.0f);
     for (int i = 0; i < 7; ++i) {
         const float y = (20 + i * 6.5f) * s;
-        p.setPen(QPen(QColor(236, 214, 196), 1.6 * s, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(214, 180, 160, 210), 1.2 * s, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(-13 * s, y + 3 * s), QPointF(9 * s, y - 2 * s));
         p.setPen(QPen(QColor(90, 20, 20, 150), 0.8 * s));
         p.drawLine(QPointF(-13 * s, y + 4.6 * s), QPointF(9 * s, y - 0.4 * s));
@@ -251,7 +251,7 @@ void drawHooks(QPainter& p, int f) {
         int kind;
     };
     // The empty hook is lighter and swings wider; the side hangs on a shorter chain.
-    const Hung hung[] = {{58, 16, 1.0f, 0}, {96, 30, -1.5f, 2}, {134, 8, -0.8f, 1}};
+    const Hung hung[] = {{58, 12, 1.0f, 0}, {96, 30, -1.5f, 2}, {134, 8, -0.8f, 1}};
     for (const Hung& h : hung) {
         const QPointF pivot(h.x, kBeamBottom + 1);
         const float ang = a * h.amp;
@@ -269,9 +269,9 @@ void drawHooks(QPainter& p, int f) {
         inv.rotate(ang * 180 / kPi);
         for (const Light& l : L.lights) own.lights.push_back({inv.map(l.pos - end), l.colour, l.radius, l.intensity});
         if (h.kind == 0)
-            drawHog(p, 0.98f, 1001, own);
+            drawHog(p, 0.84f, 1001, own);
         else if (h.kind == 1)
-            drawSide(p, 0.98f, 1002, own);
+            drawSide(p, 0.9f, 1002, own);
         else
             drawHook(p, QPointF(0, 0), 8, own);
         p.restore();
@@ -296,8 +296,8 @@ void drawPot(QPainter& p, int f) {
     QPainterPath mouth;
     mouth.addEllipse(kRim, kRimRx - 3.5, kRimRy - 2.2);
     QRadialGradient bg(kRim + QPointF(-6, 1), kRimRx);
-    bg.setColorAt(0, QColor(120, 52, 30));
-    bg.setColorAt(0.7, QColor(70, 28, 18));
+    bg.setColorAt(0, QColor(150, 66, 34));
+    bg.setColorAt(0.7, QColor(86, 34, 20));
     bg.setColorAt(1, QColor(30, 14, 10));
     p.setPen(Qt::NoPen);
     p.setBrush(bg);
@@ -328,9 +328,11 @@ void drawPot(QPainter& p, int f) {
             p.setPen(Qt::NoPen);
             continue;
         }
-        const float rad = 1.2f + 3.6f * u;
-        p.setBrush(QColor(90, 38, 22));
-        p.drawEllipse(at, rad, rad * 0.55f);
+        const float rad = 1.6f + 3.4f * u;
+        p.setBrush(QColor(60, 24, 14));
+        p.drawEllipse(at + QPointF(0, 0.4f), rad, rad * 0.55f);
+        p.setBrush(QColor(130, 60, 32));
+        p.drawEllipse(at, rad * 0.9f, rad * 0.48f);
         p.setBrush(QColor(255, 190, 110, 170));
         p.drawEllipse(at + QPointF(-rad * 0.3f, -rad * 0.22f), rad * 0.35f, rad * 0.2f);
     }
@@ -416,7 +418,7 @@ void drawCauldron(QPainter& p, const Lighting& L) {
     under.setColorAt(1, QColor(255, 120, 40, 120));
     p.setBrush(under);
     p.drawPath(belly);
-    grain(p, belly, 1032, 260, QColor(10, 8, 8, 90), QColor(150, 110, 90, 50), 1.4f);
+    grain(p, belly, 1032, 200, QColor(10, 8, 8, 80), QColor(150, 110, 90, 18), 1.2f);
     p.setBrush(QColor(110, 90, 80));
     for (int i = 0; i < 9; ++i) {
         const float a = kPi * (0.1f + 0.8f * i / 8.0f);
@@ -486,8 +488,8 @@ Pose readyPose(float ph) {
 // Arm out, the gun at his eye, the hood bent to it.
 Pose aimPose(float ph) {
     Pose s = idlePose(ph);
-    s.gunHand = QPointF(268, 188 + 1.2f * std::sin(kTau * ph));
-    s.gunAng = kPi + 0.12f + 0.012f * std::sin(kTau * ph + 1.0f);
+    s.gunHand = QPointF(276, 190 + 1.2f * std::sin(kTau * ph));
+    s.gunAng = kPi + 0.2f + 0.012f * std::sin(kTau * ph + 1.0f);
     s.lean = -0.07f;
     s.head = -0.12f;
     s.hip = QPointF(343, 263 + s.breath * 0.6f);
@@ -914,7 +916,7 @@ void drawKeeper(QPainter& p, QPainter& fx, int f) {
     p.drawLine(QPointF(-34, 70), QPointF(34, 70));
     p.drawLine(QPointF(-22, -62), QPointF(22, -62));
     p.restore();
-    grain(p, apron, 1504, 180, QColor(20, 10, 8, 70), QColor(180, 130, 90, 40), 1.4f);
+    grain(p, apron, 1504, 180, QColor(20, 10, 8, 70), QColor(180, 130, 90, 16), 1.4f);
     // Its straps up over the shoulders, and the belt with a ring of hooks and a whetstone.
     for (int sd : {-1, 1})
         shadeShape(p, limb(T.map(QPointF(sd * 22, -64)), T.map(QPointF(sd * 12, -92)), 2.6, 2.6), scaled(leather, 0.8f),
@@ -1076,12 +1078,15 @@ void drawKeeper(QPainter& p, QPainter& fx, int f) {
     if (s.flash > 0.9f) {
         // The blast: a star of fire out of the muzzle and a white core.
         const QPointF n(-d.y(), d.x());
+        fx.save();
+        glow(fx, muzzle + d * 10, 18, QColor(255, 190, 90), 1.0);
+        fx.restore();
         QPainterPath star;
         const int spikes = 9;
         for (int i = 0; i <= spikes * 2; ++i) {
             const float a = kTau * i / (spikes * 2);
             const float along = std::cos(a), across = std::sin(a);
-            float r = i % 2 ? 4.5f : 8.0f + 12.0f * std::max(0.0f, along) * (0.7f + 0.3f * hashUnit(i, 3, 1601));
+            float r = i % 2 ? 5.0f : 8.0f + 16.0f * std::max(0.0f, along) * (0.7f + 0.3f * hashUnit(i, 3, 1601));
             const QPointF pt = muzzle + d * (6 + along * r) + n * (across * r * 0.8f);
             if (i == 0)
                 star.moveTo(pt);
