@@ -567,7 +567,8 @@ Pose poseAt(int f) {
     }
     // Raising the gun from the hip to the eye (and, played backwards, lowering it).
     if (f >= 24 && f <= 29) {
-        const float t = f <= 25 ? 0.0f : easeInOut((f - 25) / 4.0f);
+        // The last frame of the raise stops just short of the aim, so the hold that follows moves.
+        const float t = f <= 25 ? 0.0f : easeInOut((f - 25) / 4.6f);
         return lerpPose(readyPose(0), aimPose(0), t);
     }
     if (f >= 30 && f <= 34) return aimPose((f - 30) / 5.0f);
