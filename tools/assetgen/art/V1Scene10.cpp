@@ -257,7 +257,6 @@ void drawHooks(QPainter& p, int f) {
         const float ang = a * h.amp;
         const QPointF dir(std::sin(-ang), std::cos(ang));
         const QPointF end = pivot + dir * h.chain;
-        // The shadow thrown on the wall by the torch, offset to the right and blurred.
         drawChain(p, pivot, end, std::max(2, int(h.chain / 4)));
         p.save();
         p.translate(end);
@@ -372,7 +371,7 @@ void drawPot(QPainter& p, int f) {
     p.restore();
 }
 
-// The cauldron itself, its legs, the hearth ring and the logs: part of the shed.
+// The cauldron itself, its legs, the hearth ring and the logs: fixtures of the shed.
 void drawCauldron(QPainter& p, const Lighting& L) {
     // Hearth stones in a ring on the floor.
     softShadow(p, QPointF(170, 302), 56, 7, 0.8);
@@ -706,7 +705,7 @@ void drawAxe(QPainter& p, QPointF hand, float ang, const Lighting& L) {
 
 void drawGun(QPainter& p, const Pose& s, const Lighting& L) {
     const QTransform g = gunFrame(s);
-    auto part = [&](const QPainterPath& local, QColor c, float rim) { shadeShape(p, g.map(local), c, L, rim, 1.0f); };
+    auto piece = [&](const QPainterPath& local, QColor c, float rim) { shadeShape(p, g.map(local), c, L, rim, 1.0f); };
     QPainterPath stock;
     stock.moveTo(-8, -11);
     stock.lineTo(-30, -8);
@@ -716,23 +715,23 @@ void drawGun(QPainter& p, const Pose& s, const Lighting& L) {
     stock.lineTo(-1, 5);
     stock.lineTo(-3, -4);
     stock.closeSubpath();
-    part(stock, QColor(150, 96, 58), 0.8f);
+    piece(stock, QColor(150, 96, 58), 0.8f);
     QPainterPath receiver;
     receiver.addRoundedRect(QRectF(-8, -13, 22, 9.5), 1.5, 1.5);
-    part(receiver, QColor(112, 112, 124), 1.0f);
+    piece(receiver, QColor(112, 112, 124), 1.0f);
     QPainterPath barrel;
     barrel.addRect(QRectF(13, -12.5, 27, 4.2));
-    part(barrel, QColor(100, 100, 112), 1.0f);
+    piece(barrel, QColor(100, 100, 112), 1.0f);
     QPainterPath mag;
     mag.addRect(QRectF(13, -8.3, 22, 3.4));
-    part(mag, QColor(84, 84, 94), 0.6f);
+    piece(mag, QColor(84, 84, 94), 0.6f);
     QPainterPath muzzle;
     muzzle.addRect(QRectF(37.5, -13, 2.5, 5.2));
-    part(muzzle, QColor(130, 130, 140), 1.0f);
+    piece(muzzle, QColor(130, 130, 140), 1.0f);
     const float slide = 11.0f * s.pump;
     QPainterPath pump;
     pump.addRoundedRect(QRectF(17 - slide, -9.5, 14, 6.6), 2, 2);
-    part(pump, QColor(160, 104, 62), 0.8f);
+    piece(pump, QColor(160, 104, 62), 0.8f);
     p.save();
     p.setTransform(g, true);
     p.setPen(QPen(QColor(50, 30, 20), 0.5));
