@@ -55,12 +55,13 @@ QPainterPath limb(QPointF a, QPointF b, qreal wa, qreal wb) {
     const QPointF d = b - a;
     const qreal len = std::max(1e-3, std::hypot(d.x(), d.y()));
     const QPointF n(-d.y() / len, d.x() / len);
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    path.addPolygon(QPolygonF({a + n * wa, b + n * wb, b - n * wb, a - n * wa, a + n * wa}));
-    path.addEllipse(a, wa, wa);
-    path.addEllipse(b, wb, wb);
-    return path.simplified();
+    // United piece by piece: drawn into one path, the ends could wind against the sides and
+    // leave holes where they overlap.
+    QPainterPath side, endA, endB;
+    side.addPolygon(QPolygonF({a + n * wa, b + n * wb, b - n * wb, a - n * wa, a + n * wa}));
+    endA.addEllipse(a, wa, wa);
+    endB.addEllipse(b, wb, wb);
+    return side.united(endA).united(endB);
 }
 
 QPainterPath circle(QPointF c, qreal r) {

@@ -9,6 +9,7 @@ std::vector<V1Scene> v1Scenes() {
         {4, v1Scene4},
         {5, v1Scene5},
         {8, v1Scene8},
+        {9, v1Scene9},
     };
 }
 
