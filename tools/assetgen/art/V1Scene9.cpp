@@ -26,7 +26,7 @@ constexpr int kFireFrames = 6;
 constexpr float kCx = 226;      // the brazier's axis
 constexpr float kRimY = 258;    // the bowl's rim
 constexpr float kRimRx = 62, kRimRy = 9;
-constexpr float kFloorY = 318;  // where the dais meets the cave floor
+constexpr float kFloorY = 336;  // the foot of the dais
 
 Lighting caveLights() {
     Lighting l;
@@ -163,16 +163,35 @@ void drawBowl(QPainter& p, bool frontOnly) {
     L.lights.push_back({QPointF(kCx, 380), QColor(255, 100, 30), 120, 0.6f});
     const QColor bronze(122, 80, 44);
     if (!frontOnly) {
-        // Three clawed legs and the stem.
-        for (int i = -1; i <= 1; ++i) {
-            const QPointF top(kCx + i * 30, 282), foot(kCx + i * 52, kFloorY - 18);
-            shadeShape(p, limb(top, foot, 5.5, 4), scaled(bronze, 0.8f), L, 1.0f, 1.2f);
+        // Two curved legs ending in claws on the top step, and a waisted pedestal between them.
+        const float stepTop = kFloorY - 20;
+        for (int sd = -1; sd <= 1; sd += 2) {
+            QPainterPath leg;
+            leg.moveTo(kCx + sd * 30, kRimY + 24);
+            leg.cubicTo(kCx + sd * 58, kRimY + 26, kCx + sd * 64, stepTop - 16, kCx + sd * 54, stepTop - 3);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor(40, 24, 16), 6.5, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(leg);
+            p.setPen(QPen(scaled(bronze, 0.9f), 4.5, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(leg);
+            p.setPen(QPen(QColor(230, 160, 90, 170), 1.2, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(leg.translated(-sd * 1.2, -0.8));
+            const QPointF foot(kCx + sd * 54, stepTop - 2);
             for (int k = -1; k <= 1; ++k) {
-                QPainterPath claw = limb(foot, foot + QPointF(k * 5 + i * 3, 6), 2.4, 0.8);
-                shadeShape(p, claw, QColor(120, 80, 46), L, 1.0f, 0.8f);
+                QPainterPath claw = limb(foot, foot + QPointF(k * 4.5 + sd * 2.5, 3.5), 2.4, 0.8);
+                shadeShape(p, claw, QColor(150, 100, 56), L, 1.0f, 0.8f);
             }
         }
-        shadeShape(p, limb(QPointF(kCx, 280), QPointF(kCx, kFloorY - 19), 9, 13), scaled(bronze, 0.85f), L, 1.0f, 1.4f);
+        QPainterPath ped;
+        ped.moveTo(kCx - 12, kRimY + 26);
+        ped.cubicTo(kCx - 5, kRimY + 34, kCx - 5, stepTop - 10, kCx - 20, stepTop - 2);
+        ped.lineTo(kCx + 20, stepTop - 2);
+        ped.cubicTo(kCx + 5, stepTop - 10, kCx + 5, kRimY + 34, kCx + 12, kRimY + 26);
+        ped.closeSubpath();
+        shadeShape(p, ped, scaled(bronze, 0.85f), L, 1.0f, 1.4f);
+        QPainterPath plinth;
+        plinth.addRoundedRect(QRectF(kCx - 25, stepTop - 3, 50, 4), 1.5, 1.5);
+        shadeShape(p, plinth, bronze, L, 1.0f, 1.0f);
     }
     // The bowl: deep, with a rolled rim and a band of cast faces.
     QPainterPath bowl;
@@ -383,20 +402,36 @@ QImage paintPlate() {
         }
     }
     // Basalt pillars framing the shrine, with iron braziers' chains hanging between.
+    QImage basalt = makeCanvas(W * kSuper, H * kSuper);
+    {
+        Lighting warm = L;
+        warm.ambient = QColor(44, 34, 34);
+        paintRock(basalt, kSuper, QRectF(60, 0, 80, 320), QColor(92, 78, 76), 907, warm, 0.08f);
+        paintRock(basalt, kSuper, QRectF(372, 0, 80, 320), QColor(92, 78, 76), 908, warm, 0.08f);
+    }
     for (float x : {70.0f, 382.0f}) {
-        QPainterPath col;
-        col.addRect(QRectF(x, 0, 60, 318));
-        QLinearGradient g(x, 0, x + 60, 0);
+        const QRectF col(x, 0, 60, 318);
+        p.save();
+        p.setClipRect(col);
+        p.drawImage(QRectF(0, 0, W, H), basalt);
+        p.restore();
+        // Lit on the face turned to the fire, falling into shadow on the far side; the column's
+        // facets as faint vertical edges, and the joints between its drums.
         const bool leftSide = x < kCx;
-        g.setColorAt(0, leftSide ? QColor(34, 26, 26) : QColor(120, 72, 50));
-        g.setColorAt(0.5, QColor(74, 54, 50));
-        g.setColorAt(1, leftSide ? QColor(120, 72, 50) : QColor(34, 26, 26));
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawPath(col);
-        p.setPen(QPen(QColor(14, 10, 10, 170), 1.0));
-        for (int i = 1; i < 6; ++i) p.drawLine(QPointF(x + i * 10, 0), QPointF(x + i * 10, 318));
-        for (float y = 40; y < 318; y += 52) p.drawLine(QPointF(x, y), QPointF(x + 60, y + 2));
+        QLinearGradient g(x, 0, x + 60, 0);
+        g.setColorAt(0, leftSide ? QColor(0, 0, 0, 170) : QColor(255, 120, 50, 50));
+        g.setColorAt(0.5, QColor(0, 0, 0, 60));
+        g.setColorAt(1, leftSide ? QColor(255, 120, 50, 50) : QColor(0, 0, 0, 170));
+        p.fillRect(col, g);
+        p.fillRect(QRectF(x, 0, 2, 318), QColor(0, 0, 0, 150));
+        p.fillRect(QRectF(x + 58, 0, 2, 318), QColor(0, 0, 0, 150));
+        p.fillRect(QRectF(leftSide ? x + 56.5 : x + 2, 0, 1.5, 318), QColor(255, 150, 80, 70));
+        p.setPen(QPen(QColor(10, 6, 6, 120), 1.0));
+        for (int i = 1; i < 4; ++i) p.drawLine(QPointF(x + i * 15, 0), QPointF(x + i * 15, 318));
+        p.setPen(QPen(QColor(10, 6, 6, 170), 1.2));
+        for (float y = 46; y < 300; y += 64) p.drawLine(QPointF(x, y), QPointF(x + 60, y + 1.5));
+        p.setPen(QPen(QColor(255, 150, 80, 60), 1.0));
+        for (float y = 47.5f; y < 300; y += 64) p.drawLine(QPointF(x, y), QPointF(x + 60, y + 1.5));
         QPainterPath cap;
         cap.addRect(QRectF(x - 6, 300, 72, 18));
         shadeShape(p, cap, QColor(84, 62, 56), L, 1.0f, 1.2f);
@@ -413,13 +448,27 @@ QImage paintPlate() {
             else p.drawEllipse(c, 1.3, 2.4);
         }
     }
-    // The dais: three steps of dressed stone.
-    for (int i = 0; i < 3; ++i) {
-        QPainterPath step;
-        const float w = 200 - i * 40;
-        step.addRect(QRectF(kCx - w / 2, kFloorY + (2 - i) * 10 - 20, w, 10));
-        shadeShape(p, step, QColor(104, 84, 76), L, 1.0f, 1.2f);
-        p.fillRect(QRectF(kCx - w / 2, kFloorY + (2 - i) * 10 - 20, w, 1.2), QColor(255, 170, 100, 110));
+    // The dais: three steps of dressed stone, their edges catching the fire.
+    {
+        StoneStyle st;
+        st.brickW = 22, st.brickH = 10, st.mortar = 1.1f, st.seed = 905, st.stone = QColor(112, 90, 80);
+        QImage steps = makeCanvas(W * kSuper, H * kSuper);
+        paintStoneWall(steps, kSuper, QRectF(kCx - 100, kFloorY - 20, 200, 30), st, L);
+        for (int i = 0; i < 3; ++i) {
+            const float w = 200 - i * 40, y = kFloorY + (2 - i) * 10 - 20;
+            const QRectF r(kCx - w / 2, y, w, 10);
+            p.save();
+            p.setClipRect(r);
+            p.drawImage(QRectF(0, 0, W, H), steps);
+            p.restore();
+            p.fillRect(QRectF(r.left(), y, w, 1.4), QColor(255, 170, 100, 120));
+            QLinearGradient g(0, y, 0, y + 10);
+            g.setColorAt(0, QColor(0, 0, 0, 0));
+            g.setColorAt(1, QColor(0, 0, 0, 110));
+            p.fillRect(r, g);
+            p.fillRect(QRectF(r.left(), y, 1.5, 10), QColor(0, 0, 0, 90));
+            p.fillRect(QRectF(r.right() - 1.5, y, 1.5, 10), QColor(0, 0, 0, 90));
+        }
     }
     // Firelight on the rock behind the brazier and the pillars' inner faces.
     glow(p, QPointF(kCx, 210), 200, QColor(255, 110, 40), 0.32);
