@@ -91,9 +91,9 @@ QImage skyImage(QPointF eye, bool lit, uint32_t seed) {
                 r += 0.05f * rain, g += 0.06f * rain, b += 0.08f * rain;
             } else {
                 // The sky behind the clouds is white-hot; the clouds stand dark against it.
-                r = 0.78f - 0.25f * gy, g = 0.82f - 0.22f * gy, b = 1.0f - 0.12f * gy;
-                const float c = smoothstep(0.45f, 0.72f, cl);
-                r = lerpf(r, 0.32f, c), g = lerpf(g, 0.36f, c), b = lerpf(b, 0.55f, c);
+                r = 0.62f - 0.25f * gy, g = 0.68f - 0.22f * gy, b = 0.95f - 0.12f * gy;
+                const float c = smoothstep(0.4f, 0.62f, cl);
+                r = lerpf(r, 0.2f, c), g = lerpf(g, 0.23f, c), b = lerpf(b, 0.38f, c);
                 r -= 0.12f * rain, g -= 0.1f * rain, b -= 0.05f * rain;
             }
             row[px] = toRgb(r, g, b);
@@ -103,19 +103,24 @@ QImage skyImage(QPointF eye, bool lit, uint32_t seed) {
 }
 
 QPainterPath boltPath(QPointF top, float length, uint32_t seed) {
+    // A jagged stroke slanting across the glass, so the tracery does not hide it, with a fork.
     Rng r(seed);
     QPainterPath bolt;
+    const int steps = 8;
     QPointF at = top;
     bolt.moveTo(at);
-    while (at.y() < top.y() + length) {
-        at += QPointF(r.range(-3.5f, 3.5f), r.range(2.5f, 5.0f));
-        bolt.lineTo(at);
-        if (r.unit() < 0.18f) {
-            const QPointF fork = at + QPointF(r.range(-7, 7), r.range(4, 8));
-            bolt.lineTo(fork);
-            bolt.moveTo(at);
-        }
+    QPointF forkFrom;
+    for (int i = 1; i <= steps; ++i) {
+        const float t = float(i) / steps;
+        const QPointF next(top.x() + 17 * t + ((i % 2) ? 4.5f : -3.0f) + r.range(-1.2f, 1.2f), top.y() + length * t);
+        bolt.lineTo(next);
+        if (i == 3) forkFrom = next;
+        at = next;
     }
+    bolt.moveTo(forkFrom);
+    bolt.lineTo(forkFrom + QPointF(-5, 5));
+    bolt.lineTo(forkFrom + QPointF(-3, 9));
+    bolt.lineTo(forkFrom + QPointF(-8, 14));
     return bolt;
 }
 
@@ -127,24 +132,28 @@ void drawWindow(QPainter& p, QPointF eye, bool lit, uint32_t seed) {
     p.setClipPath(circle(eye, kEyeR), Qt::IntersectClip);
     p.drawImage(QRectF(eye.x() - kEyeR - 1, eye.y() - kEyeR - 1, 2 * kEyeR + 2, 2 * kEyeR + 2), skyImage(eye, lit, seed));
     if (lit) {
-        const QPainterPath bolt = boltPath(eye + QPointF(-4, -kEyeR - 2), 2 * kEyeR + 4, seed + 3);
+        const QPainterPath bolt = boltPath(eye + QPointF(-9, -kEyeR - 2), 2 * kEyeR + 4, seed + 3);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(170, 190, 255, 150), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(QColor(200, 215, 255, 70), 10.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(bolt);
-        p.setPen(QPen(QColor(255, 255, 255), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(QColor(190, 205, 255, 120), 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(bolt);
+        p.setPen(QPen(QColor(225, 235, 255, 200), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(bolt);
+        p.setPen(QPen(QColor(255, 255, 255), 1.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(bolt);
     }
     p.restore();
     // Tracery: a ring and six spokes of iron, a small rose in the middle.
     const QColor iron = lit ? QColor(22, 22, 30) : QColor(52, 50, 56);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(iron, 1.6));
+    p.setPen(QPen(iron, 1.3));
     for (int i = 0; i < 6; ++i) {
         const float a = kTau * i / 6 + kPi / 2;
         p.drawLine(eye + QPointF(std::cos(a), std::sin(a)) * 4.0, eye + QPointF(std::cos(a), std::sin(a)) * kEyeR);
     }
     p.drawEllipse(eye, 9.5, 9.5);
-    p.setPen(QPen(iron, 1.3));
+    p.setPen(QPen(iron, 1.0));
     for (int i = 0; i < 6; ++i) {
         const float a = kTau * (i + 0.5f) / 6 + kPi / 2;
         p.drawEllipse(eye + QPointF(std::cos(a), std::sin(a)) * 13.5, 3.2, 3.2);
@@ -427,14 +436,34 @@ void drawCage(QPainter& p, int f) {
     shadeShape(p, limb(shoulder + QPointF(6, 2), elbow, 3.8, 3.2).united(limb(elbow, grip, 3.2, 2.6)), skin, LL, 1.0f, 1.0f);
     // Head, hanging toward the swing's low side.
     const QPointF head = shoulder + QPointF(-3 - 40 * a, -11);
-    QPainterPath skull = circle(head, 6.5);
+    // A gaunt face: long skull, lank hair down the sides, sunken eyes, a ragged beard.
+    QPainterPath skull;
+    skull.addEllipse(head, 5.6, 7.2);
+    QPainterPath hair;
+    hair.addEllipse(head + QPointF(0, -2.5), 6.8, 5.8);
+    hair = hair.united(limb(head + QPointF(-5.5, -1), head + QPointF(-6.2, 7), 1.8, 1.2));
+    hair = hair.united(limb(head + QPointF(5.5, -1), head + QPointF(6.2, 7), 1.8, 1.2));
+    shadeShape(p, hair, QColor(58, 46, 38), LL, 0.6f, 1.0f);
     shadeShape(p, skull, skin, LL, 1.0f, 1.2f);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 30, 28, 200));
-    p.drawEllipse(head + QPointF(1.8, 0.5), 1.3, 1.6);
-    p.drawEllipse(head + QPointF(-2.2, 0.5), 1.3, 1.6);
-    p.setBrush(QColor(60, 50, 44, 220));
-    p.drawEllipse(head + QPointF(0, -3.8), 6.2, 3.0);  // matted hair
+    p.setBrush(QColor(58, 46, 38));
+    p.drawChord(QRectF(head.x() - 5.6, head.y() - 9.5, 11.2, 9), 0, 180 * 16);
+    p.setBrush(QColor(30, 20, 20, 220));
+    p.drawEllipse(head + QPointF(2.1, 0), 1.5, 1.3);
+    p.drawEllipse(head + QPointF(-2.1, 0), 1.5, 1.3);
+    p.setBrush(QColor(200, 190, 170));
+    p.drawEllipse(head + QPointF(2.1, 0.1), 0.4, 0.4);
+    p.drawEllipse(head + QPointF(-2.1, 0.1), 0.4, 0.4);
+    QPainterPath beard;
+    beard.moveTo(head + QPointF(-4.8, 2.5));
+    beard.quadTo(head + QPointF(0, 4), head + QPointF(4.8, 2.5));
+    beard.lineTo(head + QPointF(2.5, 10));
+    beard.lineTo(head + QPointF(0, 8.5));
+    beard.lineTo(head + QPointF(-2.5, 10));
+    beard.closeSubpath();
+    shadeShape(p, beard, QColor(72, 60, 50), LL, 0.6f, 0.8f);
+    p.setBrush(QColor(24, 12, 12));
+    p.drawEllipse(head + QPointF(0, 4.6), 1.4, 1.1);
     // Front bars, rings and the domed top.
     for (int i = 0; i < 7; ++i) {
         const float x = -half + 1 + i * (2 * half - 2) / 6.0f;
