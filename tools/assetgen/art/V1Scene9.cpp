@@ -240,7 +240,7 @@ const QImage& crackTexture() {
             for (int px = 0; px < W; ++px) {
                 const float x = float(px) / kSuper, y = float(py) / kSuper;
                 const float cr = ridged(x * 0.05f, y * 0.06f, 4, 919);
-                const float core = smoothstep(0.8f, 0.9f, cr), halo = 0.3f * smoothstep(0.66f, 0.84f, cr);
+                const float core = smoothstep(0.76f, 0.88f, cr), halo = 0.35f * smoothstep(0.62f, 0.82f, cr);
                 const float a = std::max(core, halo);
                 row[px] = qPremultiply(qRgba(255, int(70 + 170 * core), int(20 + 90 * core), int(255 * a)));
             }
@@ -255,7 +255,7 @@ void drawDemon(QPainter& p, int f) {
     Lighting L;
     L.ambient = QColor(26, 16, 14);
     L.lights.push_back({QPointF(kCx, kRimY + 10), QColor(255, 150, 60), 110, 1.7f});
-    const QColor rock(62, 46, 42);
+    const QColor rock(76, 54, 46);
     // Horns: long, swept up and out, drawn behind the head.
     for (int sd = -1; sd <= 1; sd += 2) {
         const QPointF b = s.head + QPointF(sd * 8, -7);
@@ -275,11 +275,34 @@ void drawDemon(QPainter& p, int f) {
     head.addEllipse(s.head, 13, 14.4);
     body = body.united(head).simplified();
     shadeShape(p, body, rock, L, 1.0f, 2.4f);
+    // Each mass shaded on its own over the whole, so the arms and chest stand out in the glow
+    // from the coals under them.
+    {
+        p.save();
+        p.setClipPath(body, Qt::IntersectClip);
+        const QPainterPath parts[] = {limb(s.hip, QPointF((s.shL.x() + s.shR.x()) / 2, s.shL.y() + 4), 17, 21),
+                                      limb(s.shL, s.elL, 9, 7),  limb(s.elL, s.haL, 7, 5.5),
+                                      limb(s.shR, s.elR, 9, 7),  limb(s.elR, s.haR, 7, 5.5), head};
+        for (const QPainterPath& part : parts) {
+            const QRectF r = part.boundingRect();
+            QLinearGradient g(r.center().x(), r.top(), r.center().x(), r.bottom());
+            g.setColorAt(0.0, QColor(0, 0, 0, 0));
+            g.setColorAt(0.6, QColor(255, 110, 40, 0));
+            g.setColorAt(1.0, QColor(255, 110, 40, 80));
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawPath(part);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor(10, 4, 4, 140), 1.4));
+            p.drawPath(part);
+        }
+        p.restore();
+    }
     // Molten seams glowing through, brighter as the chest swells.
     p.save();
     p.setClipPath(body, Qt::IntersectClip);
     p.setCompositionMode(QPainter::CompositionMode_Plus);
-    p.setOpacity(0.45 + 0.45 * s.heave);
+    p.setOpacity(0.6 + 0.4 * s.heave);
     p.drawImage(QRectF(kFire.x - 10, kFire.y - 10, kFire.w + 20, kFire.h + 20), crackTexture());
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setOpacity(1.0);
