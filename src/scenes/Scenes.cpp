@@ -5,6 +5,9 @@
 #include "scenes/Scene3.h"
 #include "scenes/Scene4.h"
 #include "scenes/Scene5.h"
+#include "scenes/Scene8.h"
+#include "scenes/Scene9.h"
+#include "scenes/Scene10.h"
 #include "scenes/Scene16.h"
 #include "scenes/Scene17.h"
 #include "scenes/Scene18.h"
@@ -18,6 +21,9 @@ std::unique_ptr<Scene> MakeScene(int number) {
     case 3: return std::make_unique<Scene3>();
     case 4: return std::make_unique<Scene4>();
     case 5: return std::make_unique<Scene5>();
+    case 8: return std::make_unique<Scene8>();
+    case 9: return std::make_unique<Scene9>();
+    case 10: return std::make_unique<Scene10>();
     case 16: return std::make_unique<Scene16>();
     case 17: return std::make_unique<Scene17>();
     case 18: return std::make_unique<Scene18>();
