@@ -8,6 +8,7 @@ std::vector<V1Scene> v1Scenes() {
         {3, v1Scene3},
         {4, v1Scene4},
         {5, v1Scene5},
+        {7, v1Scene7},
     };
 }
 
