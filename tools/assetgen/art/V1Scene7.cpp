@@ -45,9 +45,29 @@ Lighting larderLights() {
     return l;
 }
 
-QRgb toRgb(float r, float g, float b) {
-    auto c = [](float v) { return std::clamp(int(std::lround(v * 255.0f)), 1, 255); };
-    return qRgb(c(r), c(g), c(b));
+// A limb: a tapered bar with round ends, convex all round, so joints overlap without notches.
+QPainterPath pill(QPointF a, QPointF b, qreal wa, qreal wb) {
+    QPainterPath ends;
+    ends.setFillRule(Qt::WindingFill);
+    ends.addEllipse(a, wa, wa);
+    ends.addEllipse(b, wb, wb);
+    const QPointF d = b - a;
+    const qreal len = std::hypot(d.x(), d.y());
+    if (len > 1e-3) {
+        const QPointF n(-d.y() / len, d.x() / len);
+        ends.addPolygon(QPolygonF({a + n * wa, b + n * wb, b - n * wb, a - n * wa}));
+        ends.closeSubpath();
+    }
+    return ends.simplified();
+}
+
+// The figures stand nearer the fire and the pillar's torch than the walls do.
+Lighting figureLights() {
+    Lighting l = larderLights();
+    l.ambient = QColor(24, 20, 22);
+    l.lights[0].radius = 420, l.lights[0].intensity = 1.6f;
+    l.lights[2].radius = 330, l.lights[2].intensity = 1.4f;
+    return l;
 }
 
 // ---- keyed motion ------------------------------------------------------------------------------
@@ -97,6 +117,28 @@ QImage mottle(int w, int h, uint32_t seed, QColor a, QColor b, float amount) {
     return t;
 }
 
+// A figure's part: a dark edge first, so a limb reads against the body behind it, then the lit fill.
+void inked(QPainter& p, const QPainterPath& path, const QColor& base, const Lighting& L, float rim = 1.0f,
+           float rimWidth = 2.5f) {
+    p.strokePath(path, QPen(QColor(10, 7, 6, 190), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    shadeShape(p, path, base, L, rim, rimWidth);
+}
+
+// One dark edge round a whole limb, before its parts are filled, so its joints show no seams.
+// Where the limb grows out of the body (`root`, radius `r`) it has no edge.
+void outline(QPainter& p, const QPainterPath& path, QPointF root = QPointF(-1000, -1000), qreal r = 0) {
+    p.save();
+    if (r > 0) {
+        QPainterPath keep;
+        keep.addRect(QRectF(-100, -100, 800, 600));
+        QPainterPath hole;
+        hole.addEllipse(root, r, r);
+        p.setClipPath(keep.subtracted(hole), Qt::IntersectClip);
+    }
+    p.strokePath(path, QPen(QColor(10, 7, 6, 190), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.restore();
+}
+
 // ---- the ogre ----------------------------------------------------------------------------------
 enum Face { kCalm, kStartled, kHurt, kFierce };
 
@@ -113,7 +155,7 @@ struct Ogre {
     float bite = 0;        // 1 while the near hand holds its prey at the mouth
 };
 
-const QColor kOgreSkin(146, 126, 86), kHide(112, 82, 52), kLeather(66, 44, 30);
+const QColor kOgreSkin(120, 134, 82), kHide(112, 82, 52), kLeather(66, 44, 30);
 
 struct OgreFrame {
     QTransform spine, head;
@@ -166,7 +208,7 @@ Ogre ogreAt(float f) {
                       {15, {258, 196}}, {16, {258, 198}}, {17, {262, 204}}, {18, {268, 196}}, {19, {276, 226}},
                       {20, {282, 240}}, {21, {272, 252}}, {23, {250, 190}}, {25, {246, 186}}, {27, {250, 248}},
                       {kChewFrom, {250, 248}}, {35, {250, 248}}, {38, {254, 258}}, {48, {256, 256}},
-                      {49, {264, 168}}, {50, {266, 160}}, {51, {320, 226}}, {52, {312, 226}}, {53, {250, 198}},
+                      {49, {244, 128}}, {50, {246, 122}}, {51, {320, 226}}, {52, {312, 226}}, {53, {250, 198}},
                       {54, {244, 204}}, {55, {236, 226}}, {56, {246, 240}}, {58, {252, 256}}, {61, {252, 256}},
                       {62, {252, 196}}},
                      f);
@@ -174,10 +216,11 @@ Ogre ogreAt(float f) {
         const float c = (f - kChewFrom) / kChewLen;
         o.handN += QPointF(3 * std::sin(kTau * c), -6 * std::fabs(std::sin(kPi * c * 2)));
     }
-    o.handF = keyedP({{0, {168, 212}}, {1, {178, 262}}, {4, {178, 264}}, {5, {170, 240}}, {6, {160, 246}},
-                      {8, {178, 264}}, {15, {178, 264}}, {16, {168, 214}}, {17, {178, 262}}, {22, {178, 264}},
-                      {23, {186, 250}}, {26, {178, 264}}, {48, {178, 264}}, {50, {166, 240}}, {51, {182, 258}},
-                      {52, {170, 214}}, {54, {164, 206}}, {56, {178, 262}}, {61, {178, 264}}, {62, {168, 212}}},
+    // The far arm hangs behind the body, thrown up only when he is startled or hurt.
+    o.handF = keyedP({{0, {168, 150}}, {1, {190, 262}}, {4, {190, 262}}, {5, {176, 200}}, {6, {176, 230}},
+                      {8, {190, 262}}, {15, {190, 262}}, {16, {168, 152}}, {17, {190, 262}}, {48, {190, 262}},
+                      {50, {176, 236}}, {51, {190, 262}}, {52, {172, 170}}, {54, {166, 150}}, {56, {190, 262}},
+                      {61, {190, 262}}, {62, {168, 150}}},
                      f);
     o.grip = keyed({{1, 0}, {2, 1}, {19, 1}, {20, 0}}, f);
     o.fist = f >= 48.5f && f <= 53.5f;
@@ -206,22 +249,24 @@ void drawOgreLeg(QPainter& p, QPointF hip, QPointF foot, bool nearSide, const Li
     const QPointF knee = reachJoint(hip, f, 37, 35, bendToward(hip, f, QPointF(1, -0.2)));
     const QColor skin = scaled(kOgreSkin, shade);
     // A broad bare foot with thick toes.
-    QPainterPath ft = capsule(f + QPointF(-8, -2), f + QPointF(12, 1), 7, 5);
-    shadeShape(p, ft, skin, L, 0.7f, 1.2f);
+    QPainterPath ft = pill(f + QPointF(-8, -2), f + QPointF(12, 1), 7, 5);
+    const QPainterPath thigh = pill(hip, knee, 16, 12.5), shin = pill(knee, f, 12, 9);
+    outline(p, thigh.united(shin).united(ft), hip, 18);
     for (int i = 0; i < 3; ++i)
-        shadeShape(p, capsule(f + QPointF(12, -1 + i * 2.6), f + QPointF(17, 0 + i * 2.4), 2.4, 2.0), skin, L, 0.6f, 0.8f);
-    shadeShape(p, capsule(knee, f, 12, 9), skin, L, 0.9f, 1.6f);
+        inked(p, pill(f + QPointF(12, -1 + i * 2.6), f + QPointF(17, 0 + i * 2.4), 2.4, 2.0), skin, L, 0.6f, 0.8f);
+    shadeShape(p, ft, skin, L, 0.7f, 1.2f);
+    shadeShape(p, shin, skin, L, 0.9f, 1.6f);
     // A leather wrap round the shin.
     p.save();
-    p.setClipPath(capsule(knee, f, 12, 9));
-    shadeShape(p, capsule(lerpp(knee, f, 0.55f), lerpp(knee, f, 0.8f), 14, 14), scaled(kLeather, shade), L, 0.7f, 1.0f);
+    p.setClipPath(pill(knee, f, 12, 9));
+    shadeShape(p, pill(lerpp(knee, f, 0.55f), lerpp(knee, f, 0.8f), 14, 14), scaled(kLeather, shade), L, 0.0f, 1.0f);
     p.setPen(QPen(QColor(24, 16, 10, 200), 0.8));
     for (int i = 0; i < 4; ++i) {
         const QPointF a = lerpp(knee, f, 0.58f + i * 0.06f);
         p.drawLine(a + QPointF(-12, -2), a + QPointF(12, 2));
     }
     p.restore();
-    shadeShape(p, capsule(hip, knee, 16, 12.5), skin, L, 0.9f, 1.8f);
+    shadeShape(p, thigh, skin, L, 0.9f, 1.8f);
 }
 
 void drawOgreHand(QPainter& p, QPointF wrist, QPointF dir, float grip, bool fist, bool nearSide, const Lighting& L) {
@@ -229,7 +274,7 @@ void drawOgreHand(QPainter& p, QPointF wrist, QPointF dir, float grip, bool fist
     const QPointF u = unit(dir), n(-u.y(), u.x());
     QPainterPath palm;
     palm.addEllipse(wrist + u * 8, 10, 9);
-    shadeShape(p, palm.united(capsule(wrist, wrist + u * 8, 8, 9.5)), skin, L, 0.9f, 1.4f);
+    inked(p, palm.united(pill(wrist, wrist + u * 8, 8, 9.5)), skin, L, 0.9f, 1.4f);
     // Fingers: straight and spread, curled into a fist, or wrapped round what it holds.
     for (int i = 0; i < 4; ++i) {
         const float off = (-1.5f + i) * 4.4f;
@@ -243,33 +288,47 @@ void drawOgreHand(QPainter& p, QPointF wrist, QPointF dir, float grip, bool fist
             mid = base + u * (7 - 2 * curl);
             tip = mid + u2 * (7 + 2 * curl);
         }
-        shadeShape(p, capsule(base, mid, 3.2, 2.9), skin, L, 0.7f, 0.9f);
-        shadeShape(p, capsule(mid, tip, 2.9, 2.4), skin, L, 0.7f, 0.9f);
+        inked(p, pill(base, mid, 3.2, 2.9), skin, L, 0.7f, 0.9f);
+        inked(p, pill(mid, tip, 2.9, 2.4), skin, L, 0.7f, 0.9f);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(60, 48, 30));
         p.drawEllipse(tip, 1.3, 1.3);  // thick yellowed nails
     }
-    shadeShape(p, capsule(wrist + u * 6 - n * 8, wrist + u * 12 - n * (12 - 4 * grip), 3.2, 2.6), skin, L, 0.7f, 0.9f);
+    inked(p, pill(wrist + u * 6 - n * 8, wrist + u * 12 - n * (12 - 4 * grip), 3.2, 2.6), skin, L, 0.7f, 0.9f);
 }
 
 void drawOgreArm(QPainter& p, QPointF shoulder, QPointF wrist, float grip, bool fist, bool nearSide,
                  const Lighting& L) {
     const float shade = nearSide ? 1.0f : 0.7f;
     QPointF w = wrist;
-    const QPointF el = reachJoint(shoulder, w, 46, 44, bendToward(shoulder, w, QPointF(-0.6, 1)));
+    // Hanging or reaching, the elbow drops; raised over the shoulder, it swings out to the side.
+    const float up = smoothstep(0.0f, 30.0f, float(shoulder.y() - w.y()));
+    const QPointF pref = lerpp(QPointF(-0.6, 1), QPointF(nearSide ? 1.0 : -1.0, 0.1), up);
+    const QPointF el = reachJoint(shoulder, w, 46, 44, bendToward(shoulder, w, pref));
     const QColor skin = scaled(kOgreSkin, shade);
     const QPointF fore = w - el;
     drawOgreHand(p, w, fore, grip, fist, nearSide, L);
-    shadeShape(p, capsule(el, w, 13, 10), skin, L, 1.0f, 1.8f);
+    const QPainterPath upper = pill(shoulder, el, 17, 13), lower = pill(el, w, 13, 10);
+    outline(p, upper.united(lower), shoulder, 19);
+    shadeShape(p, lower, skin, L, 1.0f, 1.8f);
     // An iron-studded leather bracer.
-    const QPainterPath bracer = capsule(lerpp(el, w, 0.45f), lerpp(el, w, 0.92f), 12.5, 10.5);
+    p.save();
+    p.setClipPath(lower, Qt::IntersectClip);
+    QPainterPath bracer;
+    const QPointF fu = unit(w - el), fn(-fu.y(), fu.x());
+    bracer.addPolygon(QPolygonF({lerpp(el, w, 0.5f) + fn * 16, lerpp(el, w, 0.9f) + fn * 16,
+                                 lerpp(el, w, 0.9f) - fn * 16, lerpp(el, w, 0.5f) - fn * 16}));
     shadeShape(p, bracer, scaled(kLeather, shade), L, 0.9f, 1.2f);
+    p.setPen(QPen(QColor(20, 12, 8, 200), 0.9));
+    p.drawLine(lerpp(el, w, 0.5f) + fn * 16, lerpp(el, w, 0.5f) - fn * 16);
+    p.drawLine(lerpp(el, w, 0.9f) + fn * 16, lerpp(el, w, 0.9f) - fn * 16);
+    p.restore();
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 3; ++i) {
         p.setBrush(QColor(150, 140, 130));
         p.drawEllipse(lerpp(el, w, 0.55f + i * 0.14f) + unit(QPointF(-fore.y(), fore.x())) * -6, 1.3, 1.3);
     }
-    shadeShape(p, capsule(shoulder, el, 17, 13), skin, L, 1.0f, 2.0f);
+    shadeShape(p, upper, skin, L, 1.0f, 2.0f);
     // A ridge of muscle and an old scar on the upper arm.
     p.setPen(QPen(QColor(60, 40, 30, 150), 1.0));
     p.drawLine(lerpp(shoulder, el, 0.35f) + QPointF(-3, -2), lerpp(shoulder, el, 0.6f) + QPointF(4, 3));
@@ -279,7 +338,7 @@ void drawOgreArm(QPainter& p, QPointF shoulder, QPointF wrist, float grip, bool 
 void drawOgreHead(QPainter& p, const Ogre& o, const OgreFrame& fr, const Lighting& L) {
     const QTransform& H = fr.head;
     // Thick neck.
-    shadeShape(p, H.map(capsule(QPointF(-6, 10), QPointF(12, -4), 15, 13)), scaled(kOgreSkin, 0.9f), L, 0.8f, 1.4f);
+    inked(p, H.map(pill(QPointF(-6, 10), QPointF(12, -4), 15, 13)), scaled(kOgreSkin, 0.9f), L, 0.8f, 1.4f);
     // The underjaw swings open on its hinge below the ear.
     QTransform J;
     J.translate(6, 0);
@@ -297,11 +356,13 @@ void drawOgreHead(QPainter& p, const Ogre& o, const OgreFrame& fr, const Lightin
     mouth.lineTo(J.map(QPointF(4, 2)));
     mouth.closeSubpath();
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(44, 12, 12));
+    p.setBrush(QColor(62, 18, 16));
     p.drawPath(H.map(mouth));
+    p.setBrush(QColor(24, 6, 6));
+    p.drawEllipse(H.map(J.map(QPointF(8, -1))), 3 + 3 * o.jaw, 1 + 2.5 * o.jaw);  // the throat
     p.setBrush(QColor(120, 40, 40));
     p.drawEllipse(H.map(J.map(QPointF(14, 3))), 4 * o.jaw + 0.5, 2 * o.jaw + 0.3);  // tongue
-    shadeShape(p, H.map(J.map(jaw)), scaled(kOgreSkin, 0.95f), L, 0.9f, 1.2f);
+    inked(p, H.map(J.map(jaw)), scaled(kOgreSkin, 0.95f), L, 0.9f, 1.2f);
     // Tusks rising from the underjaw; little teeth along it.
     for (const auto& [x, h] : {std::pair{20.0f, 9.0f}, std::pair{12.0f, 6.0f}}) {
         QPainterPath tusk;
@@ -309,7 +370,7 @@ void drawOgreHead(QPainter& p, const Ogre& o, const OgreFrame& fr, const Lightin
         tusk.quadTo(J.map(QPointF(x - 2, -h * 0.6f)), J.map(QPointF(x + 1.5f, -h)));
         tusk.lineTo(J.map(QPointF(x + 2.2f, 1)));
         tusk.closeSubpath();
-        shadeShape(p, H.map(tusk), QColor(222, 208, 168), L, 1.0f, 0.7f);
+        inked(p, H.map(tusk), QColor(222, 208, 168), L, 1.0f, 0.7f);
     }
     // Skull: a brute's head, low and broad, the brow jutting over the eye.
     QPainterPath skull;
@@ -323,7 +384,7 @@ void drawOgreHead(QPainter& p, const Ogre& o, const OgreFrame& fr, const Lightin
     skull.lineTo(4, 1);
     skull.quadTo(-4, 6, -10, 2);
     const QPainterPath sk = H.map(skull);
-    shadeShape(p, sk, kOgreSkin, L, 1.0f, 1.6f);
+    inked(p, sk, kOgreSkin, L, 1.0f, 1.6f);
     p.save();
     p.setClipPath(sk);
     p.setTransform(H, true);
@@ -356,7 +417,7 @@ void drawOgreHead(QPainter& p, const Ogre& o, const OgreFrame& fr, const Lightin
     ear.quadTo(-10, -20, -8, -8);
     ear.quadTo(-6, -2, 0, -4);
     ear.closeSubpath();
-    shadeShape(p, H.map(ear), scaled(kOgreSkin, 0.85f), L, 0.8f, 1.0f);
+    inked(p, H.map(ear), scaled(kOgreSkin, 0.85f), L, 0.8f, 1.0f);
     // The brow: heavy, drawn down when fierce, up when startled or hurt.
     const float browY = o.face == kStartled ? -18 : o.face == kFierce ? -12 : o.face == kHurt ? -15 : -13.5f;
     QPainterPath brow;
@@ -365,7 +426,7 @@ void drawOgreHead(QPainter& p, const Ogre& o, const OgreFrame& fr, const Lightin
     brow.lineTo(30, browY + 3);
     brow.quadTo(22, browY + 1, 14, browY + 3);
     brow.closeSubpath();
-    shadeShape(p, H.map(brow), scaled(kOgreSkin, 0.8f), L, 1.0f, 1.0f);
+    inked(p, H.map(brow), scaled(kOgreSkin, 0.8f), L, 1.0f, 1.0f);
     // A greasy knot of hair on the crown.
     p.save();
     p.setTransform(H, true);
@@ -395,7 +456,7 @@ void drawOgreBody(QPainter& p, const Ogre& o, const OgreFrame& fr, const Lightin
     torso.cubicTo(54, -38, 54, -10, 40, 0);
     torso.cubicTo(32, 6, 24, 8, 14, 8);
     const QPainterPath body = S.map(torso);
-    shadeShape(p, body, kOgreSkin, L, 1.0f, 2.4f);
+    inked(p, body, kOgreSkin, L, 1.0f, 2.4f);
     p.save();
     p.setClipPath(body);
     p.setTransform(S, true);
@@ -419,9 +480,16 @@ void drawOgreBody(QPainter& p, const Ogre& o, const OgreFrame& fr, const Lightin
     p.drawPath(fold);
     p.setPen(QPen(QColor(190, 160, 110, 60), 0.9));
     p.drawPath(fold.translated(0, 1.8));
-    // Old wounds: claw rakes across the belly.
-    p.setPen(QPen(QColor(90, 40, 30, 170), 1.1));
-    for (int i = 0; i < 3; ++i) p.drawLine(QPointF(24 + i * 4, -44 + i * 2), QPointF(34 + i * 4, -32 + i * 2));
+    // The belly bulges pale into the light; the chest hangs over it in a fold.
+    QRadialGradient belly(QPointF(30, -32), 30);
+    belly.setColorAt(0, QColor(220, 200, 140, 80));
+    belly.setColorAt(1, QColor(220, 200, 140, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(belly);
+    p.drawEllipse(QPointF(30, -32), 30, 30);
+    // An old scar across it.
+    p.setPen(QPen(QColor(80, 44, 34, 120), 1.0));
+    p.drawLine(QPointF(26, -46), QPointF(40, -36));
     Rng r(7121);
     p.setPen(QPen(QColor(30, 20, 14, 150), 0.8));
     for (int i = 0; i < 40; ++i) {
@@ -439,7 +507,7 @@ void drawOgreBody(QPainter& p, const Ogre& o, const OgreFrame& fr, const Lightin
     cloth.lineTo(-38, 14);
     cloth.closeSubpath();
     const QPainterPath cl = S.map(cloth);
-    shadeShape(p, cl, kHide, L, 0.9f, 1.6f);
+    inked(p, cl, kHide, L, 0.9f, 1.6f);
     p.save();
     p.setClipPath(cl);
     p.setTransform(S, true);
@@ -449,11 +517,8 @@ void drawOgreBody(QPainter& p, const Ogre& o, const OgreFrame& fr, const Lightin
     p.setBrush(QColor(60, 40, 24, 140));
     p.drawEllipse(QPointF(4, 8), 9, 5);
     p.restore();
-    shadeShape(p, S.map(capsule(QPointF(-38, -5), QPointF(41, -3), 3.2, 3.2)), QColor(90, 70, 44), L, 0.9f, 1.0f);
-    shadeShape(p, S.map(capsule(QPointF(22, 2), QPointF(34, 20), 2.6, 2.2)), QColor(214, 200, 170), L, 0.9f, 0.8f);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(214, 200, 170));
-    p.drawEllipse(S.map(QPointF(34, 21)), 3.2, 3.2);
+    inked(p, S.map(pill(QPointF(-38, -5), QPointF(41, -3), 3.2, 3.2)), QColor(90, 70, 44), L, 0.9f, 1.0f);
+    inked(p, S.map(pill(QPointF(22, 2), QPointF(32, 18), 2.4, 2.0)), QColor(170, 158, 130), L, 0.9f, 0.8f);
 }
 
 void drawOgreBack(QPainter& p, const Ogre& o, const OgreFrame& fr, const Lighting& L) {
@@ -505,7 +570,7 @@ ZombieFrame zombieFrame(const Zombie& z) {
 Zombie zombieAAt(float f, const Ogre& o) {
     Zombie z;
     // Standing at the ogre's belly; on the floor from 21 to 36; up again by 46.
-    z.hip = keyedP({{0, {288, 279}}, {1, {290, 280}}, {21, {276, 332}}, {36, {276, 332}}, {37, {276, 330}},
+    z.hip = keyedP({{0, {288, 279}}, {1, {290, 280}}, {21, {276, 327}}, {36, {276, 327}}, {37, {276, 326}},
                     {38, {278, 326}}, {40, {282, 314}}, {42, {286, 298}}, {45, {290, 281}}, {50, {292, 280}},
                     {51, {286, 279}}, {52, {282, 278}}, {53, {296, 281}}, {55, {292, 280}}, {58, {290, 280}},
                     {60, {286, 279}}, {61, {290, 280}}, {62, {288, 279}}},
@@ -524,19 +589,19 @@ Zombie zombieAAt(float f, const Ogre& o) {
                    {23, 0.2f}, {35, 0.2f}, {36, 1.0f}, {38, 0.4f}, {48, 0.3f}, {50, 0.9f}, {51, 0.9f}, {52, 0.15f},
                    {53, 0.6f}, {56, 0.3f}, {62, 0.35f}},
                   f);
-    z.footN = keyedP({{0, {282, 330}}, {20, {282, 330}}, {21, {240, 336}}, {36, {240, 336}}, {38, {250, 334}},
+    z.footN = keyedP({{0, {282, 330}}, {20, {282, 330}}, {21, {240, 331}}, {36, {240, 331}}, {38, {250, 332}},
                       {40, {270, 334}}, {42, {280, 332}}, {45, {282, 330}}, {62, {282, 330}}},
                      f);
-    z.footF = keyedP({{0, {298, 327}}, {20, {298, 327}}, {21, {246, 332}}, {36, {246, 332}}, {38, {256, 332}},
+    z.footF = keyedP({{0, {298, 327}}, {20, {298, 327}}, {21, {246, 328}}, {36, {246, 328}}, {38, {256, 331}},
                       {40, {290, 330}}, {42, {296, 328}}, {45, {298, 327}}, {62, {298, 327}}},
                      f);
     // The near hand slaps at 60 and 0; claws at the ogre's face at 15-16; grips his arm at 52.
-    z.handN = keyedP({{0, {250, 238}}, {1, {262, 262}}, {2, {262, 240}}, {21, {262, 300}}, {36, {262, 300}},
+    z.handN = keyedP({{0, {250, 238}}, {1, {262, 262}}, {2, {262, 240}}, {21, {262, 296}}, {36, {262, 296}},
                       {37, {266, 318}}, {38, {262, 326}}, {40, {270, 318}}, {42, {272, 296}}, {45, {266, 262}},
                       {50, {272, 246}}, {51, {290, 232}}, {52, {300, 228}}, {53, {278, 244}}, {56, {266, 262}},
                       {58, {284, 216}}, {59, {286, 212}}, {60, {250, 238}}, {61, {284, 214}}, {62, {250, 238}}},
                      f);
-    z.handF = keyedP({{0, {262, 250}}, {1, {266, 256}}, {21, {300, 306}}, {36, {300, 306}}, {37, {290, 324}},
+    z.handF = keyedP({{0, {262, 250}}, {1, {266, 256}}, {21, {300, 302}}, {36, {300, 302}}, {37, {290, 324}},
                       {38, {288, 328}}, {40, {276, 322}}, {42, {276, 300}}, {45, {268, 254}}, {50, {276, 240}},
                       {51, {286, 226}}, {52, {292, 224}}, {53, {280, 250}}, {56, {266, 256}}, {62, {262, 250}}},
                      f);
@@ -624,7 +689,7 @@ void drawDeadHand(QPainter& p, QPointF wrist, QPointF dir, float flat, const QCo
     const QPointF u = unit(dir), n(-u.y(), u.x());
     QPainterPath palm;
     palm.addEllipse(wrist + u * 3.6, 3.8, 3.3);
-    shadeShape(p, palm, skin, L, 0.9f, 0.8f);
+    inked(p, palm, skin, L, 0.9f, 0.8f);
     for (int i = 0; i < 4; ++i) {
         const float off = (-1.5f + i) * (1.5f + 0.5f * flat);
         const QPointF base = wrist + u * 6.2 + n * off;
@@ -632,8 +697,8 @@ void drawDeadHand(QPainter& p, QPointF wrist, QPointF dir, float flat, const QCo
         const QPointF u2 = unit(u + n * curl * 1.1);
         const QPointF mid = base + u * (3.2f + 0.6f * flat) + n * off * 0.2 * flat;
         const QPointF tip = mid + u2 * 3.0;
-        shadeShape(p, capsule(base, mid, 1.05, 0.9), skin, L, 0.6f, 0.5f);
-        shadeShape(p, capsule(mid, tip, 0.9, 0.65), skin, L, 0.6f, 0.5f);
+        inked(p, pill(base, mid, 1.05, 0.9), skin, L, 0.6f, 0.5f);
+        inked(p, pill(mid, tip, 0.9, 0.65), skin, L, 0.6f, 0.5f);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(40, 36, 24));
         p.drawEllipse(tip, 0.6, 0.6);
@@ -648,14 +713,16 @@ void drawDeadArm(QPainter& p, const Dead& d, QPointF shoulder, QPointF wrist, fl
     const QPointF el = reachJoint(shoulder, w, 19, 18, bendToward(shoulder, w, QPointF(0.3, 1)));
     const QPointF fa = w - el;
     drawDeadHand(p, w, lerpp(unit(fa), QPointF(0, -1), flat * 0.5f), flat, skin, L);
-    shadeShape(p, capsule(el, w, 3.0, 2.2), skin, L, 1.0f, 0.9f);
+    const QPainterPath upper = pill(shoulder, el, 3.9, 3.1), lower = pill(el, w, 3.0, 2.2);
+    outline(p, upper.united(lower));
+    shadeShape(p, lower, skin, L, 1.0f, 0.9f);
     rotSpots(p, el, w, 2.6f, d.seed + (nearSide ? 11 : 13), 4);
-    shadeShape(p, capsule(shoulder, el, 3.9, 3.1), skin, L, 1.0f, 1.0f);
+    shadeShape(p, upper, skin, L, 1.0f, 1.0f);
     // The sleeve, torn off above the elbow.
     const QPointF dd = el - shoulder;
     const QPointF nn = unit(QPointF(-dd.y(), dd.x()));
     const QPointF mid = lerpp(shoulder, el, 0.5f);
-    QPainterPath sleeve = capsule(shoulder, mid, 5.2, 4.8);
+    QPainterPath sleeve = pill(shoulder, mid, 5.2, 4.8);
     for (int i = 0; i < 3; ++i) {
         const QPointF root = mid + nn * (-3.5 + i * 3.5);
         QPainterPath rag;
@@ -665,7 +732,7 @@ void drawDeadArm(QPainter& p, const Dead& d, QPointF shoulder, QPointF wrist, fl
         rag.closeSubpath();
         sleeve = sleeve.united(rag);
     }
-    shadeShape(p, sleeve, shirt, L, 1.0f, 1.0f);
+    inked(p, sleeve, shirt, L, 1.0f, 1.0f);
 }
 
 void drawDeadLeg(QPainter& p, const Dead& d, QPointF hip, QPointF foot, bool nearSide, const Lighting& L) {
@@ -676,10 +743,12 @@ void drawDeadLeg(QPainter& p, const Dead& d, QPointF hip, QPointF foot, bool nea
     // Bare feet, grey and bony, toes toward the way he faces.
     const QPointF along = unit(f - knee);
     const QPointF toe(-std::fabs(along.y()) - 0.3, 0.3);
-    shadeShape(p, capsule(f - unit(toe) * 1.5, f + unit(toe) * 7.5, 2.7, 1.7), skin, L, 0.8f, 0.8f);
-    shadeShape(p, capsule(knee, f, 3.7, 2.7), skin, L, 0.6f, 0.9f);
+    const QPainterPath ft = pill(f - unit(toe) * 1.5, f + unit(toe) * 7.5, 2.7, 1.7), calf = pill(knee, f, 3.7, 2.7);
+    outline(p, ft.united(calf));
+    shadeShape(p, ft, skin, L, 0.8f, 0.8f);
+    shadeShape(p, calf, skin, L, 0.6f, 0.9f);
     rotSpots(p, knee, f, 3.0f, d.seed + (nearSide ? 21 : 23), 5);
-    QPainterPath leg = capsule(hip, knee, 6.2, 5.0);
+    QPainterPath leg = pill(hip, knee, 6.2, 5.0);
     const QPointF dk = f - knee;
     const QPointF nn = unit(QPointF(-dk.y(), dk.x()));
     QPainterPath shin;
@@ -687,14 +756,14 @@ void drawDeadLeg(QPainter& p, const Dead& d, QPointF hip, QPointF foot, bool nea
     for (int i = 0; i <= 5; ++i) shin.lineTo(knee + nn * (5.0 - i * 2.0) + dk * (i % 2 ? 0.42 : 0.3));
     shin.lineTo(knee - nn * 5.0);
     shin.closeSubpath();
-    shadeShape(p, leg.united(shin), cloth, L, 0.5f, 1.0f);
+    inked(p, leg.united(shin), cloth, L, 0.5f, 1.0f);
 }
 
 void drawDeadHead(QPainter& p, const Dead& d, const Zombie& z, const ZombieFrame& fr, const Lighting& L) {
     QTransform ht = fr.head;
     ht.translate(6, -8);
     ht.scale(1.15, 1.15);
-    shadeShape(p, capsule(fr.neck + QPointF(0, 2), ht.map(QPointF(-1, 3)), 3.0, 2.6), scaled(d.skin, 0.85f), L, 0.8f,
+    inked(p, pill(fr.neck + QPointF(0, 2), ht.map(QPointF(-1, 3)), 3.0, 2.6), scaled(d.skin, 0.85f), L, 0.8f,
                0.8f);
     QTransform jt;
     jt.translate(1, 3);
@@ -714,7 +783,7 @@ void drawDeadHead(QPainter& p, const Dead& d, const Zombie& z, const ZombieFrame
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(26, 12, 12));
     p.drawPath(ht.map(mouth));
-    shadeShape(p, ht.map(jt.map(jawLocal)), scaled(d.skin, 0.85f), L, 0.8f, 0.8f);
+    inked(p, ht.map(jt.map(jawLocal)), scaled(d.skin, 0.85f), L, 0.8f, 0.8f);
     QPainterPath skull;
     skull.moveTo(-8, 1);
     skull.cubicTo(-9, -8, -3, -11, 2, -10.5);
@@ -725,7 +794,7 @@ void drawDeadHead(QPainter& p, const Dead& d, const Zombie& z, const ZombieFrame
     skull.cubicTo(-3, 4.5, -7, 4, -8, 1);
     skull.closeSubpath();
     const QPainterPath headPath = ht.map(skull);
-    shadeShape(p, headPath, d.skin, L, 1.0f, 1.1f);
+    inked(p, headPath, d.skin, L, 1.0f, 1.1f);
     p.save();
     p.setClipPath(headPath);
     p.setTransform(ht, true);
@@ -780,7 +849,7 @@ void drawZombie(QPainter& p, const Dead& d, const Zombie& z, const Lighting& L, 
     for (int i = 1; i < 8; ++i) torso.lineTo(9 - i * 18.0f / 8, 3 + (i % 2 ? hem.range(3, 6) : hem.range(0, 1.5f)));
     torso.closeSubpath();
     const QPainterPath body = fr.spine.map(torso);
-    shadeShape(p, body, d.shirt, L, 1.0f, 1.4f);
+    inked(p, body, d.shirt, L, 1.0f, 1.4f);
     p.save();
     p.setClipPath(body);
     p.setTransform(fr.spine, true);
@@ -854,7 +923,7 @@ QImage& pillarLayer();
 
 void drawAction(QPainter& p, int fi) {
     const float f = static_cast<float>(fi);
-    const Lighting L = larderLights();
+    const Lighting L = figureLights();
     const Ogre o = ogreAt(f);
     const OgreFrame of = ogreFrame(o);
     const Zombie a = zombieAAt(f, o);
@@ -870,6 +939,8 @@ void drawAction(QPainter& p, int fi) {
     drawZombie(p, kDeadA, a, L, !aHeld);
     if (fi == 21 || fi == 22) dust(p, QPointF(270, 334), 34, fi - 21, 7402);
     drawOgreArm(p, of.shN, o.handN, o.grip, o.fist, true, L);
+    // A fist raised high goes up behind his head.
+    if (o.handN.y() < of.shN.y() - 30) drawOgreHead(p, o, of, L);
     // The moments the sounds are heard.
     for (int bite : {3, 10, 18})
         if (fi == bite || fi == bite + 1) gore(p, of.mouth + QPointF(4, 4), fi - bite, 7410u + bite);
@@ -920,7 +991,7 @@ void drawBones(QPainter& p, QPointF at, uint32_t seed, int count, const Lighting
         const float a = r.range(-0.5f, 0.5f), len = r.range(7, 15);
         const QPointF u(std::cos(a), std::sin(a) * 0.4f);
         const QColor bone(200, 188, 156);
-        shadeShape(p, capsule(c - u * len * 0.5, c + u * len * 0.5, 1.3, 1.3), bone, L, 0.6f, 0.6f);
+        shadeShape(p, pill(c - u * len * 0.5, c + u * len * 0.5, 1.3, 1.3), bone, L, 0.6f, 0.6f);
         p.setPen(Qt::NoPen);
         p.setBrush(bone);
         for (float s : {-0.5f, 0.5f}) {
@@ -980,7 +1051,7 @@ void drawPillar(QImage& layer, const Lighting& L) {
     outline.closeSubpath();
     QImage stone = makeCanvas(512 * kSuper, 384 * kSuper);
     StoneStyle s;
-    s.brickW = 40, s.brickH = 26, s.seed = 7601, s.stone = QColor(100, 88, 80), s.mortarColour = QColor(22, 16, 14);
+    s.brickW = 40, s.brickH = 26, s.seed = 7601, s.stone = QColor(70, 62, 58), s.mortarColour = QColor(22, 16, 14);
     Lighting near = L;
     near.lights.push_back({QPointF(300, 200), QColor(255, 140, 60), 160, 0.5f});
     paintStoneWall(stone, kSuper, QRectF(kPillarX - 8, 0, 512 - kPillarX + 8, 384), s, near);
@@ -1005,7 +1076,7 @@ void drawPillar(QImage& layer, const Lighting& L) {
     p.setBrush(soot);
     p.drawEllipse(kTorchR + QPointF(0, -50), 16, 30);
     p.setClipping(false);
-    shadeShape(p, capsule(QPointF(kPillarX - 2, 226), QPointF(kPillarX + 6, 226), 3, 3), QColor(80, 76, 78), L, 1.0f,
+    shadeShape(p, pill(QPointF(kPillarX - 2, 226), QPointF(kPillarX + 6, 226), 3, 3), QColor(80, 76, 78), L, 1.0f,
                1.0f);
     for (int i = 0; i < 9; ++i) {
         const QPointF c(kPillarX + 2 + std::sin(i * 0.5f) * 1.2f, 232 + i * 5.2f);
@@ -1030,10 +1101,11 @@ QImage& pillarLayer() {
 QImage paintPlate() {
     const Lighting L = larderLights();
     StoneStyle wall;
-    wall.brickW = 32, wall.brickH = 17, wall.seed = 7001, wall.stone = QColor(90, 80, 74);
+    wall.brickW = 44, wall.brickH = 22, wall.seed = 7001, wall.stone = QColor(46, 43, 43);
+    wall.variation = 0.3f;
     wall.mortarColour = QColor(18, 14, 14);
     StoneStyle floor;
-    floor.brickW = 36, floor.brickH = 26, floor.seed = 7002, floor.stone = QColor(80, 70, 62);
+    floor.brickW = 52, floor.brickH = 34, floor.seed = 7002, floor.stone = QColor(62, 56, 52);
     QImage hi = paintRoom(L, wall, floor, kFloorTop, 250);
     QPainter p(&hi);
     p.setRenderHint(QPainter::Antialiasing);
@@ -1043,16 +1115,6 @@ QImage paintPlate() {
     top.setColorAt(0, QColor(2, 2, 4, 235));
     top.setColorAt(1, QColor(2, 2, 4, 0));
     p.fillRect(QRectF(0, 0, 512, 120), top);
-    for (float x : {-40.0f, 230.0f}) {
-        QPainterPath arch;
-        arch.moveTo(x, 110);
-        arch.quadTo(x + 130, -60, x + 260, 110);
-        p.setPen(QPen(QColor(120, 100, 84, 120), 6));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(arch);
-        p.setPen(QPen(QColor(20, 14, 12, 160), 2));
-        p.drawPath(arch.translated(0, 4));
-    }
     // Where the wall meets the floor.
     QLinearGradient base(0, kFloorTop - 8, 0, kFloorTop + 10);
     base.setColorAt(0, QColor(0, 0, 0, 0));
@@ -1070,12 +1132,12 @@ QImage paintPlate() {
     p.setBrush(QColor(8, 8, 10));
     p.drawPath(door);
     // A beam across the wall with meat hanging from its hooks.
-    shadeShape(p, capsule(QPointF(96, 112), QPointF(420, 112), 4, 4), QColor(90, 64, 42), L, 0.8f, 1.2f);
+    shadeShape(p, pill(QPointF(96, 112), QPointF(420, 112), 4, 4), QColor(90, 64, 42), L, 0.8f, 1.2f);
     drawCarcass(p, QPointF(140, 122), 62, 7011, L);
     drawCarcass(p, QPointF(330, 122), 56, 7012, L);
     drawCarcass(p, QPointF(362, 124), 44, 7013, L);
     // Shelves of pots and a row of skulls on the back wall.
-    shadeShape(p, capsule(QPointF(250, 196), QPointF(320, 196), 2.2, 2.2), QColor(96, 70, 46), L, 0.8f, 1.0f);
+    shadeShape(p, pill(QPointF(250, 196), QPointF(320, 196), 2.2, 2.2), QColor(96, 70, 46), L, 0.8f, 1.0f);
     for (int i = 0; i < 4; ++i) drawSkull(p, QPointF(258 + i * 17, 188), 0.9f, L);
     glow(p, QPointF(kTorchL.x(), kFloorTop), 120, QColor(255, 120, 40), 0.08);
     drawWallTorch(p, kTorchL, 1.0f, 0.2f, 7021);
@@ -1091,7 +1153,7 @@ QImage paintPlate() {
         barrel.closeSubpath();
         shadeShape(p, barrel, QColor(96, 70, 46), L, 0.9f, 1.2f);
         for (float y : {-6.0f, -26.0f})
-            shadeShape(p, capsule(b + QPointF(-13, y), b + QPointF(13, y), 1.4, 1.4), QColor(60, 58, 60), L, 0.8f, 0.8f);
+            shadeShape(p, pill(b + QPointF(-13, y), b + QPointF(13, y), 1.4, 1.4), QColor(60, 58, 60), L, 0.8f, 0.8f);
     }
     drawBones(p, QPointF(150, 352), 7031, 5, L);
     drawBones(p, QPointF(300, 366), 7032, 4, L);
