@@ -1199,6 +1199,10 @@ struct Voice {
     float flutter = 0.2f;  // the voice catching (vocal fry)
     float flutterHz = 30;
     float formantScale = 1.0f;  // lower for a huge throat
+    float tilt = 0.5f;          // how fast the harmonics fall away: higher is darker
+    float growl = 0.0f;         // a beat at half the pitch, the rumble of a big chest
+    float chest = 180;          // the chest's resonance (Hz) under the mouth's formants
+    float chestGain = 0.7f;
     uint32_t seed = 1;
 };
 
@@ -1216,10 +1220,11 @@ std::vector<float> voice(const Voice& v) {
         phase += kTau * f0 / kRate;
         const float a = v.vowel(u);
         const float k = v.formantScale;
-        const std::vector<Formant> fs = {{(320 + 420 * a) * k, 110 * k, 1.0f}, {(850 + 450 * a) * k, 200 * k, 0.55f},
-                                         {2500 * k, 400 * k, 0.15f}};
+        const std::vector<Formant> fs = {{(320 + 420 * a) * k, 110 * k, 1.0f}, {(850 + 450 * a) * k, 200 * k, 0.5f},
+                                         {2500 * k, 400 * k, 0.1f}, {v.chest, v.chest * 0.6f, v.chestGain}};
         float x = 0;
-        for (int h = 1; h * f0 < 4500; ++h) x += std::sin(phase * h + h * 0.7f) * formantGain(h * f0, fs) / std::sqrt(float(h));
+        for (int h = 1; h * f0 < 4500; ++h) x += std::sin(phase * h + h * 0.7f) * formantGain(h * f0, fs) / std::pow(float(h), v.tilt);
+        x *= 1.0f - v.growl + v.growl * std::sin(phase * 0.5f);
         const float fry = 1.0f - v.flutter + v.flutter * std::sin(kTau * v.flutterHz * t + v.seed);
         const float rasp = raspBp(noise.white()) * v.rasp * 3.0f;
         s[i] = (x * fry + rasp) * v.env(u);
@@ -1245,17 +1250,18 @@ Wave ogreSurprise() {
         return (u < 0.25f ? 0.6f * std::sin(kPi * u / 0.25f) : 0.0f) +
                smoothstep(0.28f, 0.36f, u) * (1.0f - smoothstep(0.6f, 1.0f, u));
     };
-    v.rasp = 0.5f, v.flutter = 0.45f, v.flutterHz = 24, v.formantScale = 0.72f, v.seed = 7701;
+    v.rasp = 0.4f, v.flutter = 0.45f, v.flutterHz = 24, v.formantScale = 0.72f, v.seed = 7701;
+    v.tilt = 0.95f, v.growl = 0.4f, v.chest = 120, v.chestGain = 1.3f;
     return finish(voice(v), 0.85f, kRate / 10);
 }
 
-Wave zombieMoan(uint32_t seed, float f0, float glide, float seconds, float vowelShift) {
+Wave zombieMoan(uint32_t seed, float f0, float glide, float seconds, float vowelShift, float flutter) {
     Voice v;
     v.seconds = seconds;
     v.pitch = [=](float u) { return f0 + glide * std::sin(kPi * u) - glide * 0.9f * smoothstep(0.6f, 1.0f, u); };
     v.vowel = [=](float u) { return std::clamp(std::sin(kPi * u) * 0.9f + vowelShift * (u - 0.5f), 0.0f, 1.0f); };
     v.env = [](float u) { return smoothstep(0.0f, 0.18f, u) * (1.0f - smoothstep(0.7f, 1.0f, u)); };
-    v.rasp = 0.35f, v.flutter = 0.35f, v.flutterHz = 28, v.seed = seed;
+    v.rasp = 0.35f, v.flutter = flutter, v.flutterHz = 28, v.tilt = 0.75f, v.seed = seed;
     return finish(voice(v), 0.8f, kRate / 8);
 }
 
@@ -1277,7 +1283,8 @@ Wave ogrePain() {
     v.pitch = [](float u) { return 80 + 90 * smoothstep(0.0f, 0.25f, u) - 70 * smoothstep(0.4f, 1.0f, u); };
     v.vowel = [](float u) { return 0.95f - 0.6f * smoothstep(0.5f, 1.0f, u); };
     v.env = [](float u) { return smoothstep(0.0f, 0.06f, u) * (1.0f - smoothstep(0.45f, 1.0f, u) * 0.95f); };
-    v.rasp = 0.7f, v.flutter = 0.5f, v.flutterHz = 22, v.formantScale = 0.7f, v.seed = 7711;
+    v.rasp = 0.6f, v.flutter = 0.5f, v.flutterHz = 22, v.formantScale = 0.7f, v.seed = 7711;
+    v.tilt = 0.9f, v.growl = 0.45f, v.chest = 130, v.chestGain = 1.2f;
     return finish(voice(v), 0.88f, kRate / 6);
 }
 
@@ -1411,9 +1418,9 @@ SceneArt v1Scene7() {
                    {{0, 16}, {1, 0}}, {{0, 21}, {1, 0}}, {{0, 31}, {1, 0}}, {{0, 40}, {1, 0}},
                    {{0, 44}, {1, 0}}, {{0, 51}, {1, 0}}, {{0, 52}, {1, 0}}, {{0, 54}, {1, 0}}};
     art.sounds = {{"ogresupr", ogreSurprise()},
-                  {"zmoan", zombieMoan(7801, 88, 14, 1.3f, 0.0f)},
-                  {"moan2", zombieMoan(7802, 76, 10, 1.1f, 0.6f)},
-                  {"moan3", zombieMoan(7803, 104, 18, 0.9f, -0.5f)},
+                  {"zmoan", zombieMoan(7801, 88, 14, 1.3f, 0.0f, 0.3f)},
+                  {"moan2", zombieMoan(7802, 72, 10, 1.2f, 0.6f, 0.55f)},
+                  {"moan3", zombieMoan(7803, 108, 22, 0.85f, -0.5f, 0.2f)},
                   {"fall", bodyFall()},
                   {"zombhit", hitOnZombie()},
                   {"z_pain", zombiePain(7811, 180, 0.55f)},
