@@ -206,10 +206,10 @@ Ogre ogreAt(float f) {
     o.handN = keyedP({{0, {252, 196}}, {1, {272, 236}}, {2, {286, 247}}, {3, {268, 196}}, {4, {258, 204}},
                       {7, {258, 204}}, {9, {262, 200}}, {10, {268, 196}}, {11, {262, 206}}, {14, {262, 206}},
                       {15, {258, 196}}, {16, {258, 198}}, {17, {262, 204}}, {18, {268, 196}}, {19, {276, 226}},
-                      {20, {282, 240}}, {21, {272, 252}}, {23, {250, 190}}, {25, {246, 186}}, {27, {250, 248}},
-                      {kChewFrom, {250, 248}}, {35, {250, 248}}, {38, {254, 258}}, {48, {256, 256}},
+                      {20, {282, 240}}, {21, {272, 252}}, {23, {250, 190}}, {25, {246, 186}}, {27, {246, 238}},
+                      {kChewFrom, {246, 238}}, {35, {246, 238}}, {38, {236, 280}}, {47, {236, 280}}, {48, {246, 262}},
                       {49, {244, 128}}, {50, {246, 122}}, {51, {320, 226}}, {52, {312, 226}}, {53, {250, 198}},
-                      {54, {244, 204}}, {55, {236, 226}}, {56, {246, 240}}, {58, {252, 256}}, {61, {252, 256}},
+                      {54, {244, 204}}, {55, {236, 226}}, {56, {238, 270}}, {58, {236, 280}}, {61, {236, 280}},
                       {62, {252, 196}}},
                      f);
     if (f >= kChewFrom && f <= kChewFrom + kChewLen) {
@@ -613,9 +613,9 @@ Zombie zombieAAt(float f, const Ogre& o) {
         const float kick = std::sin(f * 1.9f);
         const bool hurt = o.bite > 0.5f;
         const QPointF hn = (f > 14.5f && f < 16.5f) ? ogreFrame(o).head.map(QPointF(22, -6))
-                         : hurt                    ? hipH + QPointF(-6, -66)
+                         : hurt                    ? hipH + QPointF(20, -62)
                                                    : hipH + QPointF(-24 - 4 * kick, -30);
-        const QPointF hf = hurt ? hipH + QPointF(14, -62) : hipH + QPointF(-18 + 3 * kick, -18);
+        const QPointF hf = hurt ? hipH + QPointF(32, -44) : hipH + QPointF(-18 + 3 * kick, -18);
         z.hip = lerpp(z.hip, hipH, held);
         z.footN = lerpp(z.footN, hipH + QPointF(-4 + 5 * kick, 46), held);
         z.footF = lerpp(z.footF, hipH + QPointF(8 - 4 * kick, 45), held);
@@ -939,8 +939,9 @@ void drawAction(QPainter& p, int fi) {
     drawZombie(p, kDeadA, a, L, !aHeld);
     if (fi == 21 || fi == 22) dust(p, QPointF(270, 334), 34, fi - 21, 7402);
     drawOgreArm(p, of.shN, o.handN, o.grip, o.fist, true, L);
-    // A fist raised high goes up behind his head.
-    if (o.handN.y() < of.shN.y() - 30) drawOgreHead(p, o, of, L);
+    // A fist raised high goes up behind his head; biting, he leans his head over the fist that holds
+    // his meal.
+    if (o.handN.y() < of.shN.y() - 30 || o.bite > 0.3f) drawOgreHead(p, o, of, L);
     // The moments the sounds are heard.
     for (int bite : {3, 10, 18})
         if (fi == bite || fi == bite + 1) gore(p, of.mouth + QPointF(4, 4), fi - bite, 7410u + bite);
