@@ -1067,8 +1067,31 @@ void drawPillar(QImage& layer, const Lighting& L) {
     g.setColorAt(0.12, QColor(4, 2, 2, 40));
     g.setColorAt(1, QColor(4, 2, 2, 220));
     p.fillRect(QRectF(kPillarX - 8, 0, 520 - kPillarX, 384), g);
-    p.setPen(QPen(QColor(255, 170, 100, 120), 1.6));
-    p.drawLine(QPointF(kPillarX + 0.2, 40), QPointF(kPillarX - 0.8, 346));
+    // Its side, turned toward the fire: a narrow face of the same blocks, warmly lit.
+    QPainterPath side;
+    side.addPolygon(QPolygonF({QPointF(kPillarX - 8, 0), QPointF(kPillarX + 7, 0), QPointF(kPillarX + 7, 350),
+                               QPointF(kPillarX - 8, 350)}));
+    QLinearGradient sg(kPillarX - 1, 0, kPillarX + 7, 0);
+    sg.setColorAt(0, QColor(104, 74, 54));
+    sg.setColorAt(1, QColor(58, 42, 32));
+    p.fillPath(side, sg);
+    Rng jr(7611);
+    for (float y = 6; y < 346; y += 26) {
+        p.setPen(QPen(QColor(30, 20, 14, 200), 1.2));
+        p.drawLine(QPointF(kPillarX - 2, y), QPointF(kPillarX + 7, y + 1.5f));
+        for (int k = 0; k < 5; ++k) {
+            p.setPen(QPen(QColor(40, 28, 20, 90), 0.8));
+            const float yy = y + jr.range(3, 23);
+            p.drawLine(QPointF(kPillarX, yy), QPointF(kPillarX + jr.range(2, 6), yy + jr.range(-1, 1)));
+        }
+    }
+    p.setPen(QPen(QColor(14, 8, 6, 220), 1.4));
+    p.drawLine(QPointF(kPillarX + 7, 0), QPointF(kPillarX + 7, 350));
+    // Up in the vault the light fails.
+    QLinearGradient top(0, 0, 0, 130);
+    top.setColorAt(0, QColor(2, 2, 4, 240));
+    top.setColorAt(1, QColor(2, 2, 4, 0));
+    p.fillRect(QRectF(kPillarX - 8, 0, 520 - kPillarX, 130), top);
     // Soot above the torch, a chain hanging from a ring.
     QRadialGradient soot(kTorchR + QPointF(0, -50), 30);
     soot.setColorAt(0, QColor(6, 4, 4, 150));
