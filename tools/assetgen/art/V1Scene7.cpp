@@ -576,7 +576,7 @@ Zombie zombieAAt(float f, const Ogre& o) {
                     {60, {286, 279}}, {61, {290, 280}}, {62, {288, 279}}},
                    f);
     z.lean = keyed({{0, 0.34f}, {1, -0.2f}, {2, -0.15f}, {19, -0.15f}, {20, -0.6f}, {21, -1.5f}, {36, -1.5f},
-                    {37, -1.15f}, {38, -0.55f}, {40, 0.55f}, {42, 0.5f}, {45, 0.22f}, {50, 0.3f}, {52, 0.55f},
+                    {37, -1.1f}, {38, -0.35f}, {40, 0.45f}, {42, 0.5f}, {45, 0.22f}, {50, 0.3f}, {52, 0.55f},
                     {53, -0.15f}, {55, 0.15f}, {58, 0.1f}, {60, 0.34f}, {61, 0.05f}, {62, 0.34f}},
                    f);
     z.head = keyed({{0, 0.1f}, {1, -0.45f}, {2, 0.0f}, {3, -0.6f}, {4, 0.1f}, {8, -0.4f}, {9, 0.1f}, {10, -0.6f},
@@ -931,8 +931,7 @@ void drawAction(QPainter& p, int fi) {
     softShadow(p, QPointF(204, 331), 52, 5, 0.8);
     // The far one stands behind everything; the near one in front of the ogre's body but behind the
     // arm that grabs him.
-    const bool bLying = fi >= 7 && fi <= 41;
-    drawZombie(p, kDeadB, b, L, !bLying || true);
+    drawZombie(p, kDeadB, b, L, true);
     if (fi == 7 || fi == 8) dust(p, QPointF(340, 326), 30, fi - 7, 7401);
     drawOgreBack(p, o, of, L);
     const bool aHeld = fi >= 2 && fi <= 19;
