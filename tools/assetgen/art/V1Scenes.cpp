@@ -9,6 +9,7 @@ std::vector<V1Scene> v1Scenes() {
         {3, v1Scene3},
         {4, v1Scene4},
         {5, v1Scene5},
+        {7, v1Scene7},
         {8, v1Scene8},
         {9, v1Scene9},
         {10, v1Scene10},
