@@ -8,6 +8,7 @@ std::vector<V1Scene> v1Scenes() {
         {3, v1Scene3},
         {4, v1Scene4},
         {5, v1Scene5},
+        {6, v1Scene6},
     };
 }
 

@@ -20,6 +20,7 @@ SceneArt v1Scene2();  // the castle yard by night: a zombie slapping at a hen ho
 SceneArt v1Scene3();  // the engine hall: a chained demon, a window slit, a beam engine, a portcullis
 SceneArt v1Scene4();  // the gate watch: a turning alarm beacon and a blinking alarm board
 SceneArt v1Scene5();  // the cistern mill: a water wheel, a rat at a trough, a dripping tap
+SceneArt v1Scene6();  // the broken chapel: a mercenary, his rocket tube and the vault that falls on him
 
 // The scenes painted so far, in number order.
 std::vector<V1Scene> v1Scenes();
