@@ -77,10 +77,10 @@ Lighting chapelLights() {
 // a warm fill from the right and low.
 Lighting figureLights() {
     Lighting l;
-    l.ambient = QColor(26, 22, 26);
-    l.lights.push_back({QPointF(165, 120), QColor(160, 185, 235), 210, 1.25f});
-    l.lights.push_back({QPointF(330, 300), QColor(255, 135, 60), 260, 1.35f});
-    l.lights.push_back({QPointF(445, 80), QColor(255, 150, 70), 320, 0.6f});
+    l.ambient = QColor(44, 38, 44);
+    l.lights.push_back({QPointF(160, 110), QColor(165, 188, 240), 230, 1.7f});
+    l.lights.push_back({QPointF(320, 290), QColor(255, 140, 64), 280, 1.7f});
+    l.lights.push_back({QPointF(445, 80), QColor(255, 150, 70), 320, 0.7f});
     return l;
 }
 
@@ -177,17 +177,30 @@ void paintVault(QImage& hi, const Lighting& L) {
         QPainterPath path;
         path.moveTo(a);
         path.cubicTo(c1, c2, b);
-        p.setPen(QPen(QColor(6, 5, 7, 180), w + 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(6, 5, 7, 200), w + 3.5, Qt::SolidLine, Qt::FlatCap));
+        p.drawPath(path.translated(0, 1.5));
+        p.setPen(QPen(QColor(40, 37, 44), w, Qt::SolidLine, Qt::FlatCap));
         p.drawPath(path);
-        p.setPen(QPen(QColor(88, 84, 92), w, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(path);
-        p.setPen(QPen(QColor(150, 160, 190, 110), w * 0.35f, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(66, 62, 72), w * 0.55f, Qt::SolidLine, Qt::FlatCap));
+        p.drawPath(path.translated(0, w * 0.12f));
+        p.setPen(QPen(QColor(20, 18, 22, 200), 0.8, Qt::SolidLine, Qt::FlatCap));
+        p.drawPath(path.translated(0, w * 0.38f));
+        p.setPen(QPen(QColor(150, 165, 200, 80), w * 0.14f, Qt::SolidLine, Qt::FlatCap));
         p.drawPath(path.translated(0, -w * 0.3f));
+        // The joints of the rib's stones.
+        p.setPen(QPen(QColor(10, 9, 12, 200), 0.9));
+        for (int i = 1; i < 9; ++i) {
+            const QPointF q = path.pointAtPercent(i / 9.0), q2 = path.pointAtPercent(std::min(1.0, i / 9.0 + 0.01));
+            QPointF d = q2 - q;
+            d /= std::max(1e-3, std::hypot(d.x(), d.y()));
+            const QPointF n(-d.y(), d.x());
+            p.drawLine(q - n * w * 0.5, q + n * w * 0.5);
+        }
     };
-    rib(QPointF(26, 60), QPointF(40, 20), QPointF(80, 4), QPointF(120, 2), 5.5f);
-    rib(QPointF(470, 52), QPointF(450, 18), QPointF(380, 6), QPointF(282, 3), 5.5f);
-    rib(QPointF(26, 60), QPointF(60, 30), QPointF(90, 26), QPointF(128, 14), 3.5f);
-    rib(QPointF(470, 52), QPointF(420, 32), QPointF(330, 24), QPointF(276, 16), 3.5f);
+    rib(QPointF(20, 64), QPointF(34, 22), QPointF(76, 4), QPointF(122, 3), 10.0f);
+    rib(QPointF(446, 60), QPointF(440, 20), QPointF(380, 6), QPointF(280, 4), 10.0f);
+    rib(QPointF(20, 64), QPointF(60, 34), QPointF(92, 26), QPointF(130, 16), 6.5f);
+    rib(QPointF(446, 60), QPointF(410, 34), QPointF(330, 24), QPointF(272, 18), 6.5f);
 }
 
 QPainterPath archPath(float x0, float x1, float spring, float base) {
@@ -201,6 +214,35 @@ QPainterPath archPath(float x0, float x1, float spring, float base) {
     a.lineTo(x1, base);
     a.closeSubpath();
     return a;
+}
+
+void paintFlags(QImage& hi, const Lighting& L) {
+    // Square flagstones laid toward the vanishing point, cracked and worn, some sunk or missing.
+    const QPointF vanish(232, 200);
+    shadeArea(hi, QRectF(0, kWallBase, W, H - kWallBase), [&](float x, float y, QRgb& px) {
+        const float depth = y - float(vanish.y());
+        const float X = (x - float(vanish.x())) / depth * 60.0f, Z = 24000.0f / depth;
+        const float tile = 40;
+        const int row = int(std::floor(Z / tile));
+        const float Xs = X + (row & 1) * tile * 0.45f;
+        const int col = int(std::floor(Xs / tile));
+        const float lu = Xs - col * tile, lv = Z - row * tile;
+        const float edge = std::min({lu, tile - lu, lv, tile - lv});
+        const float jag = (valueNoise(X * 0.3f, Z * 0.3f, 641) - 0.5f) * 1.4f;
+        const float pxWorld = depth / 60.0f;
+        const float joint = 1 - smoothstep(0.7f, 1.8f + 0.6f / pxWorld, edge + jag);
+        const float var = (hashUnit(row, col, 642) - 0.5f) * 0.4f;
+        const float tex = fbm(X * 0.08f, Z * 0.08f, 4, 643) - 0.5f;
+        const float crack = smoothstep(0.9f, 0.97f, ridged(X * 0.04f + col, Z * 0.04f, 3, 644));
+        const float dust = smoothstep(0.45f, 0.8f, fbm(X * 0.02f, Z * 0.02f, 3, 645));
+        float lm[3];
+        L.at(QPointF(x, y), QPointF(0, 0), lm);
+        const float tone = (1 + var) * (1 + tex * 0.6f) * (1 - 0.85f * joint) * (1 - 0.6f * crack) * (1 + 0.25f * dust);
+        const float grit = 0.9f + 0.2f * hashUnit(int(x * 2), int(y * 2), 646);
+        const float fade = 0.6f + 0.4f * smoothstep(kWallBase, kWallBase + 100, y);
+        const float k = tone * grit * fade;
+        px = toRgb(0.30f * k * lm[0], 0.285f * k * lm[1], 0.28f * k * lm[2]);
+    });
 }
 
 void paintPier(QImage& hi, float x0, float x1, float top, float base, const Lighting& L, uint32_t seed) {
@@ -284,12 +326,10 @@ QImage paintPlate() {
     const Lighting L = chapelLights();
     QImage hi = makeCanvas(W * kSuper, H * kSuper, QColor(10, 10, 12));
     StoneStyle wall;
-    wall.brickW = 40, wall.brickH = 20, wall.seed = 601, wall.stone = QColor(88, 84, 90), wall.mortar = 1.4f;
+    wall.brickW = 46, wall.brickH = 23, wall.seed = 601, wall.stone = QColor(86, 82, 88), wall.mortar = 1.5f;
     wall.variation = 0.24f, wall.rough = 0.4f;
     paintStoneWall(hi, kSuper, QRectF(0, 0, W, kWallBase + 1), wall, L);
-    StoneStyle floor = wall;
-    floor.brickW = 36, floor.brickH = 36, floor.seed = 602, floor.stone = QColor(78, 72, 72), floor.mortar = 1.8f;
-    paintFloor(hi, kSuper, QRectF(0, kWallBase, W, H - kWallBase), 205, 230, floor, L);
+    paintFlags(hi, L);
     // Damp and soot on the wall: dark at the top under the vault, a wet streak under the drip.
     shadeArea(hi, QRectF(0, 0, W, kWallBase), [&](float x, float y, QRgb& px) {
         const float streak = smoothstep(4.5f, 0.5f, std::fabs(x - kDripLip.x() - 0.8f * fbm(x * 0.1f, y * 0.05f, 2, 603)))
@@ -310,18 +350,30 @@ QImage paintPlate() {
     for (int i = 0; i < 5; ++i) {
         const float x0 = 60 + i * 72, x1 = x0 + 52;
         if (x1 > 420) break;
-        const QPainterPath a = archPath(x0, x1, 196, kWallBase - 2);
-        QLinearGradient g(0, 150, 0, kWallBase);
-        g.setColorAt(0, QColor(8, 7, 10, 170));
-        g.setColorAt(1, QColor(8, 7, 10, 110));
+        const QPainterPath a = archPath(x0, x1, 200, kWallBase - 2);
+        // The recess: deep in shadow at the top, its inner side lit by the moon.
+        QLinearGradient g(0, 160, 0, kWallBase);
+        g.setColorAt(0, QColor(6, 5, 8, 215));
+        g.setColorAt(1, QColor(6, 5, 8, 150));
         p.setPen(Qt::NoPen);
         p.setBrush(g);
         p.drawPath(a);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(120, 116, 126, 150), 1.6));
+        p.setPen(QPen(QColor(6, 5, 8, 200), 6.0));
+        p.drawPath(a.translated(1.5, 1.0));
+        float lm[3];
+        L.at(QPointF((x0 + x1) / 2, 200), QPointF(0, 0), lm);
+        const QColor frame = toRgb(0.3f * lm[0], 0.29f * lm[1], 0.31f * lm[2]);
+        p.setPen(QPen(frame, 4.0));
         p.drawPath(a);
-        p.setPen(QPen(QColor(6, 5, 8, 160), 1.0));
-        p.drawPath(a.translated(1.2, 1.2));
+        p.setPen(QPen(withAlpha(scaled(frame, 1.6f), 0.6f), 1.0));
+        p.drawPath(a.translated(-1.2, -0.8));
+        // Little columns with capitals carry the arch.
+        for (float cx : {x0, x1}) {
+            QPainterPath capital;
+            capital.addRect(QRectF(cx - 3.5, 198, 7, 4));
+            shadeShape(p, capital, QColor(120, 114, 118), L, 1.0f, 0.8f);
+        }
     }
     // The string course: a moulded ledge along the wall.
     {
@@ -384,20 +436,32 @@ QImage paintPlate() {
     drawTorchMount(p, kTorchFlame);
     // Moonlight falls through the hole onto the flags where the mercenary stands.
     {
-        QPainterPath beam;
-        beam.moveTo(150, 6);
-        beam.lineTo(258, 6);
-        beam.lineTo(266, kGround + 6);
-        beam.lineTo(104, kGround + 6);
-        beam.closeSubpath();
-        QLinearGradient g(0, 0, 0, kGround);
-        g.setColorAt(0, QColor(150, 170, 220, 38));
-        g.setColorAt(1, QColor(150, 170, 220, 14));
         p.save();
         p.setCompositionMode(QPainter::CompositionMode_Plus);
         p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawPath(beam);
+        // Nested beams, each a little narrower, so the edges are soft and the middle brightest.
+        for (int i = 0; i < 6; ++i) {
+            const float k = i / 6.0f;
+            QPainterPath b;
+            b.moveTo(150 + 22 * k, 6);
+            b.lineTo(258 - 22 * k, 6);
+            b.lineTo(266 - 40 * k, kGround + 6);
+            b.lineTo(104 + 40 * k, kGround + 6);
+            b.closeSubpath();
+            QLinearGradient g(0, 0, 0, kGround);
+            g.setColorAt(0, QColor(150, 170, 220, 9));
+            g.setColorAt(1, QColor(150, 170, 220, 4));
+            p.setBrush(g);
+            p.drawPath(b);
+        }
+        // Motes of dust turning in it.
+        Rng mr(655);
+        for (int i = 0; i < 60; ++i) {
+            const float y = mr.range(30, 320), t = (y - 6) / (kGround - 6);
+            const float x = lerpf(156, 112, t) + mr.range(0, 1) * lerpf(96, 148, t);
+            p.setBrush(QColor(120, 130, 160, int(mr.range(20, 60))));
+            p.drawEllipse(QPointF(x, y), 0.6, 0.6);
+        }
         p.restore();
         p.save();
         p.translate(182, kGround);
@@ -415,27 +479,61 @@ QImage paintPlate() {
             const float s = r.range(4, 12) * (0.6f + 0.6f * t) * (0.7f + 0.5f * (y - kWallBase) / 120);
             drawRock(p, QPointF(x, y), s, s * 0.7f, QColor(96, 90, 94), 660 + i, L);
         }
-        // The fallen drum of a column, lying toward us.
-        const QPointF d(455, 348);
-        QPainterPath side;
-        side.moveTo(d + QPointF(-48, -20));
-        side.lineTo(d + QPointF(30, -26));
-        side.lineTo(d + QPointF(36, 14));
-        side.lineTo(d + QPointF(-44, 22));
-        side.closeSubpath();
-        softShadow(p, d + QPointF(0, 26), 60, 8, 0.7);
-        shadeShape(p, side, QColor(112, 104, 104), L, 1.0f, 1.2f);
-        p.setPen(QPen(QColor(20, 18, 20, 140), 1.0));
-        for (int i = 1; i < 4; ++i) {
-            const float t = i / 4.0f;
-            p.drawLine(d + QPointF(-48 + 78 * t, -20 - 6 * t), d + QPointF(-44 + 80 * t, 22 - 8 * t));
+        // The fallen drum of a column lying on its side, its broken end toward us.
+        {
+            const QPointF e(420, 344);  // centre of the near end
+            const float rx = 10, ry = 23, len = 86;
+            softShadow(p, e + QPointF(len * 0.5f, ry + 2), 62, 7, 0.75);
+            QPainterPath body;
+            body.moveTo(e + QPointF(0, -ry));
+            body.lineTo(e + QPointF(len, -ry - 6));
+            body.arcTo(QRectF(e.x() + len - rx, e.y() - ry - 6, 2 * rx, 2 * ry), 90, -180);
+            body.lineTo(e + QPointF(0, ry));
+            body.closeSubpath();
+            QLinearGradient g(0, e.y() - ry - 6, 0, e.y() + ry);
+            float lt[3], dk[3];
+            L.at(e + QPointF(len / 2, -ry), QPointF(0, -1), lt);
+            L.at(e + QPointF(len / 2, ry), QPointF(0, 1), dk);
+            const QColor stone(118, 110, 108);
+            auto tint = [&](const float m[3], float k) {
+                return QColor::fromRgbF(std::min(1.0, stone.redF() * m[0] * double(k)), std::min(1.0, stone.greenF() * m[1] * double(k)),
+                                        std::min(1.0, stone.blueF() * m[2] * double(k)));
+            };
+            g.setColorAt(0, tint(lt, 0.8f));
+            g.setColorAt(0.25, tint(lt, 1.1f));
+            g.setColorAt(0.7, tint(dk, 0.8f));
+            g.setColorAt(1, tint(dk, 0.35f));
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawPath(body);
+            // Flutes along it.
+            p.save();
+            p.setClipPath(body);
+            for (int i = -3; i <= 3; ++i) {
+                const float y = e.y() + i * ry / 3.6f;
+                p.setPen(QPen(QColor(16, 14, 16, 130), 1.2));
+                p.drawLine(QPointF(e.x(), y), QPointF(e.x() + len, y - 6));
+                p.setPen(QPen(QColor(200, 180, 160, 40), 0.7));
+                p.drawLine(QPointF(e.x(), y + 1.5), QPointF(e.x() + len, y - 4.5));
+            }
+            p.restore();
+            // The broken end: a rough face.
+            QPainterPath face;
+            Rng fr(657);
+            for (int i = 0; i < 14; ++i) {
+                const float a = kTau * i / 14;
+                const float k = 0.9f + fr.range(0, 0.12f);
+                const QPointF q = e + QPointF(std::cos(a) * rx * k, std::sin(a) * ry * k);
+                if (i == 0) face.moveTo(q);
+                else face.lineTo(q);
+            }
+            face.closeSubpath();
+            shadeShape(p, face, QColor(132, 124, 118), L, 1.0f, 1.0f);
+            p.setPen(QPen(QColor(30, 26, 28, 150), 0.8));
+            p.setBrush(Qt::NoBrush);
+            p.drawLine(e + QPointF(-3, -12), e + QPointF(2, 4));
+            p.drawLine(e + QPointF(2, 4), e + QPointF(-2, 15));
         }
-        QPainterPath face;
-        face.addEllipse(d + QPointF(-46, 1), 9, 21);
-        shadeShape(p, face, QColor(124, 116, 112), L, 1.0f, 1.0f);
-        p.setPen(QPen(QColor(30, 26, 28, 150), 0.8));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(d + QPointF(-46, 1), 5, 13);
         for (int i = 0; i < 14; ++i) {
             const float x = r.range(330, 512), y = r.range(340, 384);
             const float s = r.range(3, 8);
@@ -571,19 +669,20 @@ enum FigureFrame {
     kFigureFrames
 };
 
-constexpr float kUpper = 23, kFore = 21, kThigh = 28, kShin = 27;
+constexpr float kUpper = 22, kFore = 20, kThigh = 29, kShin = 28;
 const QColor kSkin(198, 146, 110), kJerkin(112, 76, 46), kShirt(128, 42, 34), kTrousers(66, 68, 60),
     kBoot(58, 42, 32), kGlove(74, 52, 38), kHelmet(118, 116, 122), kTubeIron(88, 90, 98), kBrass(196, 152, 72);
 
 struct Pose {
     float face = 0;              // -1 facing left .. +1 facing right
-    QPointF pelvis{172, 279};
+    QPointF pelvis{172, 272};
     float lean = 0;              // torso tilt, radians (+ tips the head to the right)
     float tilt = 0;              // head tilt on the neck (+ chin up toward the facing side)
     QPointF foot[2] = {{161, kGround}, {184, kGround}};  // screen-left, screen-right
-    QPointF hand[2] = {{150, 282}, {194, 282}};
+    QPointF hand[2] = {{151, 276}, {193, 276}};
     float elbow[2] = {1, -1};    // bend side of each arm
     bool tube = true;            // the launcher is drawn
+    bool slung = false;          // on his back, behind him
     QPointF tubeC{172, 250};
     float tubeA = -1.57f;        // direction of the muzzle
     float grip[2] = {-999, -999};  // hand on the tube at this distance along it from its centre
@@ -599,14 +698,14 @@ QPointF tubeAt(const Pose& s, float along, float off = 0) {
 }
 
 Pose carry(float face) {
-    // The tube rides on the shoulder, muzzle up and back; the near hand holds its grip.
+    // The tube hangs slung across his back, muzzle up over the shoulder behind his head.
     Pose s;
     s.face = face;
-    const float fs = face >= 0 ? 1.0f : -1.0f;
-    s.tubeA = -kPi / 2 - 0.85f * face;
-    s.tubeC = QPointF(172 - 6 * fs - 10 * face, 222);
-    s.grip[face >= 0 ? 0 : 1] = 14;
-    s.hand[face >= 0 ? 1 : 0] = QPointF(172 + 19 * fs - 4 * face, 283);
+    s.slung = true;
+    s.tubeA = -kPi / 2 - 0.75f * face;
+    s.tubeC = QPointF(172 - 4 * face, 238);
+    s.hand[0] = QPointF(153 - 3 * face, 277);
+    s.hand[1] = QPointF(191 - 3 * face, 277);
     s.foot[0] = QPointF(160 - 3 * face, kGround);
     s.foot[1] = QPointF(185 - 3 * face, kGround);
     s.elbow[0] = 1, s.elbow[1] = -1;
@@ -620,34 +719,45 @@ Pose poseFor(int f) {
         case kIdle1: return carry(-0.28f);
         case kIdle2: return carry(0.28f);
         case kIdle3: return carry(0.75f);
-        case kRaise0: case kRaise1: case kRaise2: case kAim: {
-            // From the carry the muzzle swings over and down until it points along his sight.
-            const int k = f - kRaise0 + 1;
-            const float t = k / 4.0f;
+        case kRaise0: {
+            // He reaches over his shoulder for the tube and lifts it off his back.
             s = carry(0.75f);
-            const float a = lerpf(-kPi / 2 - 0.85f * 0.75f, -0.04f, easeInOut(t));
-            s.tubeA = a;
-            s.tubeC = lerpp(QPointF(172 - 6 - 7.5f, 222), QPointF(170, 224), easeInOut(t));
-            s.grip[0] = lerpf(14, -8, t);
-            s.grip[1] = t < 0.4f ? -999 : 12;
-            if (t < 0.4f) s.hand[1] = QPointF(186, 268 - 10 * t);
-            s.pelvis = QPointF(171 - 3 * t, 279 + t);
+            s.tubeA = -kPi / 2 - 0.45f;
+            s.tubeC = QPointF(166, 232);
+            s.grip[0] = 8;
+            s.elbow[0] = -1;
+            s.brow = 0.3f;
+            return s;
+        }
+        case kRaise1: case kRaise2: case kAim: {
+            // Over the shoulder it comes, and down until it points along his sight.
+            const int k = f - kRaise1;
+            const float t = (k + 1) / 3.0f;
+            s = carry(0.75f);
+            s.slung = false;
+            s.tubeA = lerpf(-kPi / 2 + 0.25f, -0.03f, easeInOut(t));
+            s.tubeC = lerpp(QPointF(170, 212), QPointF(181, 230), easeInOut(t));
+            s.grip[0] = lerpf(4, -9, t);
+            s.grip[1] = 14;
+            s.elbow[0] = 1, s.elbow[1] = -1;
+            s.pelvis = QPointF(171 - 3 * t, 272 + t);
             s.lean = 0.06f * t;
-            s.foot[0] = QPointF(156 - 4 * t, kGround);
-            s.foot[1] = QPointF(183 + 6 * t, kGround);
+            s.foot[0] = QPointF(156 - 5 * t, kGround);
+            s.foot[1] = QPointF(184 + 7 * t, kGround);
             s.tilt = 0.05f * t;
             s.brow = 0.6f * t;
             return s;
         }
         case kCheer: {
             s = carry(0.4f);
+            s.slung = false;
             s.tubeA = -0.12f;
-            s.tubeC = QPointF(176, 176);
-            s.grip[0] = -13, s.grip[1] = 13;
-            s.elbow[0] = 1, s.elbow[1] = -1;
+            s.tubeC = QPointF(176, 178);
+            s.grip[0] = -15, s.grip[1] = 13;
+            s.elbow[0] = -1, s.elbow[1] = 1;
             s.mouth = 0.75f;
             s.tilt = 0.3f;
-            s.pelvis = QPointF(172, 276);
+            s.pelvis = QPointF(172, 270);
             s.foot[0] = QPointF(156, kGround - 2), s.foot[1] = QPointF(190, kGround);
             return s;
         }
@@ -665,13 +775,16 @@ Pose poseFor(int f) {
             s = carry(0.15f);
             s.mouth = 0.35f;
             s.brow = -0.2f;
-            s.hand[1] = QPointF(190, 270);  // on his hip
+            s.hand[0] = QPointF(163, 202);  // wipes his brow
+            s.elbow[0] = -1;
+            s.hand[1] = QPointF(193, 270);  // on his hip
             s.elbow[1] = -1;
             s.lean = -0.04f;
             return s;
         }
         case kLookAt: {
             s = carry(-0.7f);
+            s.slung = false;
             s.tubeA = kPi + 0.12f;
             s.tubeC = QPointF(160, 258);
             s.grip[0] = 8, s.grip[1] = -14;
@@ -684,6 +797,7 @@ Pose poseFor(int f) {
         }
         case kPeer: {
             s = carry(-0.7f);
+            s.slung = false;
             // The muzzle turned up to his eye.
             s.tubeA = -kPi * 0.25f - 0.1f;
             s.tubeC = tubeAt(s, 0) ;
@@ -692,16 +806,17 @@ Pose poseFor(int f) {
             s.elbow[0] = 1, s.elbow[1] = 1;
             s.tilt = -0.45f;
             s.lean = -0.12f;
-            s.pelvis = QPointF(174, 279);
+            s.pelvis = QPointF(174, 272);
             s.down = true;
             s.brow = -0.4f;
             return s;
         }
         case kBang1: {
             s = carry(-0.3f);
+            s.slung = false;
             s.tubeA = -kPi / 2 + 0.05f;
-            s.tubeC = QPointF(168, 196);
-            s.grip[0] = -6, s.grip[1] = 8;
+            s.tubeC = QPointF(196, 200);
+            s.grip[0] = -10, s.grip[1] = 8;
             s.elbow[0] = 1, s.elbow[1] = -1;
             s.brow = 1.0f;
             s.mouth = 0.4f;
@@ -711,10 +826,11 @@ Pose poseFor(int f) {
         }
         case kBang2: {
             s = carry(-0.3f);
+            s.slung = false;
             s.tubeA = -kPi / 2 - 0.05f;
             s.tubeC = QPointF(160, kGround - 33);
             s.grip[0] = 14, s.grip[1] = 26;
-            s.pelvis = QPointF(176, 284);
+            s.pelvis = QPointF(176, 278);
             s.lean = -0.3f;
             s.tilt = -0.2f;
             s.brow = 1.0f;
@@ -725,6 +841,7 @@ Pose poseFor(int f) {
         }
         case kSlap: {
             s = carry(-0.3f);
+            s.slung = false;
             s.tubeA = -kPi / 2 - 0.03f;
             s.tubeC = QPointF(150, kGround - 33);
             s.grip[0] = 18;
@@ -737,12 +854,13 @@ Pose poseFor(int f) {
         }
         case kLaunch: {
             s = carry(-0.3f);
+            s.slung = false;
             s.tubeA = -kPi / 2 - 0.03f;
             s.tubeC = QPointF(150, kGround - 33);
             s.grip[0] = 18;
             s.hand[1] = QPointF(204, 250);
             s.elbow[1] = -1;
-            s.pelvis = QPointF(178, 280);
+            s.pelvis = QPointF(178, 273);
             s.lean = 0.22f;
             s.tilt = 0.5f;
             s.brow = -1.0f;
@@ -753,12 +871,13 @@ Pose poseFor(int f) {
         }
         case kSmoke: {
             s = carry(-0.3f);
+            s.slung = false;
             s.tubeA = -kPi / 2 - 0.03f;
             s.tubeC = QPointF(150, kGround - 33);
             s.grip[0] = 12;
             s.hand[1] = QPointF(196, 232);
             s.elbow[1] = -1;
-            s.pelvis = QPointF(180, 281);
+            s.pelvis = QPointF(180, 274);
             s.lean = 0.18f;
             s.tilt = 0.45f;
             s.brow = -0.8f;
@@ -772,12 +891,12 @@ Pose poseFor(int f) {
             s.tube = true;
             s.tubeA = 0.06f;
             s.tubeC = QPointF(196, kGround + 4);
-            s.pelvis = QPointF(172, 305);
+            s.pelvis = QPointF(172, 300);
             s.lean = 0.08f;
             s.tilt = -0.5f;
-            s.hand[0] = QPointF(166, 250);
-            s.hand[1] = QPointF(178, 249);
-            s.elbow[0] = 1, s.elbow[1] = -1;
+            s.hand[0] = QPointF(163, 236);
+            s.hand[1] = QPointF(183, 235);
+            s.elbow[0] = -1, s.elbow[1] = 1;
             s.foot[0] = QPointF(152, kGround), s.foot[1] = QPointF(192, kGround);
             s.brow = -1;
             s.mouth = 0.4f;
@@ -788,11 +907,11 @@ Pose poseFor(int f) {
             s.face = 0.05f;
             s.tubeA = 0.06f;
             s.tubeC = QPointF(196, kGround + 4);
-            s.pelvis = QPointF(172, 292);
+            s.pelvis = QPointF(172, 287);
             s.tilt = 0.35f;
             s.hand[0] = QPointF(156, 222);
             s.hand[1] = QPointF(190, 221);
-            s.elbow[0] = 1, s.elbow[1] = -1;
+            s.elbow[0] = -1, s.elbow[1] = 1;
             s.foot[0] = QPointF(154, kGround), s.foot[1] = QPointF(190, kGround);
             s.brow = -1;
             s.mouth = 1.0f;
@@ -804,9 +923,9 @@ Pose poseFor(int f) {
             s.tubeA = 0.7f;
             s.tubeC = QPointF(204, 314);
             s.tilt = 0.6f;
-            s.hand[0] = QPointF(146, 204);
-            s.hand[1] = QPointF(200, 203);
-            s.elbow[0] = 1, s.elbow[1] = -1;
+            s.hand[0] = QPointF(148, 206);
+            s.hand[1] = QPointF(198, 205);
+            s.elbow[0] = -1, s.elbow[1] = 1;
             s.brow = -1;
             s.mouth = 1.0f;
             s.lean = -0.04f;
@@ -875,7 +994,7 @@ void drawLeg(QPainter& p, QPointF hip, QPointF foot, float bend, float toe, bool
     shadeShape(p, boot, scaled(kBoot, k), L, 1.0f, 1.1f);
     p.setPen(QPen(QColor(20, 14, 10, 200), 1.0));
     p.drawLine(f + QPointF(-6 - (toe < 0 ? 7 : 0), 6.3), f + QPointF(6 + (toe > 0 ? 7 : 0), 6.3));
-    shadeShape(p, capsule(top + QPointF(-0.5, 0), top + QPointF(0.5, 0), 7.2, 7.2), scaled(kBoot, k * 1.15f), L, 1.0f, 0.8f);
+    shadeShape(p, capsule(top + QPointF(-0.5, 0), top + QPointF(0.5, 0), 6.5, 6.0), scaled(kBoot, k * 1.15f), L, 1.0f, 0.8f);
 }
 
 void drawTube(QPainter& p, const Pose& s, const Lighting& L) {
@@ -971,9 +1090,9 @@ void drawHead(QPainter& p, const Pose& s, QPointF neck, float angle, const Light
         const float ex = fx + e * 3.4f * (1 - 0.35f * std::fabs(face)) + (e * face < 0 ? face * 0.5f : 0);
         if (e * face < -0.6f) continue;  // hidden behind the nose
         p.setBrush(QColor(236, 226, 210));
-        p.drawEllipse(QPointF(ex, eyeY), 1.7, s.brow < -0.5f ? 1.5 : 1.1);
+        p.drawEllipse(QPointF(ex, eyeY), 2.0, s.brow < -0.5f ? 1.8 : 1.35);
         p.setBrush(QColor(26, 18, 14));
-        p.drawEllipse(QPointF(ex + face * 0.7f, eyeY + (s.down ? 0.5f : 0.0f)), 0.8, 0.85);
+        p.drawEllipse(QPointF(ex + face * 0.8f, eyeY + (s.down ? 0.5f : 0.0f)), 0.95, 1.0);
         p.setPen(QPen(QColor(50, 32, 24), 1.1, Qt::SolidLine, Qt::RoundCap));
         const float tiltB = s.brow * 0.9f * e;
         p.drawLine(QPointF(ex - 2, eyeY - 2.2 - tiltB), QPointF(ex + 2, eyeY - 2.2 + tiltB));
@@ -1146,6 +1265,7 @@ void drawFigure(QPainter& p, int f) {
     QTransform sp;
     sp.translate(s.pelvis.x(), s.pelvis.y());
     sp.rotateRadians(s.lean);
+    sp.scale(1.0, 0.87);
     const float sw = 15.0f * (1 - 0.22f * std::fabs(s.face));
     const QPointF shoulder[2] = {sp.map(QPointF(-sw + 2, -42)), sp.map(QPointF(sw - 2, -42))};
     const QPointF hip[2] = {sp.map(QPointF(-6, -2)), sp.map(QPointF(6, -2))};
@@ -1157,16 +1277,13 @@ void drawFigure(QPainter& p, int f) {
     const float toe[2] = {s.face < -0.2f ? -1.0f : -0.4f, s.face > 0.2f ? 1.0f : 0.4f};
 
     // Far arm, legs, body, head, tube, near arm.
-    const bool tubeBehind = f == kCheer;
-    if (tubeBehind && s.tube) drawTube(p, s, L);
+    if (s.tube && s.slung) drawTube(p, s, L);
     drawArm(p, shoulder[farSide], hand[farSide], s.elbow[farSide], false, L);
     drawLeg(p, hip[farSide], s.foot[farSide], kneeBend, toe[farSide], false, L);
     drawLeg(p, hip[1 - farSide], s.foot[1 - farSide], kneeBend, toe[1 - farSide], true, L);
     drawTorso(p, s, sp, L);
     drawHead(p, s, neck, s.lean, L);
-    const bool tubeFirst = f == kCower || f == kDuck || f == kScream;
-    if (!tubeBehind && s.tube && tubeFirst) drawTube(p, s, L);
-    if (!tubeBehind && s.tube && !tubeFirst) drawTube(p, s, L);
+    if (s.tube && !s.slung) drawTube(p, s, L);
     drawArm(p, shoulder[1 - farSide], hand[1 - farSide], s.elbow[1 - farSide], true, L);
 
     switch (s.fx) {
@@ -1184,14 +1301,14 @@ void drawFigure(QPainter& p, int f) {
             // Motion arcs behind the slapping hand.
             p.setBrush(Qt::NoBrush);
             for (int i = 0; i < 3; ++i) {
-                p.setPen(QPen(QColor(230, 225, 210, 170 - 40 * i), 1.0));
-                p.drawArc(QRectF(160 + i * 5, 248 - i * 3, 22, 22), 20 * 16, 70 * 16);
+                p.setPen(QPen(QColor(235, 230, 215, 220 - 50 * i), 1.6, Qt::SolidLine, Qt::RoundCap));
+                p.drawArc(QRectF(158 + i * 6, 244 - i * 5, 30, 30), 30 * 16, 80 * 16);
             }
-            p.setPen(QPen(QColor(255, 240, 200), 1.0));
-            for (int i = 0; i < 4; ++i) {
-                const float a = -2.4f + i * 0.5f;
-                p.drawLine(QPointF(157, 260) + QPointF(std::cos(a) * 4, std::sin(a) * 4),
-                           QPointF(157, 260) + QPointF(std::cos(a) * 8, std::sin(a) * 8));
+            const QPointF hit(156, 262);
+            p.setPen(QPen(QColor(255, 245, 210), 1.4, Qt::SolidLine, Qt::RoundCap));
+            for (int i = 0; i < 5; ++i) {
+                const float a = -2.9f + i * 0.55f;
+                p.drawLine(hit + QPointF(std::cos(a) * 6, std::sin(a) * 6), hit + QPointF(std::cos(a) * 12, std::sin(a) * 12));
             }
             break;
         }
@@ -1253,17 +1370,12 @@ void drawRemains(QPainter& p) {
     const Lighting L = figureLights();
     Rng r(671);
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 34; ++i) {
-        const float a = r.range(-kPi * 0.95f, -kPi * 0.05f);
-        const float d = r.range(20, 95);
-        const QPointF c = QPointF(174, 296) + QPointF(std::cos(a) * d * 0.9f, std::sin(a) * d * 0.9f);
-        const float s = r.range(0.5f, 2.0f);
-        p.setBrush(QColor(110 + int(r.range(0, 40)), 12, 10, 220));
-        p.save();
-        p.translate(c);
-        p.rotate(a * 180 / kPi);
-        p.drawEllipse(QPointF(0, 0), s * 2.4, s);
-        p.restore();
+    // Spatter thrown back over the flags behind the slab.
+    for (int i = 0; i < 40; ++i) {
+        const float x = r.range(112, 236), y = r.range(266, 282) - std::max(0.0f, 10 - std::fabs(x - 174) / 6) * r.unit();
+        const float s = r.range(0.5f, 1.8f);
+        p.setBrush(QColor(100 + int(r.range(0, 40)), 10, 10, 230));
+        p.drawEllipse(QPointF(x, y), s * 1.8, s * 0.7);
     }
     // Blood seeping out under the slab's edge.
     QPainterPath pool;
