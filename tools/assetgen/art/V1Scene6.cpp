@@ -297,11 +297,14 @@ void drawBrazier(QPainter& p, const Lighting& L) {
     }
     QPainterPath bowl;
     bowl.moveTo(c + QPointF(-19, -4));
-    bowl.cubicTo(c + QPointF(-17, 8), c + QPointF(17, 8), c + QPointF(19, -4));
+    bowl.cubicTo(c + QPointF(-18, 12), c + QPointF(18, 12), c + QPointF(19, -4));
     bowl.closeSubpath();
     shadeShape(p, bowl, QColor(84, 76, 74), L, 1.0f, 1.0f);
     QPainterPath coals;
-    coals.addEllipse(c + QPointF(0, -4), 19, 4.5);
+    coals.moveTo(c + QPointF(-19, -4));
+    coals.cubicTo(c + QPointF(-14, -13), c + QPointF(14, -13), c + QPointF(19, -4));
+    coals.cubicTo(c + QPointF(10, -0.5), c + QPointF(-10, -0.5), c + QPointF(-19, -4));
+    coals.closeSubpath();
     p.setPen(Qt::NoPen);
     QRadialGradient g(c + QPointF(0, -5), 19);
     g.setColorAt(0, QColor(255, 230, 140));
@@ -311,7 +314,8 @@ void drawBrazier(QPainter& p, const Lighting& L) {
     p.drawPath(coals);
     Rng r(640);
     for (int i = 0; i < 26; ++i) {
-        const QPointF q = c + QPointF(r.range(-16, 16), r.range(-7, -2));
+        const float x = r.range(-16, 16);
+        const QPointF q = c + QPointF(x, r.range(-10.5f, -2) * (1 - std::fabs(x) / 22));
         p.setBrush(i % 3 ? QColor(40, 16, 10, 200) : QColor(255, 240, 180, 220));
         p.drawEllipse(q, r.range(0.8f, 2.2f), r.range(0.6f, 1.3f));
     }
@@ -715,10 +719,33 @@ Pose carry(float face) {
 Pose poseFor(int f) {
     Pose s;
     switch (f) {
-        case kIdle0: return carry(-0.75f);
-        case kIdle1: return carry(-0.28f);
-        case kIdle2: return carry(0.28f);
-        case kIdle3: return carry(0.75f);
+        case kIdle0: {
+            // Looking off to the left, weight on the right foot, a thumb in his belt.
+            s = carry(-0.75f);
+            s.pelvis = QPointF(175, 272);
+            s.hand[1] = QPointF(186, 262);
+            s.tilt = 0.1f;
+            return s;
+        }
+        case kIdle1: {
+            s = carry(-0.28f);
+            s.pelvis = QPointF(173, 272);
+            return s;
+        }
+        case kIdle2: {
+            s = carry(0.28f);
+            s.pelvis = QPointF(171, 272);
+            s.tilt = -0.1f;
+            return s;
+        }
+        case kIdle3: {
+            // Looking off to the right, weight on the left foot, a thumb in his belt.
+            s = carry(0.75f);
+            s.pelvis = QPointF(169, 272);
+            s.hand[0] = QPointF(158, 262);
+            s.tilt = 0.1f;
+            return s;
+        }
         case kRaise0: {
             // He reaches over his shoulder for the tube and lifts it off his back.
             s = carry(0.75f);
