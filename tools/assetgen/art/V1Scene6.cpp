@@ -1473,9 +1473,9 @@ QImage keyedCell(int w, int h, const std::function<void(QPainter&)>& draw) {
 void drawSlab(QPainter& p) {
     // A length of vault rib broken out with its carved boss: stone courses, mortar, a lit top edge.
     Lighting L;
-    L.ambient = QColor(30, 28, 32);
-    L.lights.push_back({QPointF(120, -60), QColor(160, 180, 230), 220, 1.3f});
-    L.lights.push_back({QPointF(300, 80), QColor(255, 140, 60), 260, 0.9f});
+    L.ambient = QColor(46, 42, 46);
+    L.lights.push_back({QPointF(110, -50), QColor(170, 188, 235), 240, 1.7f});
+    L.lights.push_back({QPointF(300, 90), QColor(255, 150, 70), 280, 1.3f});
     Rng r(681);
     QPainterPath rib;
     rib.moveTo(3, 30);
@@ -1494,10 +1494,24 @@ void drawSlab(QPainter& p) {
     rib.lineTo(6, 45);
     rib.lineTo(2, 38);
     rib.closeSubpath();
-    shadeShape(p, rib, QColor(110, 104, 108), L, 1.0f, 2.0f);
+    shadeShape(p, rib, QColor(138, 128, 124), L, 1.0f, 2.0f);
     // The rib's mouldings: two grooves along it.
     p.save();
     p.setClipPath(rib);
+    // Weathered stone: blotches of lichen-dark and pale.
+    {
+        QImage tex(261 * kSuper, 49 * kSuper, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < tex.height(); ++y)
+            for (int x = 0; x < tex.width(); ++x) {
+                const float u = float(x) / kSuper, v = float(y) / kSuper;
+                const float n = fbm(u * 0.12f, v * 0.12f, 4, 686), m = fbm(u * 0.5f, v * 0.5f, 2, 687);
+                const float dark = std::clamp((0.5f - n) * 1.8f, 0.0f, 1.0f) * 0.6f + (m < 0.35f ? 0.25f : 0.0f);
+                const float pale = std::clamp((n - 0.62f) * 2.5f, 0.0f, 1.0f) * 0.35f;
+                tex.setPixel(x, y, dark > pale ? qPremultiply(qRgba(20, 18, 16, int(255 * dark)))
+                                               : qPremultiply(qRgba(230, 220, 205, int(255 * pale))));
+            }
+        p.drawImage(QRectF(0, 0, 261, 49), tex);
+    }
     p.setPen(QPen(QColor(20, 18, 22, 180), 1.6));
     p.drawLine(QPointF(0, 27), QPointF(261, 27));
     p.drawLine(QPointF(0, 38), QPointF(261, 38));
@@ -1533,13 +1547,13 @@ void drawSlab(QPainter& p) {
     const QPointF c(130, 26);
     QPainterPath boss;
     boss.addEllipse(c, 24, 22.5);
-    shadeShape(p, boss, QColor(124, 116, 116), L, 1.0f, 2.0f);
+    shadeShape(p, boss, QColor(150, 140, 134), L, 1.0f, 2.0f);
     for (int i = 0; i < 8; ++i) {
         const float a = i * kTau / 8 + 0.2f;
         QPainterPath petal;
         petal.addEllipse(QPointF(0, 0), 9, 4.2);
         petal = QTransform().translate(c.x() + std::cos(a) * 11, c.y() + std::sin(a) * 10.5).rotateRadians(a).map(petal);
-        shadeShape(p, petal, QColor(140, 132, 128), L, 1.0f, 1.0f);
+        shadeShape(p, petal, QColor(168, 156, 146), L, 1.0f, 1.0f);
         p.setPen(QPen(QColor(20, 16, 18, 160), 0.6));
         p.setBrush(Qt::NoBrush);
         p.drawPath(petal);
