@@ -54,6 +54,20 @@ QRgb toRgb(float r, float g, float b) {
     return qRgb(c(r), c(g), c(b));
 }
 
+// A tapered limb as one clean outline: a quad with a round end at each joint, so its outline and
+// rim of light never cross its inside.
+QPainterPath limb(QPointF a, QPointF b, qreal wa, qreal wb) {
+    const QPointF d = b - a;
+    const qreal len = std::max(1e-3, std::hypot(d.x(), d.y()));
+    const QPointF n(-d.y() / len, d.x() / len);
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.addPolygon(QPolygonF({a + n * wa, b + n * wb, b - n * wb, a - n * wa, a + n * wa}));
+    path.addEllipse(a, wa, wa);
+    path.addEllipse(b, wb, wb);
+    return path.simplified();
+}
+
 void shadeArea(QImage& hi, QRectF area, const std::function<void(float, float, QRgb&)>& fn) {
     const int x0 = std::max(0, int(area.left() * kSuper)), x1 = std::min(hi.width(), int(std::ceil(area.right() * kSuper)));
     const int y0 = std::max(0, int(area.top() * kSuper)), y1 = std::min(hi.height(), int(std::ceil(area.bottom() * kSuper)));
@@ -119,7 +133,31 @@ void drawRock(QPainter& p, QPointF c, float rx, float ry, QColor base, uint32_t 
 
 // ---- the background -------------------------------------------------------------------------
 void paintVault(QImage& hi, const Lighting& L) {
-    // The vault above the wall: a dark web of ribs, a jagged hole where the moon shows.
+    // The vault above the wall: small courses of its webbing in deep shadow above the wall arch,
+    // and a jagged hole where the moon shows.
+    {
+        QPainterPath web;
+        web.moveTo(-1, -1);
+        web.lineTo(-1, 64);
+        web.lineTo(20, 64);
+        web.cubicTo(34, 22, 76, 4, 122, 3);
+        web.lineTo(280, 4);
+        web.cubicTo(380, 6, 440, 20, 446, 60);
+        web.lineTo(513, 60);
+        web.lineTo(513, -1);
+        web.closeSubpath();
+        QImage vault = hi.copy();
+        StoneStyle ws;
+        ws.brickW = 24, ws.brickH = 10, ws.seed = 616, ws.stone = QColor(70, 66, 74), ws.mortar = 1.1f;
+        paintStoneWall(vault, kSuper, QRectF(0, 0, W, 66), ws, L);
+        shadeArea(hi, QRectF(0, 0, W, 66), [&](float x, float y, QRgb& px) {
+            if (!web.contains(QPointF(x, y))) return;
+            const QRgb v = vault.pixel(int(x * kSuper), int(y * kSuper));
+            // The webbing curves away overhead: darker the higher it climbs.
+            const float k = 0.35f + 0.4f * smoothstep(0, 60, y);
+            px = toRgb(qRed(v) / 255.0f * k, qGreen(v) / 255.0f * k, qBlue(v) / 255.0f * k);
+        });
+    }
     shadeArea(hi, QRectF(0, 0, W, 46), [&](float x, float y, QRgb& px) {
         const float fall = 1.0f - smoothstep(0, 46, y);
         const float n = fbm(x * 0.05f, y * 0.08f, 4, 611);
@@ -199,8 +237,7 @@ void paintVault(QImage& hi, const Lighting& L) {
     };
     rib(QPointF(20, 64), QPointF(34, 22), QPointF(76, 4), QPointF(122, 3), 10.0f);
     rib(QPointF(446, 60), QPointF(440, 20), QPointF(380, 6), QPointF(280, 4), 10.0f);
-    rib(QPointF(20, 64), QPointF(60, 34), QPointF(92, 26), QPointF(130, 16), 6.5f);
-    rib(QPointF(446, 60), QPointF(410, 34), QPointF(330, 24), QPointF(272, 18), 6.5f);
+
 }
 
 QPainterPath archPath(float x0, float x1, float spring, float base) {
@@ -273,7 +310,7 @@ void drawTorchMount(QPainter& p, QPointF base) {
     p.setBrush(QColor(140, 110, 80));
     p.drawEllipse(base + QPointF(0, 11), 0.9, 0.9);
     p.drawEllipse(base + QPointF(0, 27), 0.9, 0.9);
-    shadeShape(p, capsule(base + QPointF(0, 20), base + QPointF(0, 3), 1.6, 2.0), QColor(110, 72, 42), own, 0.8f, 0.7f);
+    shadeShape(p, limb(base + QPointF(0, 20), base + QPointF(0, 3), 1.6, 2.0), QColor(110, 72, 42), own, 0.8f, 0.7f);
     QPainterPath cup;
     cup.moveTo(base + QPointF(-4.5, -1.5));
     cup.lineTo(base + QPointF(4.5, -1.5));
@@ -292,7 +329,7 @@ void drawBrazier(QPainter& p, const Lighting& L) {
     softShadow(p, c + QPointF(0, 26), 26, 5, 0.7);
     // Three iron legs and a bowl of coals.
     for (float dx : {-13.0f, 0.0f, 13.0f}) {
-        shadeShape(p, capsule(c + QPointF(dx * 0.6f, 4), c + QPointF(dx * 1.3f, 26 - std::fabs(dx) * 0.2f), 1.4, 1.1),
+        shadeShape(p, limb(c + QPointF(dx * 0.6f, 4), c + QPointF(dx * 1.3f, 26 - std::fabs(dx) * 0.2f), 1.4, 1.1),
                    QColor(70, 64, 66), L, 1.0f, 0.6f);
     }
     QPainterPath bowl;
@@ -545,9 +582,9 @@ QImage paintPlate() {
         }
         // A broken pew leaning against the wall.
         const QColor wood(92, 62, 40);
-        shadeShape(p, capsule(QPointF(290, 272), QPointF(376, 258), 3.2, 3.2), wood, L, 1.0f, 0.8f);
-        shadeShape(p, capsule(QPointF(296, 283), QPointF(370, 270), 2.4, 2.4), scaled(wood, 0.8f), L, 1.0f, 0.6f);
-        for (float x : {300.0f, 334.0f, 366.0f}) shadeShape(p, capsule(QPointF(x, 268 - (x - 290) * 0.15f), QPointF(x - 3, 292 - (x - 290) * 0.1f), 1.8, 1.8), scaled(wood, 0.7f), L, 0.6f, 0.5f);
+        shadeShape(p, limb(QPointF(290, 272), QPointF(376, 258), 3.2, 3.2), wood, L, 1.0f, 0.8f);
+        shadeShape(p, limb(QPointF(296, 283), QPointF(370, 270), 2.4, 2.4), scaled(wood, 0.8f), L, 1.0f, 0.6f);
+        for (float x : {300.0f, 334.0f, 366.0f}) shadeShape(p, limb(QPointF(x, 268 - (x - 290) * 0.15f), QPointF(x - 3, 292 - (x - 290) * 0.1f), 1.8, 1.8), scaled(wood, 0.7f), L, 0.6f, 0.5f);
         // Loose stones scattered across the flags.
         for (int i = 0; i < 18; ++i) {
             const float x = r.range(60, 430), y = r.range(kWallBase + 6, 384);
@@ -964,12 +1001,39 @@ Pose poseFor(int f) {
 }
 
 // ---- parts of the body ----------------------------------------------------------------------
+// Wear on his clothes: scuffs, dust and dark stains, laid over a shape.
+const QImage& wearTexture() {
+    static const QImage tex = [] {
+        const int w = (kFigureRect.w + 40) * kSuper, h = (kFigureRect.h + 40) * kSuper;
+        QImage t(w, h, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float u = float(x) / kSuper, v = float(y) / kSuper;
+                const float n = fbm(u * 0.3f, v * 0.3f, 4, 751), m = hashUnit(x, y, 752);
+                const float dark = std::clamp((0.45f - n) * 1.5f, 0.0f, 0.3f) + (m > 0.9f ? 0.12f : 0.0f);
+                const float light = std::clamp((n - 0.66f) * 1.2f, 0.0f, 0.1f) + (m < 0.04f ? 0.1f : 0.0f);
+                t.setPixel(x, y, dark > light ? qPremultiply(qRgba(10, 6, 4, int(255 * dark)))
+                                              : qPremultiply(qRgba(230, 200, 170, int(255 * light))));
+            }
+        return t;
+    }();
+    return tex;
+}
+
+void wear(QPainter& p, const QPainterPath& shape, float amount = 0.8f) {
+    p.save();
+    p.setClipPath(shape, Qt::IntersectClip);
+    p.setOpacity(amount);
+    p.drawImage(QRectF(kFigureRect.x - 20, kFigureRect.y - 20, kFigureRect.w + 40, kFigureRect.h + 40), wearTexture());
+    p.restore();
+}
+
 void drawGlove(QPainter& p, QPointF wrist, QPointF dir, const Lighting& L, float k) {
     const float len = std::max(1e-3, std::hypot(dir.x(), dir.y()));
     const QPointF u = dir / len;
     QPainterPath fist;
     fist.addEllipse(wrist + u * 3.6, 4.6, 4.6);
-    fist = fist.united(capsule(wrist - u * 3, wrist + u * 1.5, 3.8, 4.2));
+    fist = fist.united(limb(wrist - u * 3, wrist + u * 1.5, 3.8, 4.2));
     shadeShape(p, fist, scaled(kGlove, k), L, 1.0f, 1.1f);
     p.setPen(QPen(QColor(20, 14, 10, 150), 0.6));
     const QPointF n(-u.y(), u.x());
@@ -980,15 +1044,17 @@ void drawArm(QPainter& p, QPointF sh, QPointF hand, float bend, bool near, const
     const float k = near ? 1.0f : 0.7f;
     QPointF w = hand;
     const QPointF el = reachJoint(sh, w, kUpper, kFore, bend);
-    const QPainterPath upper = capsule(sh, el, 6.2, 5.2), fore = capsule(el, w, 5.0, 4.0);
+    const QPainterPath upper = limb(sh, el, 6.2, 5.2), fore = limb(el, w, 5.0, 4.0);
     p.save();
     p.setPen(QPen(QColor(8, 6, 8, 130), 1.4));
     p.setBrush(Qt::NoBrush);
     p.drawPath(upper.united(fore));
     p.restore();
-    shadeShape(p, upper, scaled(kShirt, k), L, 1.0f, 1.3f);
-    // Leather bracer over the forearm.
+    // Leather bracer over the forearm, the sleeve over its end at the elbow.
     shadeShape(p, fore, scaled(kJerkin, k * 0.95f), L, 1.0f, 1.2f);
+    wear(p, fore);
+    shadeShape(p, upper, scaled(kShirt, k), L, 1.0f, 1.3f);
+    wear(p, upper, 0.6f);
     p.setPen(QPen(QColor(30, 20, 14, 160), 0.7));
     const QPointF m = lerpp(el, w, 0.5f), d = w - el;
     const QPointF n = QPointF(-d.y(), d.x()) / std::max(1.0, std::hypot(d.x(), d.y()));
@@ -1000,17 +1066,25 @@ void drawLeg(QPainter& p, QPointF hip, QPointF foot, float bend, float toe, bool
     const float k = near ? 1.0f : 0.72f;
     QPointF f = foot + QPointF(0, -7);
     const QPointF knee = reachJoint(hip, f, kThigh, kShin, bend);
-    const QPainterPath thigh = capsule(hip, knee, 8.0, 6.4), shin = capsule(knee, f, 6.2, 5.4);
+    const QPainterPath thigh = limb(hip, knee, 8.0, 6.4), shin = limb(knee, f, 6.2, 5.4);
     p.save();
     p.setPen(QPen(QColor(8, 6, 8, 120), 1.4));
     p.setBrush(Qt::NoBrush);
     p.drawPath(thigh.united(shin));
     p.restore();
-    shadeShape(p, thigh, scaled(kTrousers, k), L, 1.0f, 1.3f);
+    const QPainterPath trouser = thigh.united(shin).simplified();
+    shadeShape(p, trouser, scaled(kTrousers, k), L, 1.0f, 1.3f);
+    wear(p, trouser);
+    // A crease across the thigh and a patch at the knee.
+    {
+        const QPointF d = knee - hip, n = QPointF(-d.y(), d.x()) / std::max(1.0, std::hypot(d.x(), d.y()));
+        p.setPen(QPen(QColor(14, 14, 12, 140), 0.8));
+        p.drawLine(lerpp(hip, knee, 0.45f) + n * 5, lerpp(hip, knee, 0.6f) - n * 3);
+        p.setPen(Qt::NoPen);
+    }
     // Boot to below the knee, folded at the top.
-    const QPointF top = lerpp(knee, f, 0.35f);
-    shadeShape(p, shin, scaled(kTrousers, k * 0.95f), L, 1.0f, 1.0f);
-    QPainterPath boot = capsule(top, f, 6.6, 5.8);
+    const QPointF top = lerpp(knee, f, 0.42f);
+    QPainterPath boot = limb(top, f, 6.6, 5.8);
     QPainterPath sole;
     sole.moveTo(f + QPointF(-6 - (toe < 0 ? 6 : 0), 2));
     sole.quadTo(f + QPointF(toe * 9, -5), f + QPointF(6 + (toe > 0 ? 6 : 0), 2));
@@ -1019,9 +1093,10 @@ void drawLeg(QPainter& p, QPointF hip, QPointF foot, float bend, float toe, bool
     sole.closeSubpath();
     boot = boot.united(sole);
     shadeShape(p, boot, scaled(kBoot, k), L, 1.0f, 1.1f);
+    wear(p, boot, 0.7f);
     p.setPen(QPen(QColor(20, 14, 10, 200), 1.0));
     p.drawLine(f + QPointF(-6 - (toe < 0 ? 7 : 0), 6.3), f + QPointF(6 + (toe > 0 ? 7 : 0), 6.3));
-    shadeShape(p, capsule(top + QPointF(-0.5, 0), top + QPointF(0.5, 0), 6.5, 6.0), scaled(kBoot, k * 1.15f), L, 1.0f, 0.8f);
+    shadeShape(p, limb(top, lerpp(top, f, 0.18f), 6.8, 6.5), scaled(kBoot, k * 1.15f), L, 1.0f, 0.8f);
 }
 
 void drawTube(QPainter& p, const Pose& s, const Lighting& L) {
@@ -1082,7 +1157,7 @@ void drawHead(QPainter& p, const Pose& s, QPointF neck, float angle, const Light
     t.translate(neck.x(), neck.y());
     t.rotateRadians(angle);
     // The neck, under a red scarf.
-    shadeShape(p, capsule(t.map(QPointF(0, 2)), t.map(QPointF(face * 1.5f, -8)), 4.6, 4.4), scaled(kSkin, 0.8f), L,
+    shadeShape(p, limb(t.map(QPointF(0, 2)), t.map(QPointF(face * 1.5f, -8)), 4.6, 4.4), scaled(kSkin, 0.8f), L,
                0.6f, 0.8f);
     QPainterPath scarf;
     scarf.addEllipse(t.map(QPointF(0, 0)), 9.5, 4.5);
@@ -1194,6 +1269,7 @@ void drawTorso(QPainter& p, const Pose& s, const QTransform& sp, const Lighting&
     p.drawPath(w);
     p.restore();
     shadeShape(p, w, kShirt, L, 1.0f, 1.4f);
+    wear(p, w, 0.7f);
     // The leather jerkin: open down the front, which turns with him.
     const float fx = face * 6;
     QPainterPath jerkin;
@@ -1214,6 +1290,7 @@ void drawTorso(QPainter& p, const Pose& s, const QTransform& sp, const Lighting&
     jerkin2.closeSubpath();
     shadeShape(p, sp.map(jerkin), kJerkin, L, 1.0f, 1.4f);
     shadeShape(p, sp.map(jerkin2), kJerkin, L, 1.0f, 1.4f);
+    wear(p, sp.map(jerkin).united(sp.map(jerkin2)));
     p.save();
     p.setTransform(sp, true);
     // Laces across the opening, stitching and wear.
