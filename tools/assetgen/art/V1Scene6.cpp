@@ -416,6 +416,56 @@ QImage paintPlate() {
             shadeShape(p, capital, QColor(120, 114, 118), L, 1.0f, 0.8f);
         }
     }
+    // A tall lancet window, its coloured glass half gone: night shows through the broken panes.
+    {
+        const QPainterPath win = archPath(352, 398, 80, 140);
+        QPainterPath frame = archPath(346, 404, 80, 144);
+        shadeShape(p, frame, QColor(104, 98, 106), L, 1.0f, 1.6f);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(8, 10, 20));
+        p.drawPath(win);
+        p.save();
+        p.setClipPath(win);
+        Rng g(658);
+        const QColor glass[] = {QColor(34, 46, 96), QColor(84, 26, 30), QColor(96, 74, 34), QColor(30, 62, 52)};
+        for (int row = 0; row < 14; ++row)
+            for (int col = 0; col < 4; ++col) {
+                const QRectF pane(352 + col * 11.5, 36 + row * 7.5, 11.5, 7.5);
+                const float broken = g.unit();
+                if (broken < 0.3f) {
+                    p.setBrush(QColor(14, 18, 34));
+                    p.drawRect(pane);
+                    if (g.unit() < 0.5f) {
+                        p.setBrush(QColor(200, 210, 230));
+                        p.drawEllipse(pane.center() + QPointF(g.range(-4, 4), g.range(-2, 2)), 0.5, 0.5);
+                    }
+                    continue;
+                }
+                const QColor c = glass[g.irange(0, 3)];
+                QLinearGradient lg(pane.topLeft(), pane.bottomRight());
+                // Brighter toward the top, where the moon is.
+                const float k = 0.55f + 0.45f * (1 - (pane.top() - 36) / 105) + 0.2f * g.unit();
+                lg.setColorAt(0, scaled(c, k));
+                lg.setColorAt(1, scaled(c, k * 0.6f));
+                p.setBrush(lg);
+                p.drawRect(pane);
+            }
+        // Lead cames and the iron bars.
+        p.setPen(QPen(QColor(14, 12, 14), 1.0));
+        for (int row = 0; row <= 14; ++row) p.drawLine(QPointF(352, 36 + row * 7.5), QPointF(398, 36 + row * 7.5));
+        for (int col = 0; col <= 4; ++col) p.drawLine(QPointF(352 + col * 11.5, 30), QPointF(352 + col * 11.5, 140));
+        p.setPen(QPen(QColor(40, 38, 44), 2.0));
+        p.drawLine(QPointF(375, 30), QPointF(375, 140));
+        p.drawLine(QPointF(352, 98), QPointF(398, 98));
+        p.restore();
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(6, 6, 8, 200), 1.4));
+        p.drawPath(win);
+        QPainterPath sill;
+        sill.addRect(QRectF(344, 140, 62, 5));
+        shadeShape(p, sill, QColor(116, 110, 114), L, 1.0f, 1.0f);
+        glow(p, QPointF(375, 100), 40, QColor(70, 80, 140), 0.12);
+    }
     // The string course: a moulded ledge along the wall.
     {
         QPainterPath ledge;
@@ -591,6 +641,49 @@ QImage paintPlate() {
             if (x > 95 && x < 255 && y > 300) continue;  // the mercenary's patch is clear
             const float s = r.range(1.5f, 4.5f) * (0.6f + (y - kWallBase) / 150);
             drawRock(p, QPointF(x, y), s, s * 0.6f, QColor(100, 94, 98), 720 + i, L);
+        }
+    }
+    // Dressed blocks fallen from the vault, lying where they broke.
+    {
+        auto block = [&](QPointF c, float w, float h, float d, float tilt, uint32_t seed) {
+            QTransform t;
+            t.translate(c.x(), c.y());
+            t.rotate(tilt);
+            QPolygonF front({QPointF(-w / 2, -h / 2), QPointF(w / 2, -h / 2), QPointF(w / 2, h / 2), QPointF(-w / 2, h / 2)});
+            QPolygonF top({QPointF(-w / 2, -h / 2), QPointF(-w / 2 + d, -h / 2 - d * 0.6f), QPointF(w / 2 + d, -h / 2 - d * 0.6f),
+                           QPointF(w / 2, -h / 2)});
+            QPolygonF side({QPointF(w / 2, -h / 2), QPointF(w / 2 + d, -h / 2 - d * 0.6f), QPointF(w / 2 + d, h / 2 - d * 0.6f),
+                            QPointF(w / 2, h / 2)});
+            softShadow(p, c + QPointF(d * 0.3f, h / 2 + 1), w * 0.8f, 4, 0.7);
+            QPainterPath fp, tp, sp2;
+            fp.addPolygon(t.map(front));
+            tp.addPolygon(t.map(top));
+            sp2.addPolygon(t.map(side));
+            const QColor stone(120, 112, 112);
+            shadeShape(p, tp, scaled(stone, 1.25f), L, 1.0f, 0.8f);
+            shadeShape(p, fp, stone, L, 1.0f, 0.8f);
+            shadeShape(p, sp2, scaled(stone, 0.55f), L, 0.5f, 0.6f);
+            Rng r(seed);
+            p.save();
+            p.setClipPath(fp.united(tp).united(sp2));
+            p.setPen(Qt::NoPen);
+            for (int i = 0; i < int(w * h / 6); ++i) {
+                p.setBrush(r.unit() < 0.6f ? QColor(0, 0, 0, 50) : QColor(230, 220, 210, 30));
+                p.drawEllipse(t.map(QPointF(r.range(-w / 2, w / 2 + d), r.range(-h / 2 - d, h / 2))), 0.6, 0.5);
+            }
+            p.restore();
+            p.setPen(QPen(QColor(10, 8, 10, 160), 0.7));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolygon(t.map(front));
+        };
+        block(QPointF(52, 352), 40, 20, 10, -6, 759);
+        block(QPointF(86, 372), 30, 16, 8, 9, 760);
+        block(QPointF(292, 356), 26, 14, 7, -12, 761);
+        block(QPointF(24, 318), 30, 18, 8, 4, 762);
+        Rng r(763);
+        for (int i = 0; i < 10; ++i) {
+            const QPointF c(r.range(10, 110), r.range(330, 384));
+            drawRock(p, c, r.range(2.5f, 5.5f), r.range(2, 3.5f), QColor(118, 110, 112), 770 + i, L);
         }
     }
     drawBrazier(p, L);
