@@ -1280,7 +1280,7 @@ void drawHead(QPainter& p, const Pose& s, QPointF neck, float angle, const Light
     p.setBrush(QColor(20, 10, 10, 90));
     p.drawEllipse(QPointF(-face * 9, 2), 4.5, 9);
     // Eyes under the helmet's brim: whites with dark pupils, a brow over them.
-    const float eyeY = -1.8f + (s.down ? 0.6f : 0.0f);
+    const float eyeY = 0.9f + (s.down ? 0.6f : 0.0f);
     for (int e = -1; e <= 1; e += 2) {
         const float ex = fx + e * 3.4f * (1 - 0.35f * std::fabs(face)) + (e * face < 0 ? face * 0.5f : 0);
         if (e * face < -0.6f) continue;  // hidden behind the nose
@@ -1295,20 +1295,20 @@ void drawHead(QPainter& p, const Pose& s, QPointF neck, float angle, const Light
     }
     // Nose toward the facing side.
     QPainterPath nose;
-    nose.moveTo(fx, -1);
-    nose.lineTo(fx + face * 3.2f + 1.0f * (face >= 0 ? 1 : -1) * std::fabs(face), 3.8);
-    nose.lineTo(fx - face * 0.6f, 4.2);
+    nose.moveTo(fx, 1.5);
+    nose.lineTo(fx + face * 3.2f + 1.0f * (face >= 0 ? 1 : -1) * std::fabs(face), 5.2);
+    nose.lineTo(fx - face * 0.6f, 5.6);
     nose.closeSubpath();
     p.setBrush(QColor(170, 110, 84));
     p.drawPath(nose);
     // Mouth: a grim line, a grin or a scream.
-    const QPointF mc(fx * 0.9f, 6.4f);
+    const QPointF mc(fx * 0.9f, 7.6f);
     if (s.mouth < 0.15f) {
         p.setPen(QPen(QColor(70, 34, 28), 0.9));
         p.drawLine(mc + QPointF(-2.6, 0), mc + QPointF(2.6, 0.2));
     } else {
         p.setBrush(QColor(40, 12, 12));
-        p.drawEllipse(mc + QPointF(0, s.mouth * 1.3f), 2.0 + 1.2 * s.mouth, 0.6 + 2.6 * s.mouth);
+        p.drawEllipse(mc + QPointF(0, s.mouth * 0.9f), 2.0 + 1.2 * s.mouth, 0.6 + 2.0 * s.mouth);
         p.setBrush(QColor(230, 220, 200));
         p.drawRect(QRectF(mc.x() - 1.8 - s.mouth, mc.y() - 0.3, 3.6 + 2 * s.mouth, 0.8));
     }
@@ -1324,11 +1324,11 @@ void drawHead(QPainter& p, const Pose& s, QPointF neck, float angle, const Light
     }
     // The kettle helmet: a riveted dome and a wide brim.
     QPainterPath dome;
-    dome.moveTo(-10, -3);
-    dome.cubicTo(-10.5, -14, 10.5, -14, 10, -3);
+    dome.moveTo(-10, -3.6);
+    dome.cubicTo(-10.5, -14.6, 10.5, -14.6, 10, -3.6);
     dome.closeSubpath();
     QPainterPath brim;
-    brim.addEllipse(QPointF(0, -3), 15, 3.0);
+    brim.addEllipse(QPointF(0, -3.6), 15, 2.4);
     const QPainterPath domeW = h.map(dome), brimW = h.map(brim);
     shadeShape(p, brimW, scaled(kHelmet, 0.85f), L, 1.0f, 1.0f);
     shadeShape(p, domeW, kHelmet, L, 1.0f, 1.6f);
