@@ -1568,11 +1568,17 @@ void drawRemains(QPainter& p) {
     Rng r(671);
     p.setPen(Qt::NoPen);
     // Spatter thrown back over the flags behind the slab.
-    for (int i = 0; i < 40; ++i) {
-        const float x = r.range(112, 236), y = r.range(266, 282) - std::max(0.0f, 10 - std::fabs(x - 174) / 6) * r.unit();
-        const float s = r.range(0.5f, 1.8f);
-        p.setBrush(QColor(100 + int(r.range(0, 40)), 10, 10, 230));
-        p.drawEllipse(QPointF(x, y), s * 1.8, s * 0.7);
+    for (int i = 0; i < 30; ++i) {
+        const float x = r.range(114, 234), y = r.range(268, 282) - std::max(0.0f, 10 - std::fabs(x - 174) / 6) * r.unit();
+        const float s = r.range(0.4f, 1.3f);
+        // Each drop is drawn out away from where he stood.
+        const float a = std::atan2(y - 300.0f, x - 174.0f);
+        p.save();
+        p.translate(x, y);
+        p.rotate(a * 180 / kPi);
+        p.setBrush(QColor(80 + int(r.range(0, 30)), 8, 8, 230));
+        p.drawEllipse(QPointF(0, 0), s * 2.2, s * 0.7);
+        p.restore();
     }
     // Blood seeping out under the slab's edge.
     QPainterPath pool;
@@ -1643,9 +1649,9 @@ QImage keyedCell(int w, int h, const std::function<void(QPainter&)>& draw) {
 void drawSlab(QPainter& p) {
     // A length of vault rib broken out with its carved boss: stone courses, mortar, a lit top edge.
     Lighting L;
-    L.ambient = QColor(46, 42, 46);
-    L.lights.push_back({QPointF(110, -50), QColor(170, 188, 235), 240, 1.7f});
-    L.lights.push_back({QPointF(300, 90), QColor(255, 150, 70), 280, 1.3f});
+    L.ambient = QColor(36, 32, 36);
+    L.lights.push_back({QPointF(110, -50), QColor(170, 188, 235), 240, 1.25f});
+    L.lights.push_back({QPointF(300, 90), QColor(255, 150, 70), 280, 1.1f});
     Rng r(681);
     QPainterPath rib;
     rib.moveTo(3, 30);
@@ -1695,6 +1701,13 @@ void drawSlab(QPainter& p) {
     for (int i = 0; i < 260; ++i) {
         p.setBrush(i % 3 ? QColor(0, 0, 0, 40) : QColor(220, 220, 230, 30));
         p.drawEllipse(QPointF(r.range(0, 261), r.range(12, 48)), r.range(0.4f, 1.2f), r.range(0.4f, 1.0f));
+    }
+    // The underside turns away from every light.
+    {
+        QLinearGradient under(0, 40, 0, 49);
+        under.setColorAt(0, QColor(8, 6, 8, 0));
+        under.setColorAt(1, QColor(8, 6, 8, 200));
+        p.fillRect(QRectF(0, 40, 261, 9), under);
     }
     // Cracks.
     p.setPen(QPen(QColor(10, 8, 10, 200), 0.8));
