@@ -1468,8 +1468,10 @@ void drawFigure(QPainter& p, int f) {
     const QPointF hip[2] = {sp.map(QPointF(-6, -2)), sp.map(QPointF(6, -2))};
     const QPointF neck = sp.map(QPointF(0, -47));
     QPointF hand[2] = {s.hand[0], s.hand[1]};
+    // Hands hold the tube from below when it lies across him.
+    const float gripSide = std::cos(s.tubeA) < 0 && std::fabs(std::cos(s.tubeA)) > 0.3f ? -6.0f : 6.0f;
     for (int i = 0; i < 2; ++i)
-        if (s.grip[i] > -900) hand[i] = tubeAt(s, s.grip[i], 6);
+        if (s.grip[i] > -900) hand[i] = tubeAt(s, s.grip[i], gripSide);
     const float kneeBend = -fs;  // knees bend toward the facing side
     const float toe[2] = {s.face < -0.2f ? -1.0f : -0.4f, s.face > 0.2f ? 1.0f : 0.4f};
 
@@ -1556,7 +1558,11 @@ void drawFigure(QPainter& p, int f) {
             glow(p, muzzle + QPointF(0, -2), 8, QColor(255, 140, 50), 0.4);
             break;
         }
-        case 5: fallingGrit(p, 660u + static_cast<uint32_t>(f)); break;
+        case 5:
+            fallingGrit(p, 660u + static_cast<uint32_t>(f));
+            // Something big has let go overhead: its glare and dust light him from above.
+            if (f == kCower) glow(p, QPointF(174, 150), 110, QColor(255, 160, 80), 0.22);
+            break;
         default: break;
     }
 }
