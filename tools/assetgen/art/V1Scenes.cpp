@@ -9,6 +9,7 @@ std::vector<V1Scene> v1Scenes() {
         {3, v1Scene3},
         {4, v1Scene4},
         {5, v1Scene5},
+        {6, v1Scene6},
         {7, v1Scene7},
         {8, v1Scene8},
         {9, v1Scene9},

@@ -21,6 +21,7 @@ SceneArt v1Scene2();  // the castle yard by night: a zombie slapping at a hen ho
 SceneArt v1Scene3();  // the engine hall: a chained demon, a window slit, a beam engine, a portcullis
 SceneArt v1Scene4();  // the gate watch: a turning alarm beacon and a blinking alarm board
 SceneArt v1Scene5();  // the cistern mill: a water wheel, a rat at a trough, a dripping tap
+SceneArt v1Scene6();  // the broken chapel: a mercenary, his rocket tube and the vault that falls on him
 SceneArt v1Scene7();  // the ogre's larder: an ogre feeding on the dead who keep getting up
 SceneArt v1Scene8();  // the storm chapel: a priest at the altar, a candle, a swinging cage, a gargoyle font
 SceneArt v1Scene9();  // the fire shrine: a demon rising out of a great brazier
