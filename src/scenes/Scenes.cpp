@@ -5,6 +5,7 @@
 #include "scenes/Scene3.h"
 #include "scenes/Scene4.h"
 #include "scenes/Scene5.h"
+#include "scenes/Scene6.h"
 #include "scenes/Scene7.h"
 #include "scenes/Scene8.h"
 #include "scenes/Scene9.h"
@@ -22,6 +23,7 @@ std::unique_ptr<Scene> MakeScene(int number) {
     case 3: return std::make_unique<Scene3>();
     case 4: return std::make_unique<Scene4>();
     case 5: return std::make_unique<Scene5>();
+    case 6: return std::make_unique<Scene6>();
     case 7: return std::make_unique<Scene7>();
     case 8: return std::make_unique<Scene8>();
     case 9: return std::make_unique<Scene9>();
