@@ -98,6 +98,6 @@ void SceneSetUp(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(SceneSetUp)->DenseRange(1, 5)->Arg(16)->Arg(17)->Arg(18)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneSetUp)->DenseRange(1, 15)->Arg(16)->Arg(17)->Arg(18)->Unit(benchmark::kMillisecond);
 
 }  // namespace

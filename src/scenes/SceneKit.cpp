@@ -120,6 +120,41 @@ int16_t Kit::Rand(int lo, int hi) {
     return display::RandInteger(saver_.platform.random(), lo, hi);
 }
 
+bool ShooterBranch(Kit& kit, int v, int16_t& frame, bool& fast) {
+    if (v <= 5) {
+        if (frame > 4) frame = 0;
+        if (kit.Rand(1, 10) == 2) frame = 5, fast = true;
+        if (kit.Rand(1, 10) == 2) frame = 34;
+    } else if (v >= 13 && v <= 18) {
+        fast = false;
+        if (frame > 17) frame = 13;
+        if (kit.Rand(1, 10) == 2) frame = 24, fast = true;
+        if (kit.Rand(1, 10) == 2) frame = 18;
+    } else if (v == 19) {
+        fast = true;
+    } else if (v == 23) {
+        fast = false;
+    } else if (v == 24) {
+        fast = false;
+        frame = kit.Rand(1, 3) < 3 ? 18 : 13;
+    } else if (v == 34) {
+        fast = false;
+        frame = kit.Rand(1, 5) == 2 ? 34 : 0;
+    } else if (v >= 38 && v <= 43) {
+        if (frame > 42) frame = 38;
+        if (kit.Rand(1, 10) == 2) frame = 43, fast = true;
+        if (kit.Rand(1, 8) == 2) frame = kit.Rand(1, 2) == 2 ? 51 : 57;
+    } else if (v == 57) {
+        fast = false;
+        frame = kit.Rand(1, 3) < 3 ? 51 : 38;
+    } else if (v == 59) {
+        frame = kit.Rand(1, 2) < 2 ? 57 : 38;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 const display::Surface& Page(const std::optional<display::Surface>& slot) {
     if (!slot) throw RuntimeError(err::ObjectVariableNotSet);
     return *slot;

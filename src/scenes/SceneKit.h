@@ -113,6 +113,11 @@ inline int16_t NextInLoop(int16_t frame, int last) {
     return static_cast<int16_t>(frame + 1 > last ? 0 : frame + 1);
 }
 
+// The branch points the two large shooting figures share: the loops 0-4, 13-17 and 38-42, the runs
+// between them and the shooting frames. `v` is the frame after the step's advance; the row for it
+// may set the frame and the double-speed flag. False when none of these rows is v's.
+bool ShooterBranch(Kit& kit, int v, int16_t& frame, bool& fast);
+
 // A page of a sheet spread over several files: prefix + page number + extension.
 std::string PageFile(const std::string& prefix, int page, const std::string& extension);
 void ReleaseSlots(std::optional<display::Surface>* slots, int first, int last);

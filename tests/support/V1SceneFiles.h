@@ -32,15 +32,28 @@ inline void AddV1SceneFiles(fake::FakePlatform& fake, const std::string& dir) {
         {"sc8_3.bmp", 90, 28},      {"sc8_4.bmp", 100, 49},     {"sc8_5.bmp", 94, 47},
         {"sc8_6.bmp", 500, 154},    {"Vorka9.BMP", 512, 384},   {"sc9_1.bmp", 540, 370},
         {"Vorka10.BMP", 512, 384},  {"sc10_1.bmp", 564, 465},   {"sc10_2.bmp", 564, 465},
-        {"sc10_3.bmp", 568, 360},   {"sc10_20.bmp", 269, 239},
+        {"sc10_3.bmp", 568, 360},   {"sc10_20.bmp", 269, 239},  {"Vorka11.BMP", 512, 384},
+        {"sc11_5.bmp", 636, 59},    {"sc11_6.bmp", 492, 59},    {"sc11_7.bmp", 624, 156},
+        {"Vorka12.BMP", 512, 384},  {"sc12_1.bmp", 584, 207},   {"sc12_2.bmp", 192, 45},
+        {"sc12_3.bmp", 114, 34},    {"Vorka13.BMP", 512, 384},  {"sc13a_30.bmp", 221, 273},
+        {"Vorka14.BMP", 512, 384},  {"sc14_1.bmp", 610, 384},   {"sc14a_0.bmp", 485, 115},
+        {"sc14a_1.bmp", 97, 115},   {"Vorka15.BMP", 512, 384},  {"sc15a_30.bmp", 314, 352},
     };
     for (const Picture& p : pictures) fake.addPicture(dir + p.name, p.width, p.height);
     for (int page = 10; page <= 25; ++page) fake.addPicture(dir + "sc7_" + std::to_string(page) + ".bmp", 638, 476);
     for (int page = 4; page <= 15; ++page) fake.addPicture(dir + "sc10_" + std::to_string(page) + ".bmp", 538, 478);
+    for (int page = 1; page <= 4; ++page) fake.addPicture(dir + "sc11_" + std::to_string(page) + ".bmp", 628, 323);
+    for (int page = 1; page <= 3; ++page) fake.addPicture(dir + "sc13_" + std::to_string(page) + ".bmp", 486, 475);
+    for (int page = 0; page <= 29; ++page) {
+        fake.addPicture(dir + "sc13a_" + std::to_string(page) + ".bmp", 442, 273);
+        fake.addPicture(dir + "sc15a_" + std::to_string(page) + ".bmp", 628, 352);
+    }
     for (const char* wave : {"thunder", "telenear", "telefar", "gun1", "gun2", "sc1back", "zombslap", "chicken",
                              "zombmoan", "sc3back", "alarm", "sc5back", "scream2", "rpg", "rpgexp", "Gib1", "boom2",
                              "Click1", "sc6back", "ogresupr", "zmoan", "moan2", "moan3", "fall", "zombhit", "z_pain",
-                             "z_pain1", "o_crunch", "o_pain", "sc7back", "shotgun2", "guncock", "axemiss", "sc10back"})
+                             "z_pain1", "o_crunch", "o_pain", "sc7back", "shotgun2", "guncock", "axemiss", "sc10back",
+                             "sc12_1", "sc12_2", "sc12_3", "sc12_4", "sc12_5", "windfly", "train", "breath1",
+                             "breath2", "wind2"})
         fake.addWave(dir + wave + ".wav", 1000);
 }
 
