@@ -16,6 +16,7 @@
 #include "app/Recorder.h"
 #include "display/DisplayEngine.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/qt/PictureMemory.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "shell/Saver.h"
@@ -78,6 +79,7 @@ BENCHMARK(ChangedPixelsMemcpy)->Arg(200000)->Arg(500000)->Arg(900000)->Unit(benc
 
 void SceneSetUp(benchmark::State& state) {
     Qt();
+    qtplatform::KeepPictureMemoryForReuse();  // as the program does
     headless::HeadlessPlatform platform(1920, 1080, 1);
     shell::Saver saver(platform);
     saver.settings.SaverDir = SaverDir();

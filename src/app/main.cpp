@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "app/Install.h"
+#include "platform/qt/PictureMemory.h"
 #include "platform/qt/RealPlatform.h"
 #include "shell/Main.h"
 #include "shell/Saver.h"
 #include "shell/Wiring.h"
 
 int main(int argc, char** argv) {
+    vorka::qtplatform::KeepPictureMemoryForReuse();
     vorka::qtplatform::RealPlatform platform(argc, argv);
     vorka::app::InstallUserDefaults(platform.iniStore(), vorka::app::DataDirectories(vorka::app::ExecutableDirectory()));
 

@@ -11,6 +11,7 @@
 
 #include "app/Install.h"
 #include "app/Recorder.h"
+#include "platform/qt/PictureMemory.h"
 #include "platform/qt/QtPictures.h"
 #include "toolkit/Quantize.h"
 #include "toolkit/Writers.h"
@@ -23,6 +24,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vorka::qtplatform::KeepPictureMemoryForReuse();
     QCoreApplication app(argc, argv);  // image format plugins
     if (argc < 3) return usage();
     vorka::app::Recording r;

@@ -12,8 +12,24 @@
 namespace vorka::qtplatform {
 
 platform::Picture toPicture(const QImage& source) {
-    const QImage image = source.convertToFormat(QImage::Format_RGB32);
     platform::Picture p;
+    if (source.format() == QImage::Format_Indexed8) {
+        // Palettised pictures (most of the scenes' files) go through their colour table in one
+        // pass, without a converted copy of the whole picture first.
+        const QList<QRgb> table = source.colorTable();
+        uint32_t colours[256] = {};
+        for (int i = 0; i < table.size() && i < 256; ++i) colours[i] = table[i] & 0x00FFFFFFu;
+        p.width = source.width();
+        p.height = source.height();
+        p.pixels.resize(static_cast<size_t>(p.width) * static_cast<size_t>(p.height));
+        for (int y = 0; y < p.height; ++y) {
+            const uchar* in = source.constScanLine(y);
+            uint32_t* out = p.pixels.data() + static_cast<size_t>(y) * p.width;
+            for (int x = 0; x < p.width; ++x) out[x] = colours[in[x]];
+        }
+        return p;
+    }
+    const QImage image = source.convertToFormat(QImage::Format_RGB32);
     p.width = image.width();
     p.height = image.height();
     p.pixels.resize(static_cast<size_t>(p.width) * static_cast<size_t>(p.height));

@@ -1,0 +1,14 @@
+#include "platform/qt/PictureMemory.h"
+
+#include <malloc.h>
+
+namespace vorka::qtplatform {
+
+void KeepPictureMemoryForReuse() {
+    // Blocks up to 64 MB come from the heap instead of their own mappings, and the heap's free top
+    // is given back only beyond 256 MB.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+}
+
+}  // namespace vorka::qtplatform
