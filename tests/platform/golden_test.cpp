@@ -12,6 +12,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Recorder.h"
 #include "platform/qt/QtPictures.h"
@@ -46,7 +47,12 @@ TEST(GoldenFrames, EachSceneShowsTheFramesItAlwaysHasShown) {
     const std::map<std::string, std::string> golden = ReadGolden();
     std::map<std::string, std::string> actual;
     const std::filesystem::path differing = std::filesystem::path(VORKA_BUILD_DIR) / "golden-actual";
-    for (int scene : {16, 17, 18}) {
+    // The sibling's scenes join once all fifteen are there (the check picture says so).
+    const std::string v1Dir = VORKA_V1_DIR "/";
+    std::vector<int> scenes{16, 17, 18};
+    if (std::filesystem::exists(v1Dir + "vorka15.bmp"))
+        for (int scene = 1; scene <= 15; ++scene) scenes.push_back(scene);
+    for (int scene : scenes) {
         app::Recording r;
         r.scene = scene;
         r.width = 256;
@@ -54,6 +60,7 @@ TEST(GoldenFrames, EachSceneShowsTheFramesItAlwaysHasShown) {
         r.milliseconds = 4000;
         r.seed = 7;
         r.saverDir = VORKA_SAVER_DIR "/";
+        if (scene <= 15) r.v1Dir = v1Dir;
         int index = 0;
         app::Record(r, [&](uint32_t, const platform::Picture& screen, long long) {
             if (index % 12 == 0) {
