@@ -49,6 +49,19 @@ Lighting cellLights() {
     return l;
 }
 
+// A tapered limb built piece by piece: one outline drawn round both ends could wind against its
+// own sides and leave holes where the ends overlap.
+QPainterPath limb(QPointF a, QPointF b, qreal wa, qreal wb) {
+    const QPointF d = b - a;
+    const qreal len = std::max(1e-3, std::hypot(d.x(), d.y()));
+    const QPointF n(-d.y() / len, d.x() / len);
+    QPainterPath side, endA, endB;
+    side.addPolygon(QPolygonF({a + n * wa, b + n * wb, b - n * wb, a - n * wa, a + n * wa}));
+    endA.addEllipse(a, wa, wa);
+    endB.addEllipse(b, wb, wb);
+    return side.united(endA).united(endB);
+}
+
 // ---- chains ---------------------------------------------------------------------------------------
 // Links laid from `from` toward `to`, counted from the fixed end so a moving end only shifts the
 // last links.
@@ -182,8 +195,8 @@ void drawGiant(QPainter& p, int f) {
     }
     const Pose s = poseAt(f);
     const Lighting L = cellLights();
-    const QColor skin(120, 124, 100);
-    const QColor skinDark(92, 96, 80);
+    const QColor skin(150, 152, 122);
+    const QColor skinDark(118, 120, 98);
 
     // Wrist chains hang from the vault; they slacken a little as he sags and snap taut as he lifts.
     drawChain(p, QPointF(kChainL, kGiant.y), s.waL + QPointF(0, -6), 7, 2.2f);
@@ -193,39 +206,41 @@ void drawGiant(QPainter& p, int f) {
     drawChain(p, QPointF(kCx + 62, 380), s.anR + QPointF(6, 2), 6, 1.8f, 0.8f);
 
     // Legs: long and wasted, the knees bony.
-    QPainterPath legs = capsule(s.hipL, s.knL, 15, 9).united(capsule(s.knL, s.anL, 10, 6.5));
-    legs = legs.united(capsule(s.hipR, s.knR, 15, 9)).united(capsule(s.knR, s.anR, 10, 6.5));
+    QPainterPath legs = limb(s.hipL, s.knL, 17, 11).united(limb(s.knL, s.anL, 11, 7));
+    legs = legs.united(limb(s.hipR, s.knR, 17, 11)).united(limb(s.knR, s.anR, 11, 7));
     QPainterPath feet;
     feet.addEllipse(s.anL + QPointF(-4, 8), 12, 6);
     feet.addEllipse(s.anR + QPointF(4, 8), 12, 6);
     legs = legs.united(feet);
     shadeShape(p, legs, skinDark, L, 0.8f, 2.0f);
-    // Torso: broad at the shoulders, caved in at the belly.
+    // Torso: a great barrel of ribs on a wasted waist, the shoulders hunched up by the chains.
     QPainterPath torso;
-    torso.moveTo(s.shL + QPointF(-8, -2));
-    torso.cubicTo(s.shL + QPointF(-4, 40), s.hipL + QPointF(-4, -60), s.hipL + QPointF(-10, 0));
-    torso.quadTo(QPointF(kCx + s.sway * 0.3f, 290), s.hipR + QPointF(10, 0));
-    torso.cubicTo(s.hipR + QPointF(4, -60), s.shR + QPointF(4, 40), s.shR + QPointF(8, -2));
-    torso.quadTo(s.neck + QPointF(0, 2), s.shL + QPointF(-8, -2));
-    torso.closeSubpath();
-    QPainterPath arms = capsule(s.shL, s.elL, 14, 10).united(capsule(s.elL, s.waL, 10, 7));
-    arms = arms.united(capsule(s.shR, s.elR, 14, 10)).united(capsule(s.elR, s.waR, 10, 7));
+    torso.addEllipse(s.chest + QPointF(0, 2), 40 + 1.5f * s.heave, 46 + 1.0f * s.heave);
+    torso = torso.united(limb(s.shL + QPointF(4, 2), s.shR + QPointF(-4, 2), 15, 15));
+    torso = torso.united(limb(s.chest + QPointF(0, 30), (s.hipL + s.hipR) / 2 + QPointF(0, -6), 24, 22));
+    {
+        QPainterPath pelvis;
+        pelvis.addEllipse((s.hipL + s.hipR) / 2, 31, 16);
+        torso = torso.united(pelvis);
+    }
+    QPainterPath arms = limb(s.shL, s.elL, 16, 12).united(limb(s.elL, s.waL, 12, 8));
+    arms = arms.united(limb(s.shR, s.elR, 16, 12)).united(limb(s.elR, s.waR, 12, 8));
     // Hands hang limp out of the manacles, fingers curled.
     QPainterPath hands;
     for (int sd = -1; sd <= 1; sd += 2) {
         const QPointF w = sd < 0 ? s.waL : s.waR;
         hands.addEllipse(w + QPointF(0, -9), 7, 8);
         for (int k = -1; k <= 1; ++k)
-            hands = hands.united(capsule(w + QPointF(k * 3.5f, -13), w + QPointF(k * 4.5f + sd * 1.5f, -22), 2.2, 1.5));
+            hands = hands.united(limb(w + QPointF(k * 3.5f, -13), w + QPointF(k * 4.5f + sd * 1.5f, -22), 2.2, 1.5));
     }
-    QPainterPath neck = capsule(s.neck + QPointF(0, 6), s.head + QPointF(0, 8), 11, 9);
+    QPainterPath neck = limb(s.neck + QPointF(0, 6), s.head + QPointF(0, 8), 11, 9);
     QPainterPath body = torso.united(arms).united(hands).united(neck).simplified();
     shadeShape(p, body, skin, L, 1.0f, 2.2f);
     // Each mass shaded on its own, so the arms stand off the chest.
     p.save();
     p.setClipPath(body, Qt::IntersectClip);
-    for (const QPainterPath& part : {capsule(s.shL, s.elL, 13, 9), capsule(s.elL, s.waL, 9, 6),
-                                     capsule(s.shR, s.elR, 13, 9), capsule(s.elR, s.waR, 9, 6)}) {
+    for (const QPainterPath& part : {limb(s.shL, s.elL, 15, 11), limb(s.elL, s.waL, 11, 7),
+                                     limb(s.shR, s.elR, 15, 11), limb(s.elR, s.waR, 11, 7)}) {
         shadeShape(p, part, skin, L, 0.8f, 1.6f);
         p.setPen(QPen(QColor(10, 8, 8, 120), 1.2));
         p.setBrush(Qt::NoBrush);
@@ -243,29 +258,39 @@ void drawGiant(QPainter& p, int f) {
     p.drawImage(QRectF(kGiant.x - 10 + s.sway * 0.5f, kGiant.y - 10 - 2 * s.heave, kGiant.w + 20, kGiant.h + 20),
                 skinTexture());
     p.setOpacity(1.0);
-    // Ribs pushing through the skin, spreading as the chest heaves.
-    for (int i = 0; i < 6; ++i) {
-        const float y = s.chest.y() - 14 + i * 9.5f;
-        const float w = 34 - i * 2.0f + 2 * s.heave;
+    // Ribs pushing through the skin: lit ridges with the hollows between them in shadow, spreading
+    // as the chest heaves.
+    for (int i = 0; i < 5; ++i) {
+        const float y = s.chest.y() - 12 + i * 11.0f;
+        const float w = 30 - i * 1.5f + 2 * s.heave;
         for (int sd = -1; sd <= 1; sd += 2) {
             QPainterPath rib;
-            const QPointF c(s.chest.x() + sd * 4, y);
+            const QPointF c(s.chest.x() + sd * 5, y);
             rib.moveTo(c);
-            rib.cubicTo(c + QPointF(sd * w * 0.5f, -6), c + QPointF(sd * w, 0), c + QPointF(sd * w * 1.05f, 10));
+            rib.cubicTo(c + QPointF(sd * w * 0.5f, -6), c + QPointF(sd * w, -1), c + QPointF(sd * w * 1.1f, 9));
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(QColor(16, 12, 12, 170), 2.6, Qt::SolidLine, Qt::RoundCap));
-            p.drawPath(rib.translated(0, 2));
-            p.setPen(QPen(QColor(220, 200, 160, 150), 1.5, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(QColor(20, 14, 14, 150), 3.4, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(rib.translated(0, 4.5));
+            p.setPen(QPen(QColor(230, 200, 150, 90), 2.0, Qt::SolidLine, Qt::RoundCap));
             p.drawPath(rib);
         }
     }
     // Breastbone.
-    p.setPen(QPen(QColor(200, 180, 140, 140), 2.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(s.chest + QPointF(0, -20), s.chest + QPointF(0, 18));
+    p.setPen(QPen(QColor(20, 14, 14, 110), 3.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(s.chest + QPointF(0.8, -18), s.chest + QPointF(0.8, 22));
+    p.setPen(QPen(QColor(220, 196, 150, 70), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(s.chest + QPointF(-0.6, -20), s.chest + QPointF(-0.6, 18));
     // Collar bones.
-    p.setPen(QPen(QColor(220, 200, 160, 120), 1.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(s.neck + QPointF(-4, 10), s.shL + QPointF(6, 4));
-    p.drawLine(s.neck + QPointF(4, 10), s.shR + QPointF(-6, 4));
+    p.setBrush(Qt::NoBrush);
+    for (int sd = -1; sd <= 1; sd += 2) {
+        QPainterPath cb;
+        cb.moveTo(s.neck + QPointF(sd * 5, 11));
+        cb.quadTo(s.neck + QPointF(sd * 18, 16), (sd < 0 ? s.shL : s.shR) + QPointF(-sd * 8, 6));
+        p.setPen(QPen(QColor(20, 14, 14, 110), 2.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(cb.translated(0, 2.5));
+        p.setPen(QPen(QColor(220, 196, 150, 80), 1.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(cb);
+    }
     // A torn wound across the belly, and stitches where someone sewed it shut long ago.
     {
         const QPointF w0(kCx - 22 + s.sway * 0.4f, 244), w1(kCx + 16 + s.sway * 0.4f, 256);
@@ -302,12 +327,18 @@ void drawGiant(QPainter& p, int f) {
         }
     }
     // Kneecaps and shin bones showing.
-    p.setPen(QPen(QColor(210, 190, 150, 110), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(Qt::NoPen);
+    for (const QPointF k : {s.knL, s.knR}) {
+        QRadialGradient kg(k + QPointF(-1, -1), 7);
+        kg.setColorAt(0, QColor(220, 196, 150, 90));
+        kg.setColorAt(1, QColor(220, 196, 150, 0));
+        p.setBrush(kg);
+        p.drawEllipse(k, 7, 6);
+    }
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(s.knL, 5, 4);
-    p.drawEllipse(s.knR, 5, 4);
-    p.drawLine(s.knL + QPointF(1, 6), s.anL + QPointF(1, -6));
-    p.drawLine(s.knR + QPointF(-1, 6), s.anR + QPointF(-1, -6));
+    p.setPen(QPen(QColor(20, 14, 14, 90), 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(s.knL + QPointF(4, 8), s.anL + QPointF(3, -8));
+    p.drawLine(s.knR + QPointF(-4, 8), s.anR + QPointF(-3, -8));
     // Manacles and shackles.
     ironBand(p, s.waL + QPointF(0, -3), 9, 4.5f, -8, L);
     ironBand(p, s.waR + QPointF(0, -3), 9, 4.5f, 8, L);
@@ -321,19 +352,19 @@ void drawGiant(QPainter& p, int f) {
     p.translate(h);
     p.rotate(tilt);
     // Jaw: hangs open on the moan, showing the dark of the throat.
-    const float open = 11 * s.moan;
+    const float open = 14 * s.moan;
     QPainterPath jaw;
     jaw.moveTo(-12, 4);
     jaw.cubicTo(-13, 12 + open, -6, 20 + open, 0, 21 + open);
     jaw.cubicTo(6, 20 + open, 13, 12 + open, 12, 4);
     jaw.closeSubpath();
     QPainterPath skull;
-    skull.addEllipse(QPointF(0, -6), 16, 17);
+    skull.addEllipse(QPointF(0, -6), 18, 19);
     QPainterPath cheeks;
-    cheeks.moveTo(-15, -4);
-    cheeks.cubicTo(-15, 8, -10, 12, -9, 12);
-    cheeks.lineTo(9, 12);
-    cheeks.cubicTo(10, 12, 15, 8, 15, -4);
+    cheeks.moveTo(-17, -4);
+    cheeks.cubicTo(-17, 8, -11, 12, -10, 12);
+    cheeks.lineTo(10, 12);
+    cheeks.cubicTo(11, 12, 17, 8, 17, -4);
     cheeks.closeSubpath();
     skull = skull.united(cheeks);
     p.restore();
@@ -345,7 +376,7 @@ void drawGiant(QPainter& p, int f) {
     // The open mouth: throat dark, broken teeth top and bottom.
     if (open > 0.5f) {
         QPainterPath mouth;
-        mouth.addEllipse(QPointF(0, 10 + open * 0.5f), 7.5, 2 + open * 0.5f);
+        mouth.addEllipse(QPointF(0, 10 + open * 0.5f), 8.5, 2 + open * 0.55f);
         const QPainterPath mouthW = ht.map(mouth);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(18, 6, 8));
@@ -414,16 +445,18 @@ void drawGiant(QPainter& p, int f) {
     ironBand(p, s.neck + QPointF(0, 3), 13, 4, 0, L);
     // The moan's breath: a cold smoke rolling out of the open mouth and rising.
     if (s.moan > 0.05f) {
-        const QPointF m = ht.map(QPointF(0, 12 + open));
+        const QPointF m = ht.map(QPointF(0, 10 + open * 0.6f));
         Rng r(1131);
         p.setPen(Qt::NoPen);
-        for (int k = 0; k < 14; ++k) {
-            const float a = r.range(-0.8f, 0.8f), dist = r.range(4, 22) * s.moan;
-            const QPointF c = m + QPointF(std::sin(a) * dist, 4 + std::cos(a) * dist * 0.6f - dist * 0.3f);
-            const float rad = r.range(3, 7) * (0.5f + s.moan);
+        for (int k = 0; k < 12; ++k) {
+            // Rolls forward and up out of the mouth, thinning as it climbs.
+            const float u = r.unit(), side = r.range(-1, 1);
+            const float dist = (4 + 26 * u) * s.moan;
+            const QPointF c = m + QPointF(side * (4 + 16 * u) * s.moan, 3 - dist * 0.45f);
+            const float rad = (3 + 6 * u) * (0.5f + 0.6f * s.moan);
             QRadialGradient g(c, rad);
-            g.setColorAt(0, QColor(170, 220, 200, int(70 * s.moan)));
-            g.setColorAt(1, QColor(170, 220, 200, 0));
+            g.setColorAt(0, QColor(180, 225, 205, int(55 * s.moan * (1.0f - 0.6f * u))));
+            g.setColorAt(1, QColor(180, 225, 205, 0));
             p.setBrush(g);
             p.drawEllipse(c, rad, rad);
         }
@@ -480,14 +513,14 @@ void drawLantern(QPainter& p, int f) {
     const QPointF dir(std::sin(ang), std::cos(ang));
     const QPointF top = kPivot + dir * 22;
     drawChain(p, kPivot, top, 4, 1.3f);
-    const QPointF c = kPivot + dir * 31;
+    const QPointF c = kPivot + dir * 32;
     glow(p, c, 13, QColor(255, 180, 90), 0.35);
     p.save();
     p.translate(c);
     p.rotate(-ang * 180.0f / 3.14159265f);
     // A cage of iron straps round a horn pane with a candle burning inside.
     QPainterPath pane;
-    pane.addRoundedRect(QRectF(-5, -7, 10, 14), 2, 2);
+    pane.addRoundedRect(QRectF(-6, -8, 12, 16), 2, 2);
     QLinearGradient g(0, -7, 0, 7);
     g.setColorAt(0, QColor(255, 220, 140));
     g.setColorAt(1, QColor(230, 130, 50));
