@@ -373,6 +373,13 @@ void drawGiant(QPainter& p, int f) {
     ht.rotate(tilt);
     const QPainterPath jawW = ht.map(jaw), skullW = ht.map(skull);
     shadeShape(p, jawW, skinDark, L, 0.8f, 1.6f);
+    shadeShape(p, skullW, skin, L, 1.0f, 2.0f);
+    p.save();
+    p.setClipPath(skullW, Qt::IntersectClip);
+    p.setOpacity(0.8);
+    p.drawImage(QRectF(h.x() - 40, h.y() - 40, 80, 80), skinTexture(), QRectF(40, 60, 160, 160));
+    p.setOpacity(1.0);
+    p.restore();
     // The open mouth: throat dark, broken teeth top and bottom.
     if (open > 0.5f) {
         QPainterPath mouth;
@@ -391,13 +398,6 @@ void drawGiant(QPainter& p, int f) {
         }
         p.restore();
     }
-    shadeShape(p, skullW, skin, L, 1.0f, 2.0f);
-    p.save();
-    p.setClipPath(skullW, Qt::IntersectClip);
-    p.setOpacity(0.8);
-    p.drawImage(QRectF(h.x() - 40, h.y() - 40, 80, 80), skinTexture(), QRectF(40, 60, 160, 160));
-    p.setOpacity(1.0);
-    p.restore();
     p.save();
     p.translate(h);
     p.rotate(tilt);
