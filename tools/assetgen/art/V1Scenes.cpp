@@ -15,6 +15,7 @@ std::vector<V1Scene> v1Scenes() {
         {9, v1Scene9},
         {10, v1Scene10},
         {11, v1Scene11},
+        {12, v1Scene12},
     };
 }
 

@@ -27,6 +27,7 @@ SceneArt v1Scene8();  // the storm chapel: a priest at the altar, a candle, a sw
 SceneArt v1Scene9();  // the fire shrine: a demon rising out of a great brazier
 SceneArt v1Scene10();  // the slaughter shed: swaying carcasses, a boiling cauldron, the keeper with axe and gun
 SceneArt v1Scene11();  // the hanging cell: a dead giant chained to the vault, moaning, under a fire basket
+SceneArt v1Scene12();  // the kennel: a chained hell-hound barking sparks, a wall torch, a candle on a skull
 // The scenes painted so far, in number order.
 std::vector<V1Scene> v1Scenes();
 
