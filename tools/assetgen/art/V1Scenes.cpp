@@ -16,6 +16,7 @@ std::vector<V1Scene> v1Scenes() {
         {10, v1Scene10},
         {11, v1Scene11},
         {12, v1Scene12},
+        {13, v1Scene13},
     };
 }
 
