@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "art/Common.h"
 #include "art/V1Scenes.h"
@@ -41,7 +42,7 @@ Lighting hallLights() {
     Lighting l;
     l.ambient = QColor(14, 13, 18);
     l.lights.push_back({kLantern, QColor(255, 170, 80), 190, 1.25f});
-    l.lights.push_back({kBrazier + QPointF(0, -20), QColor(255, 120, 40), 200, 1.3f});
+    l.lights.push_back({kBrazier + QPointF(0, -20), QColor(255, 120, 40), 180, 1.15f});
     l.lights.push_back({kTorch + QPointF(0, -30), QColor(255, 145, 60), 150, 1.0f});
     // The furnace glow coming in through the arch.
     l.lights.push_back({QPointF(105, 220), QColor(220, 70, 40), 130, 0.7f});
@@ -381,216 +382,233 @@ QPainterPath limb(QPointF a, QPointF b, qreal wa, qreal wb) { return capsule(a, 
 void drawSoldier(QPainter& p, QPainter& fx, int f) {
     const Lighting L = soldierLights();
     const Breath br = breathAt(f);
-    const QColor coat(74, 76, 60), coatDark(50, 52, 42), cloth(64, 60, 50), leather(70, 48, 34);
-    const QColor skin(190, 150, 128), steel(84, 88, 84), blood(120, 14, 12);
-    // He leans back against the column, feet out in front of him.
-    const QPointF hip(171, 330 + br.chest * 0.4f);
-    const QPointF neck(182.5f - br.head * 0.5f, 295 - br.chest * 2.2f);
-    const QPointF shoulderFar(185, neck.y() + 5), shoulderNear(178, neck.y() + 6);
-    const float nod = (0.5f - br.head) * 5.0f;  // head forward when bowed
-    const QPointF head(neck.x() - 3 - nod * 0.6f, neck.y() - 10 + nod * 0.6f);
+    const QColor coat(92, 92, 72), coatDark(62, 62, 50), cloth(70, 66, 54), leather(84, 58, 38);
+    const QColor skin(196, 156, 132), steel(96, 100, 92), blood(100, 14, 12);
+    // He sags against the column: shoulders on the iron, hips slid forward, knees giving.
+    const QPointF neck(185.5f - br.head * 1.0f, 294.5f - br.chest * 3.0f);
+    const QPointF shoulderFar(190, neck.y() + 5), shoulderNear(177 - br.chest * 0.6f, neck.y() + 6.5f);
+    const QPointF hip(180, 334 + br.chest * 0.3f);
+    const float tilt = -20 - br.head * 22 + (1 - br.head) * 10;  // degrees: back when filled, sunk when empty
+    const QPointF head = neck + QPointF(-3.5f - (1 - br.head) * 2.5f, -10.5f + (1 - br.head) * 2.0f);
 
-    // The far leg, then the far arm behind him (hidden mostly), then the body.
-    const QPointF kneeFar(166, 352), footFar(160, 375);
-    shadeShape(p, limb(hip + QPointF(4, 0), kneeFar, 7.5, 6), coatDark, L, 0.6f, 2.0f);
-    shadeShape(p, limb(kneeFar, footFar, 5.5, 4.5), cloth, L, 0.6f, 1.8f);
-    {
+    // Legs below the coat's hem: the far one behind, both bent, boots turned out to the left.
+    const QPointF kneeFar(171, 352), footFar(178, 375), kneeNear(161, 350), footNear(162, 376);
+    auto leg = [&](QPointF knee, QPointF foot, QColor c, float lit) {
+        shadeShape(p, limb(hip + QPointF(knee == kneeFar ? 4 : -3, 0), knee, 8.5, 6.5), c, L, lit, 2.0f);
+        shadeShape(p, limb(knee, foot, 5.8, 4.6), mix(cloth, c, 0.3f), L, lit, 1.8f);
+        p.save();
+        p.setPen(QPen(QColor(36, 34, 28, 170), 0.9));
+        for (int i = 0; i < 5; ++i) {
+            const QPointF c2 = lerpp(knee, foot, 0.3f + i * 0.13f);
+            p.drawLine(c2 + QPointF(-5.5, -1.4), c2 + QPointF(5.5, 1.4));
+        }
+        p.restore();
         QPainterPath boot;
-        boot.addRoundedRect(QRectF(footFar.x() - 11, footFar.y() - 3, 15, 7), 3, 3);
-        boot.addRoundedRect(QRectF(footFar.x() - 4, footFar.y() - 9, 8, 10), 2, 2);
-        shadeShape(p, boot.simplified(), QColor(44, 34, 28), L, 0.6f, 1.5f);
-    }
-    // The near leg, bent a little more, the boot splayed.
-    const QPointF kneeNear(158, 350), footNear(146, 374);
-    shadeShape(p, limb(hip, kneeNear, 8, 6.5), coat, L, 0.8f, 2.0f);
-    shadeShape(p, limb(kneeNear, footNear, 6, 4.8), cloth, L, 0.8f, 1.8f);
-    // Puttees wound round the shins.
-    p.save();
-    p.setPen(QPen(QColor(40, 38, 30, 160), 0.8));
-    for (int i = 0; i < 5; ++i) {
-        const QPointF c = lerpp(kneeNear, footNear, 0.35f + i * 0.12f);
-        p.drawLine(c + QPointF(-5, -1.5), c + QPointF(5, 1.5));
-        const QPointF c2 = lerpp(kneeFar, footFar, 0.35f + i * 0.12f);
-        p.drawLine(c2 + QPointF(-5, -1.2), c2 + QPointF(5, 1.2));
-    }
-    p.restore();
-    {
-        QPainterPath boot;
-        boot.addRoundedRect(QRectF(footNear.x() - 13, footNear.y() - 3, 17, 7.5), 3, 3);
-        boot.addRoundedRect(QRectF(footNear.x() - 4.5, footNear.y() - 10, 9, 11), 2, 2);
-        shadeShape(p, boot.simplified(), QColor(52, 40, 32), L, 0.8f, 1.5f);
-        p.setPen(QPen(QColor(20, 16, 14), 1.0));
-        p.drawLine(QPointF(footNear.x() - 13, footNear.y() + 4.2), QPointF(footNear.x() + 4, footNear.y() + 4.2));
-        p.setPen(Qt::NoPen);
-    }
-
-    // The greatcoat: from the shoulders down past the hips, skirts open over the legs; it swells
-    // with each breath.
-    const float sw = br.chest * 1.6f;
-    QPainterPath torso;
-    torso.moveTo(shoulderNear + QPointF(-6 - sw, 1));
-    torso.cubicTo(QPointF(168 - sw * 1.2f, 310), QPointF(163 - sw * 0.5f, 322), QPointF(160, 336));
-    torso.lineTo(QPointF(154, 346));  // the coat's skirt, flapping open over the near thigh
-    torso.lineTo(QPointF(168, 344));
-    torso.lineTo(QPointF(180, 340));
-    torso.cubicTo(QPointF(186, 326), QPointF(190, 312), shoulderFar + QPointF(4, 0));
-    torso.cubicTo(shoulderFar + QPointF(2, -4), shoulderNear + QPointF(-2, -5), shoulderNear + QPointF(-6 - sw, 1));
-    torso.closeSubpath();
-    shadeShape(p, torso, coat, L, 1.0f, 2.5f);
-    grain(p, torso, 1440, 140, QColor(30, 30, 22, 80), QColor(160, 150, 110, 40), 1.0f);
-    // Folds and the belt with its pouches.
-    p.save();
-    p.setClipPath(torso);
-    p.setPen(QPen(QColor(34, 34, 26, 170), 0.9));
-    p.drawLine(QPointF(172, 306 - br.chest), QPointF(168, 326));
-    p.drawLine(QPointF(180, 312), QPointF(176, 338));
-    p.drawLine(QPointF(164, 334), QPointF(158, 344));
-    p.setPen(Qt::NoPen);
-    QPainterPath belt;
-    belt.moveTo(160, 325);
-    belt.lineTo(188, 323);
-    belt.lineTo(188, 328);
-    belt.lineTo(160, 330);
-    belt.closeSubpath();
-    shadeShape(p, belt, leather, L, 0.6f, 1.0f);
-    for (float x : {163.0f, 171.0f}) {
-        QPainterPath pouch;
-        pouch.addRoundedRect(QRectF(x, 325.5, 6, 6), 1, 1);
-        shadeShape(p, pouch, QColor(78, 56, 40), L, 0.6f, 1.0f);
-    }
-    p.setBrush(QColor(150, 130, 90));
-    p.drawRect(QRectF(181, 324, 2.4, 4));
-    // A strap across the chest from the far shoulder.
-    p.setPen(QPen(QColor(60, 42, 30), 2.0));
-    p.drawLine(shoulderFar + QPointF(-1, 1), QPointF(162, 324));
-    p.setPen(Qt::NoPen);
-    // The wound low on his side: the coat soaked black-red round the hand, a run of it down.
-    QRadialGradient wg(QPointF(176, 318), 11);
-    wg.setColorAt(0, QColor(110, 12, 10, 230));
-    wg.setColorAt(0.6, QColor(80, 14, 12, 170));
-    wg.setColorAt(1, QColor(70, 14, 12, 0));
-    p.setBrush(wg);
-    p.drawEllipse(QPointF(176, 319), 11, 10);
-    p.setBrush(QColor(90, 12, 10, 200));
-    p.drawRoundedRect(QRectF(174, 326, 3, 14), 1.5, 1.5);
-    p.restore();
+        boot.addRoundedRect(QRectF(foot.x() - 13, foot.y() - 3, 17.5, 7.5), 3, 3);
+        boot.addRoundedRect(QRectF(foot.x() - 5, foot.y() - 10, 10, 11), 2, 2);
+        shadeShape(p, boot.simplified(), QColor(56, 42, 32), L, lit, 1.5f);
+        p.save();
+        p.setPen(QPen(QColor(18, 14, 12), 1.1));
+        p.drawLine(QPointF(foot.x() - 13, foot.y() + 4.2), QPointF(foot.x() + 4.5, foot.y() + 4.2));
+        p.restore();
+    };
+    leg(kneeFar, footFar, coatDark, 0.5f);
+    leg(kneeNear, footNear, coat, 0.9f);
 
     // The rifle hanging from his near hand, its butt on the flags.
-    const QPointF butt(134, 377), muzzle(142, 300);
-    const QPointF grip = lerpp(butt, muzzle, 0.62f);
+    const QPointF butt(139, 378), muzzle(151, 296);
+    const QPointF grip = lerpp(butt, muzzle, 0.56f);
     {
         const QPointF d = (muzzle - butt) / std::hypot(muzzle.x() - butt.x(), muzzle.y() - butt.y());
         const QPointF n(-d.y(), d.x());
         QPainterPath stock;
-        stock.moveTo(butt - n * 3.2);
-        stock.lineTo(butt + n * 3.0);
-        stock.lineTo(butt + d * 22 + n * 1.8);
-        stock.lineTo(butt + d * 52 + n * 1.4);
-        stock.lineTo(butt + d * 52 - n * 1.4);
-        stock.lineTo(butt + d * 22 - n * 2.0);
+        stock.moveTo(butt - n * 3.6);
+        stock.lineTo(butt + n * 3.4);
+        stock.lineTo(butt + d * 24 + n * 2.0);
+        stock.lineTo(butt + d * 56 + n * 1.6);
+        stock.lineTo(butt + d * 56 - n * 1.6);
+        stock.lineTo(butt + d * 24 - n * 2.4);
         stock.closeSubpath();
-        shadeShape(p, stock, QColor(104, 66, 40), L, 0.8f, 1.2f);
-        shadeShape(p, limb(butt + d * 40, muzzle, 1.1, 0.9), steel, L, 1.0f, 0.8f);
-        shadeShape(p, limb(butt + d * 24, butt + d * 32, 1.8, 1.6), QColor(60, 60, 60), L, 1.0f, 0.8f);
-        p.setBrush(QColor(40, 36, 34));
-        p.drawRect(QRectF(butt.x() - 3.5, butt.y() - 1.2, 7, 1.6));
-    }
-    // The near arm hangs down to the rifle.
-    const QPointF elbowNear(168, 320 - br.chest * 0.6f);
-    shadeShape(p, limb(shoulderNear, elbowNear, 5.8, 4.8), coat, L, 1.0f, 2.0f);
-    shadeShape(p, limb(elbowNear, grip + QPointF(3, 0), 4.8, 3.8), coat, L, 1.0f, 2.0f);
-    {
-        QPainterPath fist;
-        fist.addEllipse(grip + QPointF(0.5, 0), 3.6, 4.2);
-        shadeShape(p, fist, skin, L, 0.8f, 1.0f);
-    }
-    // The far arm comes round to press the wound: the hand bloodied.
-    const QPointF elbowFar(190, 316 - br.chest * 0.8f), handFar(179, 319);
-    shadeShape(p, limb(shoulderFar, elbowFar, 5.5, 4.6), coatDark, L, 0.7f, 2.0f);
-    shadeShape(p, limb(elbowFar, handFar + QPointF(3, 0), 4.6, 3.8), coat, L, 0.9f, 2.0f);
-    {
-        QPainterPath hand;
-        hand.addEllipse(handFar, 4.2, 3.6);
-        shadeShape(p, hand, QColor(150, 90, 80), L, 0.8f, 1.0f);
-        p.setPen(QPen(blood, 0.9));
-        p.drawLine(handFar + QPointF(-3, -1), handFar + QPointF(2, -1.5));
-        p.drawLine(handFar + QPointF(-3, 1), handFar + QPointF(2, 0.8));
+        shadeShape(p, stock, QColor(112, 72, 44), L, 0.9f, 1.2f);
+        shadeShape(p, limb(butt + d * 44, muzzle, 1.3, 1.0), steel, L, 1.0f, 0.8f);
+        shadeShape(p, limb(butt + d * 26, butt + d * 34, 2.0, 1.8), QColor(64, 64, 64), L, 1.0f, 0.8f);
+        // The sling hanging slack from the stock.
+        p.save();
+        p.setPen(QPen(QColor(70, 52, 34), 1.2));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath sling;
+        sling.moveTo(butt + d * 10 + n * 3);
+        sling.quadTo(butt + d * 30 + n * 9, butt + d * 62 + n * 1.5);
+        p.drawPath(sling);
+        p.restore();
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(140, 20, 16, 160));
-        p.drawEllipse(handFar + QPointF(-1, 1.5), 2.5, 1.5);
+        p.setBrush(QColor(40, 36, 34));
+        p.drawRect(QRectF(butt.x() - 4, butt.y() - 1.2, 8, 1.8));
     }
 
-    // Collar turned up, the head in its steel helmet.
+    // The greatcoat to below the knee, skirts parted over the near leg; it swells with each breath.
+    const float sw = br.chest * 2.6f;
+    QPainterPath torso;
+    torso.moveTo(shoulderNear + QPointF(-5 - sw * 0.5f, 0));
+    torso.cubicTo(QPointF(166 - sw, 304), QPointF(164 - sw * 0.7f, 318), QPointF(167, 330));
+    torso.cubicTo(QPointF(163, 340), QPointF(157, 350), QPointF(154, 358));
+    torso.lineTo(QPointF(166, 361));
+    torso.lineTo(QPointF(170, 352));
+    torso.lineTo(QPointF(176, 362));
+    torso.lineTo(QPointF(192, 360));
+    torso.cubicTo(QPointF(193, 340), QPointF(194, 318), shoulderFar + QPointF(3, 2));
+    torso.cubicTo(shoulderFar + QPointF(1, -5), shoulderNear + QPointF(-1, -6), shoulderNear + QPointF(-5 - sw * 0.5f, 0));
+    torso.closeSubpath();
+    shadeShape(p, torso, coat, L, 1.0f, 2.5f);
+    grain(p, torso, 1440, 220, QColor(30, 30, 22, 80), QColor(170, 160, 120, 40), 1.0f);
+    p.save();
+    p.setClipPath(torso);
+    // Folds, the shadow of the parted skirt, buttons down the front.
+    p.setPen(QPen(QColor(34, 34, 26, 170), 1.0));
+    p.drawLine(QPointF(176, 310 - br.chest), QPointF(172, 328));
+    p.drawLine(QPointF(186, 312), QPointF(184, 340));
+    p.drawLine(QPointF(168, 336), QPointF(162, 354));
+    p.drawLine(QPointF(178, 338), QPointF(182, 360));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 20, 16, 120));
+    p.drawRect(QRectF(150, 357, 50, 6));
+    p.setBrush(QColor(170, 150, 90));
+    for (int i = 0; i < 3; ++i) p.drawEllipse(QPointF(172 - sw * 0.4f + i * 0.4f, 306 + i * 7), 0.9, 0.9);
+    QPainterPath belt;
+    belt.moveTo(164, 326);
+    belt.lineTo(196, 324);
+    belt.lineTo(196, 330);
+    belt.lineTo(164, 332);
+    belt.closeSubpath();
+    shadeShape(p, belt, leather, L, 0.6f, 1.0f);
+    for (float x : {182.0f, 189.0f}) {
+        QPainterPath pouch;
+        pouch.addRoundedRect(QRectF(x, 327, 6.5, 7), 1, 1);
+        shadeShape(p, pouch, QColor(90, 66, 44), L, 0.6f, 1.0f);
+    }
+    // The strap of his haversack across the chest from the far shoulder.
+    p.setPen(QPen(QColor(72, 52, 36), 2.2));
+    p.drawLine(shoulderFar + QPointF(-1, 1), QPointF(166, 326));
+    p.setPen(Qt::NoPen);
+    // The wound low on his side: the coat soaked dark round it, a run of blood down the skirt.
+    QRadialGradient wg(QPointF(170, 320), 9);
+    wg.setColorAt(0, QColor(70, 8, 8, 230));
+    wg.setColorAt(0.6, QColor(60, 12, 10, 170));
+    wg.setColorAt(1, QColor(60, 12, 10, 0));
+    p.setBrush(wg);
+    p.drawEllipse(QPointF(170, 321), 9, 10);
+    p.setBrush(QColor(66, 10, 8, 210));
+    p.drawRoundedRect(QRectF(167, 330, 2.6, 20), 1.3, 1.3);
+    p.drawRoundedRect(QRectF(171, 331, 2.0, 12), 1.0, 1.0);
+    p.restore();
+
+    // The near arm hangs down to the rifle.
+    const QPointF elbowNear(167, 320 - br.chest * 0.8f);
+    shadeShape(p, limb(shoulderNear, elbowNear, 6.2, 5.2), coat, L, 0.35f, 1.5f);
+    shadeShape(p, limb(elbowNear, grip + QPointF(3, 0), 5.2, 4.2), coat, L, 0.35f, 1.5f);
+    {
+        p.setBrush(QColor(50, 50, 40));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(grip + QPointF(3.5, -0.5), 4.0, 4.4);  // the cuff
+        QPainterPath fist;
+        fist.addEllipse(grip + QPointF(0.3, 0), 3.8, 4.4);
+        shadeShape(p, fist, skin, L, 0.8f, 1.0f);
+    }
+    // The far arm comes round to press the wound, the hand black with blood.
+    const QPointF elbowFar(193, 320 - br.chest * 1.0f), handFar(173, 322);
+    shadeShape(p, limb(shoulderFar, elbowFar, 6.0, 5.0), coatDark, L, 0.5f, 1.5f);
+    shadeShape(p, limb(elbowFar, handFar + QPointF(4, 0), 5.0, 4.2), coat, L, 0.35f, 1.5f);
+    {
+        QPainterPath hand;
+        hand.addEllipse(handFar, 4.8, 4.0);
+        shadeShape(p, hand, QColor(150, 96, 84), L, 0.8f, 1.0f);
+        p.setPen(QPen(blood, 1.0));
+        p.drawLine(handFar + QPointF(-3.5, -1.2), handFar + QPointF(2, -1.6));
+        p.drawLine(handFar + QPointF(-3.5, 1.2), handFar + QPointF(2, 0.9));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(110, 16, 12, 170));
+        p.drawEllipse(handFar + QPointF(-1.5, 1.8), 2.8, 1.6);
+    }
+
+    // Collar turned up round the neck.
     {
         QPainterPath collar;
-        collar.moveTo(neck + QPointF(-8, 4));
+        collar.moveTo(neck + QPointF(-9, 5));
         collar.lineTo(neck + QPointF(-6, -3));
-        collar.lineTo(neck + QPointF(6, -3));
-        collar.lineTo(neck + QPointF(7, 5));
+        collar.lineTo(neck + QPointF(6, -4));
+        collar.lineTo(neck + QPointF(8, 6));
         collar.closeSubpath();
-        shadeShape(p, collar, coatDark, L, 0.8f, 1.5f);
+        shadeShape(p, collar, coatDark, L, 0.9f, 1.5f);
     }
+    // The head in its steel helmet, drawn in its own frame so the light follows it round.
+    const float k = 1.25f;
     p.save();
     p.translate(head);
-    p.rotate(-12 - br.head * 14 + (1 - br.head) * 4);
-    // Face in profile looking left: brow, nose, open mouth, jaw stubbled.
+    p.rotate(tilt + 20);
+    p.scale(k, k);
+    Lighting Lh = L;
+    {
+        QTransform t;
+        t.translate(head.x(), head.y());
+        t.rotate(tilt + 20);
+        t.scale(k, k);
+        const QTransform inv = t.inverted();
+        for (Light& li : Lh.lights) li.pos = inv.map(li.pos);
+    }
+    // Face in profile looking left: brow, nose, the jaw dropping as he gasps, stubble.
     QPainterPath face;
     face.moveTo(4, -6);
     face.cubicTo(-1, -7, -5, -5, -6, -2);
-    face.lineTo(-8.2, 0.8);   // the nose
+    face.lineTo(-8.2, 0.8);
     face.lineTo(-6.2, 1.6);
     face.lineTo(-6.4, 3.0 + br.mouth * 0.6);
-    face.lineTo(-5.2, 3.8 + br.mouth * 1.8);  // the jaw drops as he gasps
+    face.lineTo(-5.2, 3.8 + br.mouth * 1.8);
     face.cubicTo(-4.5, 7.5 + br.mouth * 1.5, 0, 8.5 + br.mouth, 4, 6);
     face.cubicTo(7, 4, 7, -3, 4, -6);
     face.closeSubpath();
-    const Lighting Lh = [&] {
-        Lighting l = L;
-        for (Light& li : l.lights) li.pos = QTransform().translate(head.x(), head.y()).rotate(-12 - br.head * 14 + (1 - br.head) * 4).inverted().map(li.pos);
-        return l;
-    }();
-    shadeShape(p, face, skin, Lh, 0.9f, 1.4f);
+    shadeShape(p, face, skin, Lh, 0.9f, 1.2f);
     p.setPen(Qt::NoPen);
-    // The open mouth, dark.
-    p.setBrush(QColor(40, 14, 14));
-    p.drawEllipse(QPointF(-5.4, 3.4 + br.mouth * 0.8), 1.0, 0.4 + br.mouth * 0.9);
-    // Eye shut tight in a dark socket, grime and a cut on the cheek.
-    p.setBrush(QColor(60, 40, 36));
-    p.drawEllipse(QPointF(-3.2, -1.8), 1.6, 1.0);
+    p.setBrush(QColor(70, 60, 52, 110));
+    p.drawEllipse(QPointF(-1, 5.5 + br.mouth * 0.5), 4.0, 2.8);
+    p.setBrush(QColor(36, 12, 12));
+    p.drawEllipse(QPointF(-5.3, 3.5 + br.mouth * 0.9), 1.1, 0.35 + br.mouth * 1.0);
+    p.setBrush(QColor(70, 46, 40));
+    p.drawEllipse(QPointF(-3.2, -1.8), 1.7, 1.1);
     p.setPen(QPen(QColor(30, 20, 20), 0.6));
-    p.drawLine(QPointF(-4.4, -1.7), QPointF(-2.0, -1.5));
+    p.drawLine(QPointF(-4.5, -1.7), QPointF(-2.0, -1.4));
+    p.setPen(QPen(QColor(40, 30, 26), 0.7));
+    p.drawLine(QPointF(-5.0, -3.4), QPointF(-1.6, -3.6));  // the brow knotted
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(60, 50, 44, 120));
-    p.drawEllipse(QPointF(-1, 5), 3.5, 2.5);
-    p.setBrush(QColor(130, 20, 16, 200));
-    p.drawRect(QRectF(-2, 0.5, 2.8, 0.7));
-    p.setBrush(QColor(40, 40, 36));
-    p.drawEllipse(QPointF(3.5, 1), 1.6, 1.6);  // the ear under the helmet's shade
-    // The helmet: a wide brimmed dome pushed back.
+    p.setBrush(QColor(140, 22, 18, 210));
+    p.drawRect(QRectF(-2, 0.6, 3.0, 0.7));
+    p.setBrush(QColor(150, 110, 96));
+    p.drawEllipse(QPointF(3.2, 1), 1.4, 1.9);
+    // The helmet: a wide-brimmed dome, dented, pushed back off the brow.
     QPainterPath helmet;
     helmet.moveTo(-10, -4.5);
     helmet.cubicTo(-8, -15, 8, -16, 10, -4);
     helmet.closeSubpath();
     QPainterPath brim;
-    brim.addEllipse(QPointF(0, -4.2), 11.5, 2.0);
-    shadeShape(p, helmet.united(brim), steel, Lh, 1.0f, 1.4f);
-    grain(p, helmet, 1450, 40, QColor(40, 40, 36, 120), QColor(170, 170, 150, 60), 0.8f);
-    p.setBrush(QColor(40, 34, 28));
-    p.drawRect(QRectF(4, -3, 1.2, 8));  // the chin strap hanging loose
+    brim.addEllipse(QPointF(0, -4.2), 12, 2.0);
+    shadeShape(p, helmet.united(brim), steel, Lh, 1.0f, 1.2f);
+    grain(p, helmet, 1450, 50, QColor(40, 40, 36, 120), QColor(180, 180, 160, 60), 0.8f);
+    p.setBrush(QColor(44, 36, 28));
+    p.drawRect(QRectF(4, -3, 1.2, 9));  // the chin strap hanging loose
     p.restore();
 
     // His breath smoking in the cold: a puff out of the mouth, drifting and spreading.
     if (br.vapour > 0) {
         const float u = br.vapour;
+        const QPointF mouth = head + QPointF(-8, 4);
         fx.setPen(Qt::NoPen);
-        for (int i = 0; i < 4; ++i) {
-            const float k = i / 3.0f;
-            const QPointF c = head + QPointF(-10 - u * 14 - k * 8, 3 + u * 2 - k * 3);
-            const float rad = 2.5f + u * 5 + k * 3;
+        for (int i = 0; i < 5; ++i) {
+            const float kk = i / 4.0f;
+            const QPointF c = mouth + QPointF(-3 - u * 12 - kk * 9, 1 + u * 2 - kk * 4);
+            const float rad = 2.5f + u * 4 + kk * 3;
             QRadialGradient g(c, rad);
-            const int a = int(255 * (0.9f - u * 0.5f) * (1 - k * 0.5f));
-            g.setColorAt(0, QColor(210, 200, 200, a));
-            g.setColorAt(1, QColor(210, 200, 200, 0));
+            const int a = int(255 * (0.95f - u * 0.45f) * (1 - kk * 0.55f));
+            g.setColorAt(0, QColor(214, 206, 204, a));
+            g.setColorAt(1, QColor(214, 206, 204, 0));
             fx.setBrush(g);
             fx.drawEllipse(c, rad * 1.3f, rad);
         }
@@ -613,7 +631,6 @@ QImage soldierFrame(int f) {
         }
         drawSoldier(pb, pf, f);
     }
-    static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     QImage out(kSoldier.w, kSoldier.h, QImage::Format_RGB32);
     for (int y = 0; y < kSoldier.h; ++y)
         for (int x = 0; x < kSoldier.w; ++x) {
@@ -630,7 +647,7 @@ QImage soldierFrame(int f) {
             QRgb c = qRgb(0, 0, 0);
             if (ab >= 0.5f)
                 c = toRgb(b[0] / b[3], b[1] / b[3], b[2] / b[3]);
-            else if (ae * 0.8f > (bayer[y % 4][x % 4] + 0.5f) / 16.0f)
+            else if (ae * 0.85f > 0.1f + 0.8f * hashUnit(x, y, 1455 + f))
                 c = toRgb(e[0] / e[3], e[1] / e[3], e[2] / e[3]);
             out.setPixel(x, y, c);
         }
@@ -855,16 +872,42 @@ QImage paintPlate() {
     // A painted sign board on the wall: the name of the halt.
     {
         QPainterPath board;
-        board.addRect(QRectF(262, 128, 124, 26));
+        board.addRect(QRectF(210, 128, 124, 26));
         shadeShape(p, board, QColor(40, 44, 56), L, 0.6f, 1.4f);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(150, 130, 90), 1.2));
-        p.drawRect(QRectF(264, 130, 120, 22));
+        p.drawRect(QRectF(212, 130, 120, 22));
         p.setPen(Qt::NoPen);
-        drawCarvedText(p, "PIT HALT", QPointF(324, 141), 11, L, QColor(200, 170, 110));
+        // Letters painted on in block capitals, the paint flaking.
+        const std::vector<std::vector<QPointF>> strokes[] = {
+            {{{0, 1}, {0, 0}, {0.6, 0}, {0.6, 0.5}, {0, 0.5}}},                       // P
+            {{{0.3, 0}, {0.3, 1}}},                                                    // I
+            {{{0, 0}, {0.7, 0}}, {{0.35, 0}, {0.35, 1}}},                              // T
+            {},                                                                        // space
+            {{{0, 0}, {0, 1}}, {{0.6, 0}, {0.6, 1}}, {{0, 0.5}, {0.6, 0.5}}},          // H
+            {{{0, 1}, {0.35, 0}, {0.7, 1}}, {{0.15, 0.6}, {0.55, 0.6}}},               // A
+            {{{0, 0}, {0, 1}, {0.6, 1}}},                                              // L
+            {{{0, 0}, {0.7, 0}}, {{0.35, 0}, {0.35, 1}}}};                             // T
+        const float lh = 11, adv = 9.5f;
+        float x = 272 - adv * 8 / 2 + 1;
+        for (const auto& letter : strokes) {
+            for (const auto& st : letter) {
+                QPainterPath path;
+                path.moveTo(x + st[0].x() * lh, 135.5 + st[0].y() * lh);
+                for (size_t i = 1; i < st.size(); ++i) path.lineTo(x + st[i].x() * lh, 135.5 + st[i].y() * lh);
+                p.setBrush(Qt::NoBrush);
+                p.setPen(QPen(QColor(20, 16, 14, 200), 2.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+                p.drawPath(path.translated(0.6, 0.7));
+                p.setPen(QPen(QColor(206, 182, 130), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+                p.drawPath(path);
+            }
+            x += adv;
+        }
+        p.setPen(Qt::NoPen);
+        grain(p, board, 1466, 120, QColor(30, 30, 40, 150), QColor(20, 20, 26, 120), 0.9f);
         p.setPen(QPen(QColor(40, 36, 34), 1.2));
-        p.drawLine(QPointF(280, 128), QPointF(284, 108));
-        p.drawLine(QPointF(368, 128), QPointF(364, 108));
+        p.drawLine(QPointF(228, 128), QPointF(232, 108));
+        p.drawLine(QPointF(316, 128), QPointF(312, 108));
         p.setPen(Qt::NoPen);
     }
     // The second column, far along, and its roof brackets.
@@ -885,10 +928,10 @@ QImage paintPlate() {
         }
     }
     // Crates stacked by the wall, a stretcher left against them.
-    drawCrate(p, QRectF(262, 312, 38, 32), L, 1480);
-    drawCrate(p, QRectF(296, 322, 34, 26), L, 1481);
-    drawCrate(p, QRectF(270, 284, 28, 28), L, 1482);
-    softShadow(p, QPointF(296, 348), 40, 4, 0.7);
+    drawCrate(p, QRectF(262, 326, 38, 32), L, 1480);
+    drawCrate(p, QRectF(298, 334, 34, 25), L, 1481);
+    drawCrate(p, QRectF(268, 299, 28, 27), L, 1482);
+    softShadow(p, QPointF(296, 360), 42, 4, 0.7);
     // The brazier: an iron drum on legs, the fire in it.
     {
         softShadow(p, kBrazier + QPointF(0, 26), 30, 5, 0.8);
@@ -934,7 +977,7 @@ QImage paintPlate() {
     // The soldier's column, the lantern on its arm, and his shadow at its foot.
     drawColumn(p, 196, 28, 380, L);
     drawLantern(p, kLantern, L);
-    softShadow(p, QPointF(166, 378), 34, 4, 0.7);
+    softShadow(p, QPointF(170, 378), 34, 4, 0.7);
     // The corners fall away into the dark.
     {
         QRadialGradient v(QPointF(240, 220), 420);
