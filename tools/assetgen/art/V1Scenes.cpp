@@ -17,6 +17,7 @@ std::vector<V1Scene> v1Scenes() {
         {11, v1Scene11},
         {12, v1Scene12},
         {13, v1Scene13},
+        {14, v1Scene14},
     };
 }
 
