@@ -14,6 +14,7 @@ std::vector<V1Scene> v1Scenes() {
         {8, v1Scene8},
         {9, v1Scene9},
         {10, v1Scene10},
+        {15, v1Scene15},
     };
 }
 

@@ -26,6 +26,7 @@ SceneArt v1Scene7();  // the ogre's larder: an ogre feeding on the dead who keep
 SceneArt v1Scene8();  // the storm chapel: a priest at the altar, a candle, a swinging cage, a gargoyle font
 SceneArt v1Scene9();  // the fire shrine: a demon rising out of a great brazier
 SceneArt v1Scene10();  // the slaughter shed: swaying carcasses, a boiling cauldron, the keeper with axe and gun
+SceneArt v1Scene15();  // the tower top: the warden with his pump gun and revolver over the burning valley
 // The scenes painted so far, in number order.
 std::vector<V1Scene> v1Scenes();
 
