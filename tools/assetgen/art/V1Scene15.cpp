@@ -33,7 +33,7 @@ constexpr float kParapetY = 292;
 constexpr float kMerlonY = 238;
 constexpr float kRoofY = 30;
 const QPointF kBrazier(446, 270);
-const QPointF kMoon(392, 78);
+const QPointF kMoon(404, 58);
 
 QRgb toRgb(float r, float g, float b) {
     auto c = [](float v) { return std::clamp(int(std::lround(v * 255.0f)), 1, 255); };
@@ -91,9 +91,9 @@ Lighting roomLights() {
 
 Lighting wardenLights() {
     Lighting l;
-    l.ambient = QColor(30, 26, 36);
-    l.lights.push_back({kBrazier + QPointF(0, -30), QColor(255, 140, 60), 560, 1.6f});
-    l.lights.push_back({QPointF(520, -120), QColor(120, 140, 210), 900, 0.55f});
+    l.ambient = QColor(46, 38, 50);
+    l.lights.push_back({kBrazier + QPointF(-60, -50), QColor(255, 150, 70), 700, 2.3f});
+    l.lights.push_back({QPointF(480, -100), QColor(140, 160, 230), 1000, 0.8f});
     return l;
 }
 
@@ -794,13 +794,12 @@ void drawWarden(QPainter& p, QPainter& fx, int f) {
         grain(p, sk, 1541, 90, QColor(90, 50, 40, 60), QColor(255, 210, 180, 30), 1.0f);
         // The beard: iron grey over the jaw and chin, the moustache under the nose.
         QPainterPath beard;
-        beard.moveTo(-10, 6);
-        beard.cubicTo(-8, 16, 0, 20, 10, 14);
-        beard.lineTo(20, 10);
-        beard.lineTo(27, 11);
-        beard.cubicTo(28, 20, 24, 30, 16, 38);
-        beard.cubicTo(8, 44, -6, 42, -14, 32);
-        beard.cubicTo(-18, 24, -16, 14, -10, 6);
+        beard.moveTo(-8, 14);
+        beard.cubicTo(-2, 22, 6, 22, 12, 16);
+        beard.cubicTo(16, 10, 22, 8, 28, 10);
+        beard.cubicTo(29, 20, 26, 32, 18, 40);
+        beard.cubicTo(10, 46, -4, 42, -12, 32);
+        beard.cubicTo(-14, 26, -12, 18, -8, 14);
         beard.closeSubpath();
         const QPainterPath bd = H.map(beard);
         shadeShape(p, bd, QColor(104, 96, 90), L, 1.0f, 1.4f);
@@ -809,7 +808,7 @@ void drawWarden(QPainter& p, QPainter& fx, int f) {
         p.setTransform(H, true);
         Rng r(1542);
         for (int i = 0; i < 120; ++i) {
-            const QPointF c(r.range(-16, 28), r.range(6, 42));
+            const QPointF c(r.range(-14, 28), r.range(10, 42));
             p.setPen(QPen(r.unit() < 0.5f ? QColor(40, 34, 32, 170) : QColor(200, 190, 180, 110), 0.6));
             p.drawLine(c, c + QPointF(r.range(-0.8f, 0.4f), r.range(2.5f, 5.0f)));
         }
@@ -1016,11 +1015,12 @@ void paintValley(QPainter& p, const Lighting& L) {
         p.drawEllipse(kMoon + QPointF(-4, -3), 3.5, 3);
         p.drawEllipse(kMoon + QPointF(5, 4), 2.5, 2);
         // A bank of smoke across its lower half.
-        QLinearGradient sg(0, kMoon.y() + 2, 0, kMoon.y() + 18);
-        sg.setColorAt(0, QColor(40, 26, 32, 0));
-        sg.setColorAt(1, QColor(40, 26, 32, 220));
+        QRadialGradient sg(kMoon + QPointF(6, 16), 34);
+        sg.setColorAt(0, QColor(44, 28, 34, 230));
+        sg.setColorAt(0.5, QColor(44, 28, 34, 170));
+        sg.setColorAt(1, QColor(44, 28, 34, 0));
         p.setBrush(sg);
-        p.drawRect(QRectF(kMoon.x() - 30, kMoon.y() + 2, 60, 16));
+        p.drawEllipse(kMoon + QPointF(6, 16), 46, 14);
     }
     // Far peaks, blue-black, then nearer red-lit ridges.
     p.setPen(Qt::NoPen);
@@ -1029,23 +1029,23 @@ void paintValley(QPainter& p, const Lighting& L) {
     // The smoking mountain with its glowing crater and a lava fall down its flank.
     {
         QPainterPath vol;
-        vol.moveTo(150, 240);
-        vol.lineTo(222, 146);
-        vol.cubicTo(228, 140, 244, 140, 250, 146);
-        vol.lineTo(330, 240);
+        vol.moveTo(330, 240);
+        vol.cubicTo(380, 200, 404, 170, 416, 146);
+        vol.cubicTo(422, 140, 438, 140, 444, 146);
+        vol.cubicTo(456, 170, 480, 200, 530, 240);
         vol.closeSubpath();
         QLinearGradient vg(0, 140, 0, 240);
         vg.setColorAt(0, QColor(50, 26, 28));
         vg.setColorAt(1, QColor(30, 18, 22));
         p.setBrush(vg);
         p.drawPath(vol);
-        glow(p, QPointF(236, 142), 40, QColor(255, 90, 20), 0.5);
+        glow(p, QPointF(430, 142), 44, QColor(255, 90, 20), 0.55);
         p.setPen(QPen(QColor(255, 130, 40), 2.0, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         QPainterPath fall;
-        fall.moveTo(238, 146);
-        fall.cubicTo(244, 170, 236, 190, 250, 214);
-        fall.cubicTo(256, 224, 262, 230, 270, 238);
+        fall.moveTo(424, 146);
+        fall.cubicTo(418, 168, 424, 186, 410, 206);
+        fall.cubicTo(402, 220, 396, 230, 384, 242);
         p.drawPath(fall);
         p.setPen(QPen(QColor(255, 220, 120), 0.8));
         p.drawPath(fall);
@@ -1054,7 +1054,7 @@ void paintValley(QPainter& p, const Lighting& L) {
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 24; ++i) {
             const float t = i / 24.0f;
-            const QPointF c(236 + t * 90 + r.range(-6, 6), 136 - t * 100 + r.range(-4, 4));
+            const QPointF c(430 + t * 70 + r.range(-6, 6), 136 - t * 110 + r.range(-4, 4));
             p.setBrush(QColor(60 + int(60 * (1 - t)), 30 + int(10 * (1 - t)), 34, 90 - int(60 * t)));
             p.drawEllipse(c, 8 + t * 22, 6 + t * 12);
         }
@@ -1069,20 +1069,21 @@ void paintValley(QPainter& p, const Lighting& L) {
         p.setBrush(fg);
         p.drawRect(QRectF(0, 236, 512, 64));
         QPainterPath river;
-        river.moveTo(270, 238);
-        river.cubicTo(320, 246, 240, 256, 200, 262);
-        river.cubicTo(150, 270, 260, 282, 420, 298);
-        for (float wdt : {7.0f, 3.5f, 1.2f}) {
+        river.moveTo(384, 242);
+        river.cubicTo(350, 250, 420, 256, 380, 262);
+        river.cubicTo(330, 270, 260, 264, 200, 276);
+        river.cubicTo(150, 286, 100, 280, 40, 290);
+        for (float wdt : {4.5f, 2.2f, 0.8f}) {
             const QColor c = wdt > 5 ? QColor(180, 40, 10) : (wdt > 2 ? QColor(255, 120, 30) : QColor(255, 230, 140));
             p.setPen(QPen(c, wdt, Qt::SolidLine, Qt::RoundCap));
             p.setBrush(Qt::NoBrush);
             p.drawPath(river);
         }
-        glow(p, QPointF(230, 264), 90, QColor(255, 80, 20), 0.25);
+        glow(p, QPointF(330, 262), 90, QColor(255, 80, 20), 0.22);
     }
     // The village burning on a knoll beyond the river: black roofs, flames, a tower of smoke.
     {
-        const float bx = 356, by = 254;
+        const float bx = 358, by = 257;
         Rng r(1573);
         glow(p, QPointF(bx + 30, by - 6), 50, QColor(255, 110, 30), 0.35);
         for (int i = 0; i < 9; ++i) {
@@ -1107,12 +1108,12 @@ void paintValley(QPainter& p, const Lighting& L) {
         for (int i = 0; i < 14; ++i) {
             const float t = i / 14.0f;
             p.setBrush(QColor(50, 30, 30, 110 - int(70 * t)));
-            p.drawEllipse(QPointF(bx + 36 + t * 50, by - 20 - t * 80), 8 + t * 16, 6 + t * 8);
+            p.drawEllipse(QPointF(bx + 20 - t * 40, by - 20 - t * 70), 8 + t * 16, 6 + t * 8);
         }
     }
     // The castle's far tower across the gap, on the nearer ridge at the right.
     {
-        const float tx = 300, top = 112, bot = 250;
+        const float tx = 350, top = 112, bot = 250;
         QPainterPath tower;
         tower.moveTo(tx - 16, bot);
         tower.lineTo(tx - 14, top);
@@ -1151,30 +1152,27 @@ void paintValley(QPainter& p, const Lighting& L) {
             p.setBrush(QColor(255, 190, 90));
             p.drawRoundedRect(QRectF(w.x() - 2, w.y() - 4, 4, 7), 2, 2);
         }
-        // The curtain wall running from it toward us along the ridge.
+        // The curtain wall running from it along the ridge to the left.
         QPainterPath wall;
-        wall.moveTo(tx + 14, 222);
-        wall.lineTo(512, 200);
-        wall.lineTo(512, 260);
-        wall.lineTo(tx + 14, 250);
+        wall.moveTo(tx - 14, 222);
+        wall.lineTo(150, 234);
+        wall.lineTo(150, 262);
+        wall.lineTo(tx - 14, 254);
         wall.closeSubpath();
         p.setBrush(QColor(30, 22, 26));
         p.drawPath(wall);
-        for (float x = tx + 22; x < 512; x += 14) {
-            const float yy = 222 - (x - tx - 14) / (512 - tx - 14) * 22;
-            p.drawRect(QRectF(x, yy - 6, 7, 7));
-        }
-        for (float x : {360.0f, 420.0f}) {
-            const float yy = 222 - (x - tx - 14) / (512 - tx - 14) * 22;
-            glow(p, QPointF(x, yy - 8), 8, QColor(255, 140, 40), 0.6);
-            drawFlame(p, QPointF(x, yy - 6), 3, 6, 0.2f, 1590 + int(x), 0.9f);
+        auto topAt = [&](float x) { return 222 + (tx - 14 - x) / (tx - 164) * 12; };
+        for (float x = tx - 24; x > 150; x -= 12) p.drawRect(QRectF(x, topAt(x) - 6, 6, 7));
+        for (float x : {322.0f, 262.0f}) {
+            glow(p, QPointF(x, topAt(x) - 8), 8, QColor(255, 140, 40), 0.6);
+            drawFlame(p, QPointF(x, topAt(x) - 6), 3, 6, 0.2f, 1590 + int(x), 0.9f);
         }
     }
     (void)L;
     // Carrion birds wheeling over the village.
     p.setPen(QPen(QColor(14, 10, 14), 1.2, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
-    for (const QPointF& b : {QPointF(350, 150), QPointF(372, 164), QPointF(336, 172), QPointF(412, 140)}) {
+    for (const QPointF& b : {QPointF(392, 104), QPointF(410, 118), QPointF(378, 126), QPointF(446, 96)}) {
         QPainterPath bird;
         bird.moveTo(b + QPointF(-5, -1));
         bird.quadTo(b + QPointF(-2, -3), b);
@@ -1349,8 +1347,6 @@ QImage paintPlate() {
             shadeShape(p, lip, QColor(120, 90, 50), L, 1.0f, 1.0f);
             p.setPen(QPen(QColor(80, 60, 40), 1.0));
             p.drawLine(b + QPointF(0, 40), b + QPointF(2, 50));
-            p.setPen(QPen(QColor(60, 50, 40), 1.2));
-            p.drawLine(b + QPointF(2, 50), b + QPointF(6, 110));
         }
         drawBrazier(p, L);
         // The brazier's light pooled on the merlon and coping beside it.
