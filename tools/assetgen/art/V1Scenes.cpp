@@ -18,6 +18,7 @@ std::vector<V1Scene> v1Scenes() {
         {12, v1Scene12},
         {13, v1Scene13},
         {14, v1Scene14},
+        {15, v1Scene15},
     };
 }
 

@@ -30,6 +30,7 @@ SceneArt v1Scene11();  // the hanging cell: a dead giant chained to the vault, m
 SceneArt v1Scene12();  // the kennel: a chained hell-hound barking sparks, a wall torch, a candle on a skull
 SceneArt v1Scene13();  // the watchtower top: a banner in the wind and the warden with shotgun and pistol
 SceneArt v1Scene14();  // the pit halt: a train over the viaduct, a wounded soldier fighting for breath
+SceneArt v1Scene15();  // the tower top: the warden with his pump gun and revolver over the burning valley
 // The scenes painted so far, in number order.
 std::vector<V1Scene> v1Scenes();
 
