@@ -10,6 +10,11 @@
 #include "scenes/Scene8.h"
 #include "scenes/Scene9.h"
 #include "scenes/Scene10.h"
+#include "scenes/Scene11.h"
+#include "scenes/Scene12.h"
+#include "scenes/Scene13.h"
+#include "scenes/Scene14.h"
+#include "scenes/Scene15.h"
 #include "scenes/Scene16.h"
 #include "scenes/Scene17.h"
 #include "scenes/Scene18.h"
@@ -28,6 +33,11 @@ std::unique_ptr<Scene> MakeScene(int number) {
     case 8: return std::make_unique<Scene8>();
     case 9: return std::make_unique<Scene9>();
     case 10: return std::make_unique<Scene10>();
+    case 11: return std::make_unique<Scene11>();
+    case 12: return std::make_unique<Scene12>();
+    case 13: return std::make_unique<Scene13>();
+    case 14: return std::make_unique<Scene14>();
+    case 15: return std::make_unique<Scene15>();
     case 16: return std::make_unique<Scene16>();
     case 17: return std::make_unique<Scene17>();
     case 18: return std::make_unique<Scene18>();
