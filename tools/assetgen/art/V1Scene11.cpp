@@ -213,6 +213,18 @@ void drawGiant(QPainter& p, int f) {
     feet.addEllipse(s.anR + QPointF(4, 8), 12, 6);
     legs = legs.united(feet);
     shadeShape(p, legs, skinDark, L, 0.8f, 2.0f);
+    // Each leg lit on its own, the rot creeping up the shins.
+    p.save();
+    p.setClipPath(legs, Qt::IntersectClip);
+    for (const QPainterPath& part : {limb(s.hipL, s.knL, 16, 10), limb(s.knL, s.anL, 10, 6),
+                                     limb(s.hipR, s.knR, 16, 10), limb(s.knR, s.anR, 10, 6)}) {
+        shadeShape(p, part, skinDark, L, 0.6f, 1.4f);
+        p.setPen(QPen(QColor(10, 8, 8, 110), 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(part);
+    }
+    p.drawImage(QRectF(kGiant.x - 10, kGiant.y - 10, kGiant.w + 20, kGiant.h + 20), skinTexture());
+    p.restore();
     // Torso: a great barrel of ribs on a wasted waist, the shoulders hunched up by the chains.
     QPainterPath torso;
     torso.addEllipse(s.chest + QPointF(0, 2), 40 + 1.5f * s.heave, 46 + 1.0f * s.heave);
@@ -308,22 +320,27 @@ void drawGiant(QPainter& p, int f) {
     // A rag of sacking round the hips.
     {
         QPainterPath rag;
-        rag.moveTo(s.hipL + QPointF(-14, -10));
-        rag.quadTo(QPointF(kCx, 268), s.hipR + QPointF(14, -10));
-        rag.lineTo(s.hipR + QPointF(10, 18));
-        rag.lineTo(s.hipR + QPointF(0, 12));
-        rag.lineTo(QPointF(kCx + 8 + s.sway * 0.5f, 300));
-        rag.lineTo(QPointF(kCx - 2 + s.sway * 0.5f, 290));
-        rag.lineTo(QPointF(kCx - 10 + s.sway * 0.5f, 304));
-        rag.lineTo(s.hipL + QPointF(-2, 14));
-        rag.lineTo(s.hipL + QPointF(-12, 20));
+        const float sx = s.sway * 0.5f;
+        rag.moveTo(s.hipL + QPointF(-16, -12));
+        rag.quadTo(QPointF(kCx, 264), s.hipR + QPointF(16, -12));
+        rag.lineTo(s.hipR + QPointF(15, 3));
+        rag.lineTo(s.hipR + QPointF(8, 1));
+        rag.lineTo(QPointF(kCx + 20 + sx, 292));
+        rag.lineTo(QPointF(kCx + 15 + sx, 304));
+        rag.lineTo(QPointF(kCx + 10 + sx, 318));
+        rag.lineTo(QPointF(kCx + 3 + sx, 308));
+        rag.lineTo(QPointF(kCx - 3 + sx, 322));
+        rag.lineTo(QPointF(kCx - 9 + sx, 304));
+        rag.lineTo(QPointF(kCx - 17 + sx, 298));
+        rag.lineTo(s.hipL + QPointF(-8, 2));
+        rag.lineTo(s.hipL + QPointF(-15, 5));
         rag.closeSubpath();
         shadeShape(p, rag, QColor(88, 70, 50), L, 0.7f, 1.5f);
         p.setPen(QPen(QColor(30, 22, 16, 160), 1.0));
         p.setBrush(Qt::NoBrush);
         for (int k = 0; k < 5; ++k) {
             const float x = kCx - 16 + k * 8 + s.sway * 0.4f;
-            p.drawLine(QPointF(x, 268), QPointF(x + 2, 286 - std::abs(k - 2) * 3));
+            p.drawLine(QPointF(x, 270), QPointF(x + 1.5f, 300 - std::abs(k - 2) * 6));
         }
     }
     // Kneecaps and shin bones showing.
