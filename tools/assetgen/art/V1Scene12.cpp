@@ -598,13 +598,20 @@ void drawBrazier(QPainter& p, const Lighting& L) {
     p.translate(-b);
     softShadow(p, b + QPointF(0, 30), 30, 5, 0.7);
     // Three iron legs and a basket of glowing coals.
-    for (qreal dx : {-14.0, 0.0, 14.0})
-        shadeShape(p, capsule(b + QPointF(dx * 0.6, 4), b + QPointF(dx, 30), 1.2, 1.0), QColor(70, 64, 62), L, 1.0f, 0.8f);
+    for (qreal dx : {-14.0, 0.0, 14.0}) {
+        shadeShape(p, capsule(b + QPointF(dx * 0.6, 4), b + QPointF(dx, 30), 2.0, 1.6), QColor(120, 108, 100), L, 1.0f, 0.8f);
+        QPainterPath foot;
+        foot.addEllipse(b + QPointF(dx * 1.05, 30), 2.6, 1.2);
+        shadeShape(p, foot, QColor(120, 108, 100), L, 1.0f, 0.6f);
+    }
     QPainterPath bowl;
     bowl.moveTo(b + QPointF(-18, -3));
-    bowl.quadTo(b + QPointF(0, 16), b + QPointF(18, -3));
+    bowl.cubicTo(b + QPointF(-16, 12), b + QPointF(16, 12), b + QPointF(18, -3));
     bowl.closeSubpath();
-    shadeShape(p, bowl, QColor(80, 70, 66), L, 1.0f, 1.0f);
+    shadeShape(p, bowl, QColor(120, 106, 98), L, 1.0f, 1.0f);
+    // Straps riveted round the basket.
+    p.setPen(QPen(QColor(30, 22, 20), 0.8));
+    for (qreal dx : {-9.0, 0.0, 9.0}) p.drawLine(b + QPointF(dx * 1.9, -2), b + QPointF(dx * 1.2, 8));
     p.save();
     p.setPen(Qt::NoPen);
     QRadialGradient coals(b + QPointF(0, -4), 18);
