@@ -26,7 +26,7 @@ constexpr qreal kFloorTop = 206;
 const QPointF kTorchMount(14, 131);
 const QPointF kTorchFlame(14, 114);   // base of the torch's flame
 const QPointF kCandleWick(133.5, 69);  // base of the candle's flame
-const QPointF kBrazier(236, 262);     // the coal basket the hound barks at
+const QPointF kBrazier(252, 246);     // the coal basket the hound barks at
 const QPointF kRing(354, 159);        // the wall ring its chain runs to
 
 Lighting kennelLights() {
@@ -97,6 +97,16 @@ void drawCandleFlame(QPainter& p, int f) {
 }
 
 // ---- the hound --------------------------------------------------------------------------------
+// The hound stands close to the coals: they light its flank and face hard from the left, and the
+// glow of its own den catches its back from behind.
+Lighting houndLights() {
+    Lighting l;
+    l.ambient = QColor(30, 22, 22);
+    l.lights.push_back({kBrazier + QPointF(0, -24), QColor(255, 130, 60), 420, 2.0f});
+    l.lights.push_back({QPointF(392, 150), QColor(190, 60, 30), 90, 0.7f});
+    return l;
+}
+
 struct HoundPose {
     float bark = 0;    // 0 growling low, 1 head thrown up, jaws wide
     float crouch = 0;  // gathering itself for the next bark
@@ -153,24 +163,24 @@ void drawChain(QPainter& p, QPointF a, QPointF b, qreal length, const Lighting& 
 
 void drawHound(QPainter& p, int f) {
     const HoundPose s = houndPose(f);
-    const Lighting L = kennelLights();
+    const Lighting L = houndLights();
     const QPointF o(kHoundRect.x, kHoundRect.y);
     auto W = [&](qreal x, qreal y) { return o + QPointF(x, y); };
     // The body lunges forward and up on a bark and settles back on its haunches in the crouch.
-    const QPointF body(-2.6 * s.bark + 1.6 * s.crouch, -1.8 * s.bark + 1.6 * s.crouch + 0.3 * s.breath);
-    const QPointF haunch(-1.2 * s.bark + 0.8 * s.crouch, -0.8 * s.bark + 2.4 * s.crouch);
-    const QColor skin(70, 40, 34), skinFar(40, 24, 22);
+    const QPointF body(-2.6 * s.bark + 1.6 * s.crouch, -3.5 - 1.8 * s.bark + 1.6 * s.crouch + 0.3 * s.breath);
+    const QPointF haunch(-1.2 * s.bark + 0.8 * s.crouch, -3.5 - 0.8 * s.bark + 2.4 * s.crouch);
+    const QColor skin(88, 68, 62), skinFar(50, 38, 34);
     const QColor horn(196, 170, 130);
 
     // Shoulders, hips and the paws that stay planted.
-    const QPointF shoulder = W(33, 41) + body, hip = W(56, 40) + haunch;
-    const QPointF frontPaw = W(25, 66), frontPawFar = W(30, 66), hindPaw = W(58, 66), hindPawFar = W(63, 66);
+    const QPointF shoulder = W(35, 41) + body, hip = W(56, 40) + haunch;
+    const QPointF frontPaw = W(27, 66), frontPawFar = W(32, 66), hindPaw = W(58, 66), hindPawFar = W(63, 66);
 
     auto frontLeg = [&](QPointF sh, QPointF paw, QColor c, qreal scale) {
         QPointF wrist = paw + QPointF(1.5, -4.5);
-        const QPointF elbow = reachJoint(sh, wrist, 11, 10.5, -1);
-        shadeShape(p, capsule(sh, elbow, 4.6 * scale, 3.2 * scale), c, L, 0.8f, 1.0f);
-        shadeShape(p, capsule(elbow, wrist, 3.0 * scale, 2.1 * scale), c, L, 0.8f, 1.0f);
+        const QPointF elbow = reachJoint(sh, wrist, 12.5, 11.5, -1);
+        shadeShape(p, capsule(sh, elbow, 4.6 * scale, 3.2 * scale), c, L, 0.35f, 0.8f);
+        shadeShape(p, capsule(elbow, wrist, 3.0 * scale, 2.1 * scale), c, L, 0.35f, 0.8f);
         QPainterPath foot;
         foot.addEllipse(paw + QPointF(0, -1.3), 3.4 * scale, 1.7);
         shadeShape(p, foot, c, L, 0.8f, 0.8f);
@@ -181,9 +191,9 @@ void drawHound(QPainter& p, int f) {
     };
     auto hindLeg = [&](QPointF hp, QPointF paw, QColor c, qreal scale) {
         QPointF hock = paw + QPointF(3.2, -8.5);
-        const QPointF stifle = reachJoint(hp, hock, 11, 11, 1);
-        shadeShape(p, capsule(hp, stifle, 6.0 * scale, 3.4 * scale), c, L, 0.8f, 1.0f);
-        shadeShape(p, capsule(stifle, hock, 3.0 * scale, 1.9 * scale), c, L, 0.8f, 1.0f);
+        const QPointF stifle = reachJoint(hp, hock, 12, 11.5, 1);
+        shadeShape(p, capsule(hp, stifle, 6.0 * scale, 3.4 * scale), c, L, 0.35f, 0.8f);
+        shadeShape(p, capsule(stifle, hock, 3.0 * scale, 1.9 * scale), c, L, 0.35f, 0.8f);
         shadeShape(p, capsule(hock, paw + QPointF(0.5, -1.5), 1.9 * scale, 2.0 * scale), c, L, 0.8f, 0.8f);
         QPainterPath foot;
         foot.addEllipse(paw + QPointF(0, -1.3), 3.2 * scale, 1.6);
@@ -198,36 +208,13 @@ void drawHound(QPainter& p, int f) {
     frontLeg(shoulder + QPointF(4, -1), frontPawFar, skinFar, 0.9);
     hindLeg(hip + QPointF(4, -1), hindPawFar, skinFar, 0.9);
 
-    // Tail: a whip with a barbed tip, hanging low when it growls and lashing up when it barks.
-    {
-        const float up = s.bark;
-        QPointF a = W(65, 35) + haunch;
-        float ang = 1.2f - 2.1f * up + 0.15f * s.breath;  // radians, 0 = straight back
-        const float seg[3] = {7, 6, 5};
-        const float bendBy = -0.45f + 0.2f * up;
-        for (int i = 0; i < 3; ++i) {
-            const QPointF b = a + QPointF(std::cos(ang), std::sin(ang)) * seg[i];
-            shadeShape(p, capsule(a, b, 2.2 - 0.55 * i, 1.7 - 0.55 * i), skin, L, 0.8f, 0.8f);
-            a = b;
-            ang += bendBy;
-        }
-        QPainterPath barb;
-        const QPointF d(std::cos(ang), std::sin(ang)), n(-d.y(), d.x());
-        barb.moveTo(a - d * 0.6 + n * 2.0);
-        barb.lineTo(a + d * 3.6);
-        barb.lineTo(a - d * 0.6 - n * 2.0);
-        barb.lineTo(a + d * 0.4);
-        barb.closeSubpath();
-        shadeShape(p, barb, horn, L, 0.8f, 0.6f);
-    }
-
     // Hackles along the spine stand up with the bark.
     {
         p.save();
         const float h = 2.0f + 3.2f * s.bark + 0.6f * s.crouch;
         for (int k = 0; k < 7; ++k) {
             const float t = k / 6.0f;
-            const QPointF base = lerpp(W(29, 30) + body, W(54, 31) + haunch, t) + QPointF(0, std::sin(t * 3.1416f) * -1.2);
+            const QPointF base = lerpp(W(31, 30) + body, W(54, 31) + haunch, t) + QPointF(0, std::sin(t * 3.1416f) * -1.2);
             const float hk = h * (1.0f - 0.55f * t);
             QPainterPath sp;
             sp.moveTo(base + QPointF(-1.6, 1.5));
@@ -240,13 +227,11 @@ void drawHound(QPainter& p, int f) {
     }
 
     // Torso: deep chest, tucked belly, lean haunch.
-    QPainterPath torso;
-    torso.addEllipse(W(33, 40) + body, 11.5, 12);
-    torso.addEllipse(W(56, 39) + haunch, 10, 9.5);
-    torso.addPath(capsule(W(34, 36) + body, W(55, 36) + haunch, 9.5, 8.0));
-    torso.setFillRule(Qt::WindingFill);
-    torso = torso.simplified();
-    shadeShape(p, torso, skin, L, 1.0f, 1.2f);
+    QPainterPath chest, rump;
+    chest.addEllipse(W(35, 40) + body, 11.5, 12);
+    rump.addEllipse(W(56, 39) + haunch, 10, 9.5);
+    const QPainterPath torso = chest.united(rump).united(capsule(W(36, 36) + body, W(55, 36) + haunch, 9.5, 8.0));
+    shadeShape(p, torso, skin, L, 0.8f, 1.0f);
     p.save();
     p.setClipPath(torso);
     // Ribs under the hide, and the seams of embers that run through it.
@@ -264,30 +249,48 @@ void drawHound(QPainter& p, int f) {
             if (first) path.moveTo(o + q + shift), first = false;
             else path.lineTo(o + q + shift);
         }
-        p.setPen(QPen(withAlpha(QColor(255, 90, 20), 0.55f * heat), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(withAlpha(QColor(255, 90, 20), 0.4f * heat), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(path);
-        p.setPen(QPen(withAlpha(QColor(255, 210, 110), heat), 0.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(withAlpha(QColor(255, 210, 110), 0.8f * heat), 0.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(path);
     };
-    seam({QPointF(26, 40), QPointF(30, 44), QPointF(29, 48), QPointF(33, 50)}, body);
-    seam({QPointF(36, 31), QPointF(39, 36), QPointF(37, 40)}, body);
+    seam({QPointF(29, 41), QPointF(32, 45), QPointF(31, 48), QPointF(35, 50)}, body);
     seam({QPointF(52, 33), QPointF(55, 38), QPointF(59, 39), QPointF(61, 44)}, haunch);
     seam({QPointF(46, 44), QPointF(49, 41)}, (body + haunch) / 2);
     p.restore();
     // The shoulder and thigh muscles read as rounded masses over the torso.
+
+    // Tail: a whip with a barbed tip, hanging low when it growls and lashing up when it barks.
     {
-        QPainterPath thigh;
-        thigh.addEllipse(hip + QPointF(0, 3), 7, 8);
-        shadeShape(p, thigh, scaled(skin, 1.08f), L, 0.7f, 0.8f);
+        const float up = s.bark;
+        QPointF a = W(62, 33) + haunch;
+        float ang = 0.9f - 1.9f * up + 0.15f * s.breath;  // radians, 0 = straight back
+        const float seg[3] = {6, 5, 4};
+        const float bendBy = -0.45f + 0.2f * up;
+        for (int i = 0; i < 3; ++i) {
+            const QPointF b = a + QPointF(std::cos(ang), std::sin(ang)) * seg[i];
+            shadeShape(p, capsule(a, b, 2.2 - 0.55 * i, 1.7 - 0.55 * i), skin, L, 0.8f, 0.8f);
+            a = b;
+            ang += bendBy;
+        }
+        QPainterPath barb;
+        const QPointF d(std::cos(ang), std::sin(ang)), n(-d.y(), d.x());
+        barb.moveTo(a - d * 0.6 + n * 2.0);
+        barb.lineTo(a + d * 3.6);
+        barb.lineTo(a - d * 0.6 - n * 2.0);
+        barb.lineTo(a + d * 0.4);
+        barb.closeSubpath();
+        shadeShape(p, barb, horn, L, 0.8f, 0.6f);
     }
 
     // Neck and head: the head is built in its own frame (u along the snout, v toward the chin).
-    const QPointF neckBase = W(30, 34) + body;
+    const QPointF neckBase = W(32, 34) + body;
     const QPointF neckDir = normalised(lerpp(QPointF(-1, 0.45), QPointF(-0.75, -0.9), s.bark) + QPointF(0, 0.35 * s.crouch));
     const QPointF headBase = neckBase + neckDir * 11.0;
     const float pitch = 0.5f - 0.95f * s.bark + 0.2f * s.crouch + 0.03f * s.breath;  // snout down > 0
     const float c = std::cos(pitch), sn = std::sin(pitch);
-    const QTransform H(-c, sn, sn, c, headBase.x(), headBase.y());
+    const qreal hk = 1.18;  // the head is drawn a little large so its snarl reads
+    const QTransform H(-c * hk, sn * hk, sn * hk, c * hk, headBase.x(), headBase.y());
     const float jaw = 0.06f + 0.75f * s.bark + 0.03f * (1 + s.breath);
 
     // Chain from the wall ring to the collar: slack while it growls, drawn tight when it lunges.
@@ -428,7 +431,9 @@ void drawHound(QPainter& p, int f) {
     if (s.bark > 0.25f) {
         const QPointF mouthAt = H.map(QPointF(15, 2.0));
         const QPointF fwd = normalised(H.map(QPointF(20, 3.5)) - mouthAt);
-        glow(p, mouthAt + fwd * 3, 7 * s.bark, QColor(255, 130, 40), 0.55 * s.bark);
+        p.save();
+        p.setClipRect(QRectF(o.x() + 1.5, o.y() + 1.5, kHoundRect.w - 3, kHoundRect.h - 3));
+        glow(p, mouthAt + fwd * 3, 5 * s.bark, QColor(255, 130, 40), 0.55 * s.bark);
         p.setPen(Qt::NoPen);
         Rng r(1210 + f);
         for (int k = 0; k < 9; ++k) {
@@ -438,6 +443,7 @@ void drawHound(QPainter& p, int f) {
             p.setBrush(withAlpha(mix(QColor(255, 240, 160), QColor(255, 90, 20), r.unit()), std::min(1.0f, s.bark * 1.2f)));
             p.drawEllipse(at, 0.7, 0.7);
         }
+        p.restore();
     }
 }
 
@@ -496,6 +502,53 @@ void drawPen(QPainter& p, qreal cx, qreal w, qreal top, const Lighting& L, bool 
     p.restore();
 }
 
+// The hound's own pen: an open arch, its gate long gone, darker than the wall round it so the
+// beast stands out against it.
+void drawLair(QPainter& p, const Lighting& L) {
+    const qreal cx = 341, w = 88, top = 112, bottom = kFloorTop + 2;
+    QPainterPath opening;
+    opening.moveTo(cx - w / 2, bottom);
+    opening.lineTo(cx - w / 2, top + w / 2);
+    opening.arcTo(QRectF(cx - w / 2, top, w, w), 180, -180);
+    opening.lineTo(cx + w / 2, bottom);
+    opening.closeSubpath();
+    QPainterPath frame;
+    const qreal fw = 8;
+    frame.moveTo(cx - w / 2 - fw, bottom);
+    frame.lineTo(cx - w / 2 - fw, top + w / 2);
+    frame.arcTo(QRectF(cx - w / 2 - fw, top - fw, w + 2 * fw, w + 2 * fw), 180, -180);
+    frame.lineTo(cx + w / 2 + fw, bottom);
+    frame.closeSubpath();
+    shadeShape(p, frame.subtracted(opening), QColor(100, 90, 84), L, 1.0f, 1.4f);
+    // Voussoir joints.
+    p.setPen(QPen(QColor(20, 14, 12), 0.7));
+    for (int k = 1; k < 9; ++k) {
+        const qreal a = 3.14159 * k / 9;
+        const QPointF c(cx, top + w / 2);
+        p.drawLine(c + QPointF(-std::cos(a), -std::sin(a)) * (w / 2), c + QPointF(-std::cos(a), -std::sin(a)) * (w / 2 + fw));
+    }
+    p.save();
+    p.setClipPath(opening);
+    QLinearGradient deep(0, top, 0, bottom);
+    deep.setColorAt(0, QColor(6, 4, 5));
+    deep.setColorAt(0.7, QColor(20, 12, 11));
+    deep.setColorAt(1, QColor(34, 20, 16));
+    p.fillRect(opening.boundingRect(), deep);
+    // The back wall of the pen in faint courses, scorched where the beast sleeps.
+    p.setPen(QPen(QColor(2, 1, 1, 120), 0.6));
+    for (int r = 0; r < 8; ++r) {
+        const qreal y = top + 30 + r * 9;
+        p.drawLine(QPointF(cx - w / 2, y), QPointF(cx + w / 2, y));
+        for (int k = 0; k < 6; ++k) {
+            const qreal x = cx - w / 2 + (k + (r % 2) * 0.5) * 16;
+            p.drawLine(QPointF(x, y), QPointF(x, y + 9));
+        }
+    }
+    glow(p, QPointF(cx, bottom - 10), 50, QColor(150, 40, 16), 0.25);
+    p.restore();
+    softShadow(p, QPointF(cx, bottom), w * 0.5, 4, 0.5);
+}
+
 void drawSkullShelf(QPainter& p, const Lighting& L) {
     // A stone corbel with a skull on it, a candle stuck to its crown.
     QPainterPath corbel;
@@ -539,15 +592,26 @@ void drawSkullShelf(QPainter& p, const Lighting& L) {
 
 void drawBrazier(QPainter& p, const Lighting& L) {
     const QPointF b = kBrazier;
+    p.save();
+    p.translate(b);
+    p.scale(1.35, 1.35);
+    p.translate(-b);
     softShadow(p, b + QPointF(0, 30), 30, 5, 0.7);
     // Three iron legs and a basket of glowing coals.
-    for (qreal dx : {-14.0, 0.0, 14.0})
-        shadeShape(p, capsule(b + QPointF(dx * 0.6, 4), b + QPointF(dx, 30), 1.2, 1.0), QColor(70, 64, 62), L, 1.0f, 0.8f);
+    for (qreal dx : {-14.0, 0.0, 14.0}) {
+        shadeShape(p, capsule(b + QPointF(dx * 0.6, 4), b + QPointF(dx, 30), 2.0, 1.6), QColor(120, 108, 100), L, 1.0f, 0.8f);
+        QPainterPath foot;
+        foot.addEllipse(b + QPointF(dx * 1.05, 30), 2.6, 1.2);
+        shadeShape(p, foot, QColor(120, 108, 100), L, 1.0f, 0.6f);
+    }
     QPainterPath bowl;
     bowl.moveTo(b + QPointF(-18, -3));
-    bowl.quadTo(b + QPointF(0, 16), b + QPointF(18, -3));
+    bowl.cubicTo(b + QPointF(-16, 12), b + QPointF(16, 12), b + QPointF(18, -3));
     bowl.closeSubpath();
-    shadeShape(p, bowl, QColor(80, 70, 66), L, 1.0f, 1.0f);
+    shadeShape(p, bowl, QColor(120, 106, 98), L, 1.0f, 1.0f);
+    // Straps riveted round the basket.
+    p.setPen(QPen(QColor(30, 22, 20), 0.8));
+    for (qreal dx : {-9.0, 0.0, 9.0}) p.drawLine(b + QPointF(dx * 1.9, -2), b + QPointF(dx * 1.2, 8));
     p.save();
     p.setPen(Qt::NoPen);
     QRadialGradient coals(b + QPointF(0, -4), 18);
@@ -569,6 +633,7 @@ void drawBrazier(QPainter& p, const Lighting& L) {
     QPainterPath inner;
     inner.addEllipse(b + QPointF(0, -3), 17.8, 4.0);
     shadeShape(p, rim.subtracted(inner), QColor(96, 86, 82), L, 1.0f, 0.6f);
+    p.restore();
 }
 
 void drawBones(QPainter& p, const Lighting& L) {
@@ -587,11 +652,9 @@ void drawBones(QPainter& p, const Lighting& L) {
     bone(QPointF(276, 236), QPointF(292, 240), 1.5);
     softShadow(p, QPointF(400, 300), 14, 3, 0.5);
     bone(QPointF(390, 298), QPointF(410, 302), 2.0);
-    // A gnawed ribcage.
-    p.setPen(QPen(QColor(180, 164, 136), 1.2, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    for (int k = 0; k < 4; ++k) p.drawArc(QRectF(96 + k * 5, 300, 10, 12), 20 * 16, 140 * 16);
-    p.drawLine(QPointF(96, 305), QPointF(124, 305));
+    softShadow(p, QPointF(150, 330), 14, 3, 0.5);
+    bone(QPointF(140, 328), QPointF(158, 333), 2.2);
+    bone(QPointF(150, 322), QPointF(162, 319), 1.6);
 }
 
 QImage paintPlate() {
@@ -602,7 +665,7 @@ QImage paintPlate() {
     floor.brickW = 40, floor.brickH = 24, floor.stone = QColor(72, 62, 56), floor.seed = 123, floor.variation = 0.3f;
     QImage hi = makeCanvas(512 * kSuper, 384 * kSuper);
     paintStoneWall(hi, kSuper, QRectF(0, 0, 512, kFloorTop), wall, L);
-    paintFloor(hi, kSuper, QRectF(0, kFloorTop, 512, 384 - kFloorTop), 140, 256, floor, L);
+    paintFloor(hi, kSuper, QRectF(0, kFloorTop, 512, 384 - kFloorTop), 194, 256, floor, L);
     QPainter p(&hi);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(kSuper, kSuper);
@@ -625,7 +688,8 @@ QImage paintPlate() {
         p.fillRect(QRectF(x, 30, 4 + hashUnit(k, 4, 77) * 6, kFloorTop - 30), g);
     }
     drawPen(p, 196, 54, 120, L, true);
-    drawPen(p, 452, 54, 120, L, false);
+    drawPen(p, 462, 54, 120, L, false);
+    drawLair(p, L);
     // Straw trodden flat round the hound's ring.
     {
         Rng r(1299);
