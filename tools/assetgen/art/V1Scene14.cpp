@@ -340,7 +340,14 @@ void drawTrain(QPainter& p, int f) {
     float x1 = nose - 46;
     for (int c = 0; c < 3; ++c) {
         const float x0 = x1 - 38;
-        drawCar(p, x0, x1, 1420 + c, c != 2);
+        drawCar(p, x0, x1, 1420 + c, true);
+        if (c == 2) {
+            // The tail lamp, so the last of the train is seen going.
+            p.setPen(Qt::NoPen);
+            glow(p, QPointF(x0 - 0.5, 172), 7, QColor(255, 40, 30), 0.8);
+            p.setBrush(QColor(255, 90, 70));
+            p.drawEllipse(QPointF(x0 - 0.5, 172), 1.1, 1.1);
+        }
         x1 = x0 - 2;
     }
     // The couplings between them.
