@@ -614,8 +614,8 @@ void drawSoldier(QPainter& p, QPainter& fx, int f) {
             const float rad = 2.5f + u * 4 + kk * 3;
             QRadialGradient g(c, rad);
             const int a = int(255 * (0.95f - u * 0.45f) * (1 - kk * 0.55f));
-            g.setColorAt(0, QColor(214, 206, 204, a));
-            g.setColorAt(1, QColor(214, 206, 204, 0));
+            g.setColorAt(0, QColor(196, 190, 194, a));
+            g.setColorAt(1, QColor(196, 190, 194, 0));
             fx.setBrush(g);
             fx.drawEllipse(c, rad * 1.3f, rad);
         }
@@ -813,8 +813,6 @@ QImage paintPlate() {
 
     // The sunken track along the wall: ballast, sleepers, two rails and a buffer stop.
     {
-        QImage& canvas = hi;
-        (void)canvas;
         QLinearGradient g(0, kWallFoot, 0, kPlatform);
         g.setColorAt(0, QColor(30, 26, 26));
         g.setColorAt(1, QColor(46, 40, 38));
