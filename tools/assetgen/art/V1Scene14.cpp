@@ -340,7 +340,14 @@ void drawTrain(QPainter& p, int f) {
     float x1 = nose - 46;
     for (int c = 0; c < 3; ++c) {
         const float x0 = x1 - 38;
-        drawCar(p, x0, x1, 1420 + c, c != 2);
+        drawCar(p, x0, x1, 1420 + c, true);
+        if (c == 2) {
+            // The tail lamp, so the last of the train is seen going.
+            p.setPen(Qt::NoPen);
+            glow(p, QPointF(x0 - 0.5, 172), 7, QColor(255, 40, 30), 0.8);
+            p.setBrush(QColor(255, 90, 70));
+            p.drawEllipse(QPointF(x0 - 0.5, 172), 1.1, 1.1);
+        }
         x1 = x0 - 2;
     }
     // The couplings between them.
@@ -607,8 +614,8 @@ void drawSoldier(QPainter& p, QPainter& fx, int f) {
             const float rad = 2.5f + u * 4 + kk * 3;
             QRadialGradient g(c, rad);
             const int a = int(255 * (0.95f - u * 0.45f) * (1 - kk * 0.55f));
-            g.setColorAt(0, QColor(214, 206, 204, a));
-            g.setColorAt(1, QColor(214, 206, 204, 0));
+            g.setColorAt(0, QColor(196, 190, 194, a));
+            g.setColorAt(1, QColor(196, 190, 194, 0));
             fx.setBrush(g);
             fx.drawEllipse(c, rad * 1.3f, rad);
         }
@@ -806,8 +813,6 @@ QImage paintPlate() {
 
     // The sunken track along the wall: ballast, sleepers, two rails and a buffer stop.
     {
-        QImage& canvas = hi;
-        (void)canvas;
         QLinearGradient g(0, kWallFoot, 0, kPlatform);
         g.setColorAt(0, QColor(30, 26, 26));
         g.setColorAt(1, QColor(46, 40, 38));
