@@ -621,8 +621,9 @@ void drawWarden(QPainter& p, QPainter& fx, int f) {
         p.restore();
     }
 
-    // The far arm when it is free: drawn behind the body.
-    const bool farArmBehind = !s.leftOnPump && s.leftHand.x() < shFar.x() - 10;
+    // His left arm always works in front of him: on the pump, across to the holster, or out with
+    // the revolver.
+    const bool farArmBehind = false;
 
     // The torso in its long coat, chest thrust toward his aim.
     QPainterPath torsoL;
