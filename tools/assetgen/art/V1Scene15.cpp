@@ -892,6 +892,20 @@ void drawWarden(QPainter& p, QPainter& fx, int f) {
         }
     };
 
+    // The gun throws a soft shadow on his coat, away from the brazier.
+    {
+        QPainterPath local;
+        local.addRoundedRect(QRectF(-52, -15, 190, 17), 6, 6);
+        const QPainterPath shade = gunFrame(s).map(local).translated(-7, 9);
+        p.save();
+        p.setClipPath(torso);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(10, 4, 6, 80));
+        p.drawPath(shade);
+        p.setBrush(QColor(10, 4, 6, 60));
+        p.drawPath(shade.translated(-2, 3));
+        p.restore();
+    }
     // The gun, then his right arm over it.
     drawShotgun(p, s, L);
     if (s.leftOnPump) {
