@@ -159,7 +159,7 @@ Pose idlePose(float ph) {
     s.breath = b;
     s.hip = QPointF(104, 292 + 0.6f * b);
     s.lean = 0.01f * std::sin(kTau * ph);
-    s.head = 0.06f * std::sin(kTau * ph + 0.8f);
+    s.head = 0.09f * std::sin(kTau * ph + 0.8f);
     s.grip = QPointF(122 - 0.6f * b, 252 - 2.4f * b);
     s.gunAng = -1.02f - 0.03f * b;
     return s;
