@@ -159,7 +159,7 @@ Pose idlePose(float ph) {
     s.breath = b;
     s.hip = QPointF(104, 292 + 0.6f * b);
     s.lean = 0.01f * std::sin(kTau * ph);
-    s.head = 0.06f * std::sin(kTau * ph + 0.8f);
+    s.head = 0.09f * std::sin(kTau * ph + 0.8f);
     s.grip = QPointF(122 - 0.6f * b, 252 - 2.4f * b);
     s.gunAng = -1.02f - 0.03f * b;
     return s;
@@ -621,8 +621,9 @@ void drawWarden(QPainter& p, QPainter& fx, int f) {
         p.restore();
     }
 
-    // The far arm when it is free: drawn behind the body.
-    const bool farArmBehind = !s.leftOnPump && s.leftHand.x() < shFar.x() - 10;
+    // His left arm always works in front of him: on the pump, across to the holster, or out with
+    // the revolver.
+    const bool farArmBehind = false;
 
     // The torso in its long coat, chest thrust toward his aim.
     QPainterPath torsoL;
@@ -891,6 +892,20 @@ void drawWarden(QPainter& p, QPainter& fx, int f) {
         }
     };
 
+    // The gun throws a soft shadow on his coat, away from the brazier.
+    {
+        QPainterPath local;
+        local.addRoundedRect(QRectF(-52, -15, 190, 17), 6, 6);
+        const QPainterPath shade = gunFrame(s).map(local).translated(-7, 9);
+        p.save();
+        p.setClipPath(torso);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(10, 4, 6, 80));
+        p.drawPath(shade);
+        p.setBrush(QColor(10, 4, 6, 60));
+        p.drawPath(shade.translated(-2, 3));
+        p.restore();
+    }
     // The gun, then his right arm over it.
     drawShotgun(p, s, L);
     if (s.leftOnPump) {
