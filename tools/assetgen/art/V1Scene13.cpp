@@ -48,9 +48,9 @@ Lighting towerLights() {
 // The warden faces the torch on his right and has the moon at his back.
 Lighting wardenLights() {
     Lighting l;
-    l.ambient = QColor(26, 26, 36);
-    l.lights.push_back({QPointF(420, 230), QColor(255, 150, 70), 420, 1.25f});
-    l.lights.push_back({QPointF(-60, 20), QColor(130, 150, 220), 420, 0.9f});
+    l.ambient = QColor(40, 40, 54);
+    l.lights.push_back({QPointF(400, 240), QColor(255, 150, 70), 460, 1.7f});
+    l.lights.push_back({QPointF(-60, 20), QColor(140, 160, 230), 460, 1.2f});
     return l;
 }
 
@@ -634,7 +634,7 @@ void drawWarden(QPainter& p, QPainter& fx, int f) {
     if (s.pFlash > 0) L.lights.push_back({pistolMuzzle(s), QColor(255, 226, 170), 180, 2.0f * s.pFlash});
     // The wind's flutter: five frames to a turn, so every loop of five joins.
     const float w = kTau * float(f % 5) / 5.0f;
-    const QColor coat(52, 58, 66), coatDark(36, 40, 48), boot(38, 30, 26), skin(170, 126, 104);
+    const QColor coat(66, 74, 86), coatDark(46, 52, 62), boot(52, 40, 34), skin(184, 136, 112);
 
     QTransform T;
     T.translate(s.hip.x(), s.hip.y());
