@@ -833,6 +833,8 @@ void drawWarden(QPainter& p, QPainter& fx, int f) {
     }
 
     drawShotgun(p, s, L);
+    // The trigger hand shows round the grip, so the gun never looks to float.
+    drawFist(p, s.grip + QPointF(0, 2), s.gunAng, L);
     // The near arm: on the fore-end, or at the holster, or out with the pistol.
     {
         QPointF hand = s.onFore ? foreEnd(s) + QPointF(0, 2) : s.hand;
