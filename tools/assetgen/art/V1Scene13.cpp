@@ -178,19 +178,19 @@ void drawBanner(QPainter& p, int f) {
         const float d0 = disp(u0), d1 = disp(u1);
         const float sag = 0.06f * u0;
         const QRectF target(std::min(x0, x1) - 0.05, root.y() + d0 + sag, std::abs(x1 - x0) + 0.1, 52);
-        p.drawImage(target, cloth, QRectF(c, 0, 1, cloth.height()));
-        // Folds: the slope of the cloth decides whether it faces the light.
+        // Folds: the slope of the cloth decides whether it faces the moon or falls into shadow;
+        // the whole of it stays dim under the night sky. Each column is shaded before it is laid
+        // down so neighbouring columns overlap without seams.
         const float slope = (d1 - d0) / std::max(0.05f, std::abs(x1 - x0));
-        const float shade = std::clamp(slope * 0.8f, -0.6f, 0.6f);
-        p.save();
-        QImage mask = cloth.copy(c, 0, 1, cloth.height());
+        const float dark = std::clamp(0.42f - slope * 0.9f, 0.0f, 0.85f);
+        QImage column = cloth.copy(c, 0, 1, cloth.height());
         {
-            QPainter m(&mask);
-            m.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            m.fillRect(mask.rect(), shade < 0 ? QColor(0, 0, 0, int(-shade * 255)) : QColor(255, 180, 120, int(shade * 140)));
+            QPainter m(&column);
+            m.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            m.fillRect(column.rect(), QColor(6, 6, 16, int(dark * 255)));
+            if (slope > 0.25f) m.fillRect(column.rect(), QColor(150, 160, 210, int(std::min(0.3f, slope - 0.25f) * 200)));
         }
-        p.drawImage(target, mask);
-        p.restore();
+        p.drawImage(target, column);
     }
     (void)L;
     drawPole(p, L);
