@@ -48,9 +48,9 @@ Lighting towerLights() {
 // The warden faces the torch on his right and has the moon at his back.
 Lighting wardenLights() {
     Lighting l;
-    l.ambient = QColor(26, 26, 36);
-    l.lights.push_back({QPointF(420, 230), QColor(255, 150, 70), 420, 1.25f});
-    l.lights.push_back({QPointF(-60, 20), QColor(130, 150, 220), 420, 0.9f});
+    l.ambient = QColor(40, 40, 54);
+    l.lights.push_back({QPointF(400, 240), QColor(255, 150, 70), 460, 1.7f});
+    l.lights.push_back({QPointF(-60, 20), QColor(140, 160, 230), 460, 1.2f});
     return l;
 }
 
@@ -178,19 +178,19 @@ void drawBanner(QPainter& p, int f) {
         const float d0 = disp(u0), d1 = disp(u1);
         const float sag = 0.06f * u0;
         const QRectF target(std::min(x0, x1) - 0.05, root.y() + d0 + sag, std::abs(x1 - x0) + 0.1, 52);
-        p.drawImage(target, cloth, QRectF(c, 0, 1, cloth.height()));
-        // Folds: the slope of the cloth decides whether it faces the light.
+        // Folds: the slope of the cloth decides whether it faces the moon or falls into shadow;
+        // the whole of it stays dim under the night sky. Each column is shaded before it is laid
+        // down so neighbouring columns overlap without seams.
         const float slope = (d1 - d0) / std::max(0.05f, std::abs(x1 - x0));
-        const float shade = std::clamp(slope * 0.8f, -0.6f, 0.6f);
-        p.save();
-        QImage mask = cloth.copy(c, 0, 1, cloth.height());
+        const float dark = std::clamp(0.42f - slope * 0.9f, 0.0f, 0.85f);
+        QImage column = cloth.copy(c, 0, 1, cloth.height());
         {
-            QPainter m(&mask);
-            m.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            m.fillRect(mask.rect(), shade < 0 ? QColor(0, 0, 0, int(-shade * 255)) : QColor(255, 180, 120, int(shade * 140)));
+            QPainter m(&column);
+            m.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            m.fillRect(column.rect(), QColor(6, 6, 16, int(dark * 255)));
+            if (slope > 0.25f) m.fillRect(column.rect(), QColor(150, 160, 210, int(std::min(0.3f, slope - 0.25f) * 200)));
         }
-        p.drawImage(target, mask);
-        p.restore();
+        p.drawImage(target, column);
     }
     (void)L;
     drawPole(p, L);
@@ -634,7 +634,7 @@ void drawWarden(QPainter& p, QPainter& fx, int f) {
     if (s.pFlash > 0) L.lights.push_back({pistolMuzzle(s), QColor(255, 226, 170), 180, 2.0f * s.pFlash});
     // The wind's flutter: five frames to a turn, so every loop of five joins.
     const float w = kTau * float(f % 5) / 5.0f;
-    const QColor coat(52, 58, 66), coatDark(36, 40, 48), boot(38, 30, 26), skin(170, 126, 104);
+    const QColor coat(66, 74, 86), coatDark(46, 52, 62), boot(52, 40, 34), skin(184, 136, 112);
 
     QTransform T;
     T.translate(s.hip.x(), s.hip.y());
@@ -833,6 +833,8 @@ void drawWarden(QPainter& p, QPainter& fx, int f) {
     }
 
     drawShotgun(p, s, L);
+    // The trigger hand shows round the grip, so the gun never looks to float.
+    drawFist(p, s.grip + QPointF(0, 2), s.gunAng, L);
     // The near arm: on the fore-end, or at the holster, or out with the pistol.
     {
         QPointF hand = s.onFore ? foreEnd(s) + QPointF(0, 2) : s.hand;
