@@ -183,4 +183,24 @@ void drawCarvedText(QPainter& p, const std::string& text, QPointF centre, qreal 
     (void)light;
 }
 
+QRgb toRgbNoKey(float r, float g, float b) {
+    auto c = [](float v) { return std::clamp(int(std::lround(v * 255.0f)), 1, 255); };
+    return qRgb(c(r), c(g), c(b));
+}
+
+void grain(QPainter& p, const QPainterPath& shape, uint32_t seed, int count, QColor dark, QColor light, float size) {
+    p.save();
+    p.setClipPath(shape, Qt::IntersectClip);
+    p.setPen(Qt::NoPen);
+    const QRectF b = shape.boundingRect();
+    Rng r(seed);
+    for (int i = 0; i < count; ++i) {
+        const QPointF c(r.range(b.left(), b.right()), r.range(b.top(), b.bottom()));
+        p.setBrush(r.unit() < 0.7f ? dark : light);
+        const float s = r.range(0.4f, 1.0f) * size;
+        p.drawEllipse(c, s, s * r.range(0.5f, 1.2f));
+    }
+    p.restore();
+}
+
 }  // namespace assetgen

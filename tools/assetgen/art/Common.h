@@ -42,4 +42,11 @@ void drawWallTorch(QPainter& p, QPointF mount, float size, float phase, uint32_t
 void drawCarvedText(QPainter& p, const std::string& text, QPointF centre, qreal height, const Lighting& light,
                     QColor metal = QColor(170, 120, 60));
 
+// A colour from components in 0..1; never exact black, which keyed sheets keep for their key.
+QRgb toRgbNoKey(float r, float g, float b);
+
+// Wear and grime stippled over a shape already painted.
+void grain(QPainter& p, const QPainterPath& shape, uint32_t seed, int count, QColor dark, QColor light,
+           float size = 1.2f);
+
 }  // namespace assetgen

@@ -61,10 +61,6 @@ Lighting keeperLights() {
     return l;
 }
 
-QRgb toRgb(float r, float g, float b) {
-    auto c = [](float v) { return std::clamp(int(std::lround(v * 255.0f)), 1, 255); };
-    return qRgb(c(r), c(g), c(b));
-}
 
 // A tapered limb with a round end at each joint, as one solid outline.
 QPainterPath limb(QPointF a, QPointF b, qreal wa, qreal wb) {
@@ -78,22 +74,6 @@ QPainterPath limb(QPointF a, QPointF b, qreal wa, qreal wb) {
     return quad.united(ea).united(eb);
 }
 
-// A grain of grime and wear laid over a shape already painted.
-void grain(QPainter& p, const QPainterPath& shape, uint32_t seed, int count, QColor dark, QColor light,
-           float size = 1.2f) {
-    p.save();
-    p.setClipPath(shape, Qt::IntersectClip);
-    p.setPen(Qt::NoPen);
-    const QRectF b = shape.boundingRect();
-    Rng r(seed);
-    for (int i = 0; i < count; ++i) {
-        const QPointF c(r.range(b.left(), b.right()), r.range(b.top(), b.bottom()));
-        p.setBrush(r.unit() < 0.7f ? dark : light);
-        const float s = r.range(0.4f, 1.0f) * size;
-        p.drawEllipse(c, s, s * r.range(0.5f, 1.2f));
-    }
-    p.restore();
-}
 
 // ---- the carcasses ---------------------------------------------------------------------------
 // Both sway from one push: the swing slows at either end, where the sheet turns round.
@@ -1177,9 +1157,9 @@ QImage keeperFrame(int f) {
                                   kKeeper.y + y < kPot.y + kPot.h;
             if (underPot) {
             } else if (ab >= 0.5f) {
-                c = toRgb(b[0] / b[3], b[1] / b[3], b[2] / b[3]);
+                c = toRgbNoKey(b[0] / b[3], b[1] / b[3], b[2] / b[3]);
             } else if (ae > (bayer[y % 4][x % 4] + 0.5f) / 16.0f) {
-                c = toRgb(e[0] / e[3], e[1] / e[3], e[2] / e[3]);
+                c = toRgbNoKey(e[0] / e[3], e[1] / e[3], e[2] / e[3]);
             }
             out.setPixel(x, y, c);
         }

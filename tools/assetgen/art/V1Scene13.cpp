@@ -54,26 +54,7 @@ Lighting wardenLights() {
     return l;
 }
 
-QRgb toRgb(float r, float g, float b) {
-    auto c = [](float v) { return std::clamp(int(std::lround(v * 255.0f)), 1, 255); };
-    return qRgb(c(r), c(g), c(b));
-}
 
-void grain(QPainter& p, const QPainterPath& shape, uint32_t seed, int count, QColor dark, QColor light,
-           float size = 1.2f) {
-    p.save();
-    p.setClipPath(shape, Qt::IntersectClip);
-    p.setPen(Qt::NoPen);
-    const QRectF b = shape.boundingRect();
-    Rng r(seed);
-    for (int i = 0; i < count; ++i) {
-        const QPointF c(r.range(b.left(), b.right()), r.range(b.top(), b.bottom()));
-        p.setBrush(r.unit() < 0.7f ? dark : light);
-        const float s = r.range(0.4f, 1.0f) * size;
-        p.drawEllipse(c, s, s * r.range(0.5f, 1.2f));
-    }
-    p.restore();
-}
 
 // ---- the banner ----------------------------------------------------------------------------------
 // The cloth as it hangs flat: dark red, a bone-white horned sigil, a black border and a torn end.
@@ -905,9 +886,9 @@ QImage wardenFrame(int f) {
             const float ab = b[3] / (255 * n), ae = e[3] / (255 * n);
             QRgb c = qRgb(0, 0, 0);
             if (ab >= 0.5f)
-                c = toRgb(b[0] / b[3], b[1] / b[3], b[2] / b[3]);
+                c = toRgbNoKey(b[0] / b[3], b[1] / b[3], b[2] / b[3]);
             else if (ae > (bayer[y % 4][x % 4] + 0.5f) / 16.0f)
-                c = toRgb(e[0] / e[3], e[1] / e[3], e[2] / e[3]);
+                c = toRgbNoKey(e[0] / e[3], e[1] / e[3], e[2] / e[3]);
             out.setPixel(x, y, c);
         }
     }

@@ -58,10 +58,6 @@ Lighting soldierLights() {
     return l;
 }
 
-QRgb toRgb(float r, float g, float b) {
-    auto c = [](float v) { return std::clamp(int(std::lround(v * 255.0f)), 1, 255); };
-    return qRgb(c(r), c(g), c(b));
-}
 
 QPainterPath archOpening() {
     QPainterPath a;
@@ -74,22 +70,6 @@ QPainterPath archOpening() {
     return a;
 }
 
-// A grain of grime and wear laid over a shape already painted.
-void grain(QPainter& p, const QPainterPath& shape, uint32_t seed, int count, QColor dark, QColor light,
-           float size = 1.2f) {
-    p.save();
-    p.setClipPath(shape, Qt::IntersectClip);
-    p.setPen(Qt::NoPen);
-    const QRectF b = shape.boundingRect();
-    Rng r(seed);
-    for (int i = 0; i < count; ++i) {
-        const QPointF c(r.range(b.left(), b.right()), r.range(b.top(), b.bottom()));
-        p.setBrush(r.unit() < 0.7f ? dark : light);
-        const float s = r.range(0.4f, 1.0f) * size;
-        p.drawEllipse(c, s, s * r.range(0.5f, 1.2f));
-    }
-    p.restore();
-}
 
 // ---- the view through the arch ---------------------------------------------------------------
 // The parapet of the viaduct, which hides the train's wheels: part of the plate, and painted again
@@ -653,9 +633,9 @@ QImage soldierFrame(int f) {
             const float ab = b[3] / (255 * n), ae = e[3] / (255 * n);
             QRgb c = qRgb(0, 0, 0);
             if (ab >= 0.5f)
-                c = toRgb(b[0] / b[3], b[1] / b[3], b[2] / b[3]);
+                c = toRgbNoKey(b[0] / b[3], b[1] / b[3], b[2] / b[3]);
             else if (ae * 0.85f > 0.1f + 0.8f * hashUnit(x, y, 1455 + f))
-                c = toRgb(e[0] / e[3], e[1] / e[3], e[2] / e[3]);
+                c = toRgbNoKey(e[0] / e[3], e[1] / e[3], e[2] / e[3]);
             out.setPixel(x, y, c);
         }
     return out;

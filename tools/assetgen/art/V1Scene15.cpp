@@ -35,10 +35,6 @@ constexpr float kRoofY = 30;
 const QPointF kBrazier(446, 270);
 const QPointF kMoon(404, 58);
 
-QRgb toRgb(float r, float g, float b) {
-    auto c = [](float v) { return std::clamp(int(std::lround(v * 255.0f)), 1, 255); };
-    return qRgb(c(r), c(g), c(b));
-}
 
 // A tapered limb with a round end at each joint, as one solid outline.
 QPainterPath limb(QPointF a, QPointF b, qreal wa, qreal wb) {
@@ -52,22 +48,6 @@ QPainterPath limb(QPointF a, QPointF b, qreal wa, qreal wb) {
     return quad.united(ea).united(eb);
 }
 
-// Wear and grime stippled over a shape already painted.
-void grain(QPainter& p, const QPainterPath& shape, uint32_t seed, int count, QColor dark, QColor light,
-           float size = 1.2f) {
-    p.save();
-    p.setClipPath(shape, Qt::IntersectClip);
-    p.setPen(Qt::NoPen);
-    const QRectF b = shape.boundingRect();
-    Rng r(seed);
-    for (int i = 0; i < count; ++i) {
-        const QPointF c(r.range(b.left(), b.right()), r.range(b.top(), b.bottom()));
-        p.setBrush(r.unit() < 0.7f ? dark : light);
-        const float s = r.range(0.4f, 1.0f) * size;
-        p.drawEllipse(c, s, s * r.range(0.5f, 1.2f));
-    }
-    p.restore();
-}
 
 QPointF joint(QPointF root, QPointF& target, float upper, float lower, const std::function<float(QPointF)>& score) {
     QPointF t1 = target, t2 = target;
@@ -971,9 +951,9 @@ QImage wardenFrame(int f) {
             const float ab = b[3] / (255 * n), ae = e[3] / (255 * n);
             QRgb c = qRgb(0, 0, 0);
             if (ab >= 0.5f)
-                c = toRgb(b[0] / b[3], b[1] / b[3], b[2] / b[3]);
+                c = toRgbNoKey(b[0] / b[3], b[1] / b[3], b[2] / b[3]);
             else if (ae > (bayer[y % 4][x % 4] + 0.5f) / 16.0f)
-                c = toRgb(e[0] / e[3], e[1] / e[3], e[2] / e[3]);
+                c = toRgbNoKey(e[0] / e[3], e[1] / e[3], e[2] / e[3]);
             out.setPixel(x, y, c);
         }
     return out;

@@ -46,10 +46,6 @@ Lighting yardLights() {
     return l;
 }
 
-QRgb toRgb(float r, float g, float b) {
-    auto c = [](float v) { return std::clamp(int(std::lround(v * 255.0f)), 1, 255); };
-    return qRgb(c(r), c(g), c(b));
-}
 
 // ---- the hens --------------------------------------------------------------------------------
 // A hen seen side on, `s` about a design pixel per unit (body about 12 long), facing +x or -x.
@@ -291,7 +287,7 @@ void paintSky(QImage& hi) {
                 const float s = 0.3f + 0.5f * hashUnit(px, py, 2203);
                 r += s, g += s, b += s * 1.1f;
             }
-            row[px] = toRgb(r, g, b);
+            row[px] = toRgbNoKey(r, g, b);
         }
     }
 }
@@ -382,7 +378,7 @@ void paintYard(QImage& hi, const Lighting& L) {
             const float grit = 0.93f + 0.14f * hashUnit(px, py, 2118);
             float o[3];
             for (int k = 0; k < 3; ++k) o[k] = (c[k] * lm[k] * (1 - cover) + mud[k] * lf[k] * cover) * grit;
-            row[px] = toRgb(o[0], o[1], o[2]);
+            row[px] = toRgbNoKey(o[0], o[1], o[2]);
         }
     }
 }

@@ -53,10 +53,6 @@ Lighting hallLights() {
     return l;
 }
 
-QRgb toRgb(float r, float g, float b) {
-    auto c = [](float v) { return std::clamp(int(std::lround(v * 255.0f)), 1, 255); };
-    return qRgb(c(r), c(g), c(b));
-}
 
 // A cold rim of moonlight along the edge of a shape that faces the window slit.
 void coldRim(QPainter& p, const QPainterPath& path, QPointF from, float strength, float width = 1.6f) {
@@ -175,7 +171,7 @@ QImage skyImage(int f) {
             };
             cloud(far, 0.46f, 0.64f, 0.11f);
             cloud(near, 0.49f, 0.62f, 0.075f);
-            row[px] = toRgb(r, g, b);
+            row[px] = toRgbNoKey(r, g, b);
         }
     }
     return img;

@@ -65,10 +65,6 @@ Lighting hallLights() {
     return l;
 }
 
-QRgb toRgb(float r, float g, float b) {
-    auto c = [](float v) { return std::clamp(int(std::lround(v * 255.0f)), 1, 255); };
-    return qRgb(c(r), c(g), c(b));
-}
 
 // Runs fn over every pixel of the hi-res canvas inside `area` (design coordinates).
 void shadeArea(QImage& hi, QRectF area, const std::function<void(float, float, QRgb&)>& fn) {
@@ -164,7 +160,7 @@ void drawWheel(QPainter& p, int f, const QImage& plate) {
         float lm[3];
         const QPointF at = polar(kHub, r1, a);
         L.at(at, QPointF(0, 0), lm);
-        const QColor wc = toRgb(0.17f * lm[0], 0.31f * lm[1], 0.37f * lm[2]);
+        const QColor wc = toRgbNoKey(0.17f * lm[0], 0.31f * lm[1], 0.37f * lm[2]);
         p.setBrush(wc);
         p.drawPath(sector(kHub, kSole, r1, a - step * 0.42f, a + step * 0.48f));
         p.setPen(QPen(withAlpha(kWaterLight, 0.8f * fill), 0.7));
@@ -211,7 +207,7 @@ void drawWheel(QPainter& p, int f, const QImage& plate) {
         const QPointF b = polar(kHub, kRimOuter - 1.3f, rot + i * step + 0.1f);
         float lm[3];
         L.at(b, QPointF(0, 0), lm);
-        p.setBrush(QColor(toRgb(0.45f * lm[0], 0.43f * lm[1], 0.42f * lm[2])));
+        p.setBrush(QColor(toRgbNoKey(0.45f * lm[0], 0.43f * lm[1], 0.42f * lm[2])));
         p.drawEllipse(b, 0.8, 0.8);
     }
     // Hub: an iron drum with bolts round it and the axle cap in the middle.
@@ -605,7 +601,7 @@ void paintWallStains(QImage& hi, QRectF area, float base) {
         r = lerpf(r, r * 0.55f, moss), g = lerpf(g, g * 0.95f + 0.02f, moss), b = lerpf(b, b * 0.5f, moss);
         // The ceiling vault draws the top of the wall into shadow.
         const float shade = 0.3f + 0.7f * smoothstep(0, 70, y);
-        px = toRgb(r * shade, g * shade, b * shade);
+        px = toRgbNoKey(r * shade, g * shade, b * shade);
     });
 }
 
@@ -813,7 +809,7 @@ void paintPipesAndTank(QPainter& p, const Lighting& L) {
             const QPointF rv(tank.left() + 4 + i * 5.8f, y);
             float lm[3];
             L.at(rv, QPointF(0, 0), lm);
-            p.setBrush(QColor(toRgb(0.5f * lm[0], 0.45f * lm[1], 0.4f * lm[2])));
+            p.setBrush(QColor(toRgbNoKey(0.5f * lm[0], 0.45f * lm[1], 0.4f * lm[2])));
             p.drawEllipse(rv, 0.9, 0.9);
         }
     // Gauge.
@@ -1011,7 +1007,7 @@ void paintPool(QImage& hi, const QImage& src) {
         float r = 0.028f + rr * refl + crest * 0.025f + streak * 0.9f + foam * 0.5f;
         float g = 0.06f + rg * refl + crest * 0.04f + streak * 0.5f + foam * 0.58f;
         float b = 0.072f + rb * refl + crest * 0.04f + streak * 0.2f + foam * 0.58f;
-        px = toRgb(r * depth, g * depth, b * depth);
+        px = toRgbNoKey(r * depth, g * depth, b * depth);
     });
 }
 
@@ -1072,7 +1068,7 @@ void paintLanding(QImage& hi, const Lighting& L) {
         }
         sheen *= (1 - joint) * (0.6f + 0.8f * wear);
         const float k = tone * grit * fade;
-        px = toRgb(0.29f * k * lm[0] + sheen * 0.9f, 0.29f * k * lm[1] + sheen * 0.55f, 0.275f * k * lm[2] + sheen * 0.3f);
+        px = toRgbNoKey(0.29f * k * lm[0] + sheen * 0.9f, 0.29f * k * lm[1] + sheen * 0.55f, 0.275f * k * lm[2] + sheen * 0.3f);
     });
 }
 

@@ -49,10 +49,6 @@ const QPointF kTorchFlame(445.5, 88);
 const QPointF kBrazier(398, 318);
 const QPointF kMoonHole(196, 14);
 
-QRgb toRgb(float r, float g, float b) {
-    auto c = [](float v) { return std::clamp(int(std::lround(v * 255.0f)), 1, 255); };
-    return qRgb(c(r), c(g), c(b));
-}
 
 // A tapered limb as one clean outline: a quad with a round end at each joint, so its outline and
 // rim of light never cross its inside.
@@ -155,7 +151,7 @@ void paintVault(QImage& hi, const Lighting& L) {
             const QRgb v = vault.pixel(int(x * kSuper), int(y * kSuper));
             // The webbing curves away overhead: darker the higher it climbs.
             const float k = 0.35f + 0.4f * smoothstep(0, 60, y);
-            px = toRgb(qRed(v) / 255.0f * k, qGreen(v) / 255.0f * k, qBlue(v) / 255.0f * k);
+            px = toRgbNoKey(qRed(v) / 255.0f * k, qGreen(v) / 255.0f * k, qBlue(v) / 255.0f * k);
         });
     }
     shadeArea(hi, QRectF(0, 0, W, 46), [&](float x, float y, QRgb& px) {
@@ -163,7 +159,7 @@ void paintVault(QImage& hi, const Lighting& L) {
         const float n = fbm(x * 0.05f, y * 0.08f, 4, 611);
         float r = qRed(px) / 255.0f, g = qGreen(px) / 255.0f, b = qBlue(px) / 255.0f;
         const float k = 1.0f - 0.75f * fall * (0.7f + 0.3f * n);
-        px = toRgb(r * k, g * k, b * k);
+        px = toRgbNoKey(r * k, g * k, b * k);
     });
     // The night through the hole.
     QPainterPath hole;
@@ -193,7 +189,7 @@ void paintVault(QImage& hi, const Lighting& L) {
             const float e = smoothstep(6.5f, 5.6f, dm) * (0.85f + 0.15f * fbm(x * 0.5f, y * 0.5f, 3, 615));
             rr = lerpf(rr, 0.93f, e), gg = lerpf(gg, 0.93f, e), bb = lerpf(bb, 0.86f, e);
         }
-        px = toRgb(rr, gg, bb);
+        px = toRgbNoKey(rr, gg, bb);
     });
     QPainter p(&hi);
     p.setRenderHint(QPainter::Antialiasing);
@@ -278,7 +274,7 @@ void paintFlags(QImage& hi, const Lighting& L) {
         const float grit = 0.9f + 0.2f * hashUnit(int(x * 2), int(y * 2), 646);
         const float fade = 0.6f + 0.4f * smoothstep(kWallBase, kWallBase + 100, y);
         const float k = tone * grit * fade;
-        px = toRgb(0.30f * k * lm[0], 0.285f * k * lm[1], 0.28f * k * lm[2]);
+        px = toRgbNoKey(0.30f * k * lm[0], 0.285f * k * lm[1], 0.28f * k * lm[2]);
     });
 }
 
@@ -291,7 +287,7 @@ void paintPier(QImage& hi, float x0, float x1, float top, float base, const Ligh
         const float u = (x - x0) / (x1 - x0);
         const float k = 0.55f + 0.6f * std::sin(kPi * std::clamp(u * 0.9f + 0.08f, 0.0f, 1.0f));
         const float top_ = 0.6f + 0.4f * smoothstep(top, top + 60, y);
-        px = toRgb(qRed(px) / 255.0f * k * top_, qGreen(px) / 255.0f * k * top_, qBlue(px) / 255.0f * k * top_);
+        px = toRgbNoKey(qRed(px) / 255.0f * k * top_, qGreen(px) / 255.0f * k * top_, qBlue(px) / 255.0f * k * top_);
         (void)y;
     });
 }
@@ -377,7 +373,7 @@ QImage paintPlate() {
                              * smoothstep(kCourse, kCourse + 8, y);
         const float soot = smoothstep(0.5f, 0.8f, fbm(x * 0.02f, y * 0.04f, 3, 604)) * 0.35f;
         const float k = (1 - 0.45f * streak) * (1 - soot);
-        px = toRgb(qRed(px) / 255.0f * k, qGreen(px) / 255.0f * k * 1.02f, qBlue(px) / 255.0f * k * 1.05f);
+        px = toRgbNoKey(qRed(px) / 255.0f * k, qGreen(px) / 255.0f * k * 1.02f, qBlue(px) / 255.0f * k * 1.05f);
     });
     // Piers at the sides: the left one holds up the ribs, the right one carries the torch.
     paintPier(hi, -4, 44, 40, kWallBase + 12, L, 605);
@@ -404,7 +400,7 @@ QImage paintPlate() {
         p.drawPath(a.translated(1.5, 1.0));
         float lm[3];
         L.at(QPointF((x0 + x1) / 2, 200), QPointF(0, 0), lm);
-        const QColor frame = toRgb(0.3f * lm[0], 0.29f * lm[1], 0.31f * lm[2]);
+        const QColor frame = toRgbNoKey(0.3f * lm[0], 0.29f * lm[1], 0.31f * lm[2]);
         p.setPen(QPen(frame, 4.0));
         p.drawPath(a);
         p.setPen(QPen(withAlpha(scaled(frame, 1.6f), 0.6f), 1.0));

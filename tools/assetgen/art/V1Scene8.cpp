@@ -45,10 +45,6 @@ Lighting chapelLights() {
     return l;
 }
 
-QRgb toRgb(float r, float g, float b) {
-    auto c = [](float v) { return std::clamp(int(std::lround(v * 255.0f)), 1, 255); };
-    return qRgb(c(r), c(g), c(b));
-}
 
 // A limb or rod as one closed outline: a tapered quad with a round end at each joint.
 QPainterPath limb(QPointF a, QPointF b, qreal wa, qreal wb) {
@@ -96,7 +92,7 @@ QImage skyImage(QPointF eye, bool lit, uint32_t seed) {
                 r = lerpf(r, 0.2f, c), g = lerpf(g, 0.23f, c), b = lerpf(b, 0.38f, c);
                 r -= 0.12f * rain, g -= 0.1f * rain, b -= 0.05f * rain;
             }
-            row[px] = toRgb(r, g, b);
+            row[px] = toRgbNoKey(r, g, b);
         }
     }
     return img;
