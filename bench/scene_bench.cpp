@@ -44,6 +44,11 @@ void SceneTick(benchmark::State& state) {
     r.height = 1080;
     r.milliseconds = 20000;
     r.saverDir = SaverDir();
+    r.v1Dir = V1Dir();
+    if (r.scene <= 15 && !std::filesystem::exists(V1Dir() + "Vorka" + std::to_string(r.scene) + ".BMP")) {
+        state.SkipWithError("the scene's pictures are not built yet");
+        return;
+    }
     r.keepScreen = false;  // the engine alone: no copy of the screen on the headless side
     for (auto _ : state) {
         using Clock = std::chrono::steady_clock;
@@ -63,7 +68,7 @@ void SceneTick(benchmark::State& state) {
         state.counters["changed_px_per_tick"] = ticks ? static_cast<double>(changed) / ticks : 0;
     }
 }
-BENCHMARK(SceneTick)->Arg(16)->Arg(17)->Arg(18)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
+BENCHMARK(SceneTick)->DenseRange(1, 18)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
 
 // How many pixels a tick changes, and what copying that many costs: the yardstick for a tick.
 void ChangedPixelsMemcpy(benchmark::State& state) {

@@ -66,7 +66,7 @@ TEST(DisplaySurface, NewSurfaceIsBlackAndPicturesAreCopied) {
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x) EXPECT_EQ(s.pixel(x, y), 0u);
 
-    Picture p{2, 2, {1, 2, 3, 4}};
+    Picture p{2, 2, {1, 2, 3, 4}, {}, {}};
     Surface t = Surface::fromPicture("a.bmp", p);
     EXPECT_EQ(t.width(), 2);
     EXPECT_EQ(t.height(), 2);
@@ -85,7 +85,7 @@ TEST(DisplaySurface, NewSurfaceIsBlackAndPicturesAreCopied) {
 }
 
 TEST(DisplaySurface, PictureWithWrongPixelCountIsInvalid) {
-    Picture p{2, 2, {1, 2, 3}};
+    Picture p{2, 2, {1, 2, 3}, {}, {}};
     try {
         Surface::fromPicture("bad.bmp", p);
         FAIL();
@@ -461,7 +461,7 @@ TEST(DisplayProbe, SeesEachOperationBeforeThePixelsChange) {
     Surface back = Filled("back buffer", 8, 8, Background);
     const std::vector<uint32_t> before = RecordingProbe::Pixels(back);
     probe.watched = &back;
-    Picture pic{2, 2, {1, 2, 3, 4}};
+    Picture pic{2, 2, {1, 2, 3, 4}, {}, {}};
 
     blitter.setColorKey(sheet);
     blitter.blt(back, Rect{1, 2, 6, 5}, sheet, Rect{0, 1, 3, 2}, bltflags::Keyed);
@@ -512,7 +512,7 @@ TEST(DisplayProbe, AFailedOperationLeavesTheDestinationUntouched) {
         [](Blitter& b, Surface& back, Surface& sheet) { b.blt(back, back.bounds(), sheet, sheet.bounds(), bltflags::Keyed); },
         [](Blitter& b, Surface& back, Surface&) { b.bltFast(back, 0, 0, back, Rect{0, 2, 8, 6}, bltflags::FastWait); },
         [](Blitter& b, Surface& back, Surface& sheet) { b.bltFast(back, 1, 1, sheet, sheet.bounds(), bltflags::FastWait); },
-        [](Blitter& b, Surface& back, Surface&) { b.drawPicture(back, Picture{1, 1, {7}}); },
+        [](Blitter& b, Surface& back, Surface&) { b.drawPicture(back, Picture{1, 1, {7}, {}, {}}); },
         [](Blitter& b, Surface&, Surface& sheet) { b.setColorKey(sheet); },
     };
     for (size_t i = 0; i < operations.size(); ++i) {

@@ -104,7 +104,7 @@ TEST_F(FakeTest, AppendLineAddsCrLfAndRefusesReadOnlyDirectoriesAndLinks) {
 // ---- pictures ------------------------------------------------------------------------------------
 
 TEST_F(FakeTest, PicturesLoadCaseInsensitivelyAndFailWithTheLoaderNumbers) {
-    platform::Picture p{2, 1, {0x112233, 0x445566}};
+    platform::Picture p{2, 1, {0x112233, 0x445566}, {}, {}};
     fake.addPicture("/saver/Scene16.gif", p);
     fake.addFile("/saver/readme.txt");
     auto& pics = fake.pictures();
@@ -144,7 +144,7 @@ TEST_F(FakeTest, CarriedPicturesDifferFromEachOtherAndCanBeReplaced) {
     auto& pics = fake.pictures();
     EXPECT_NE(pics.carried(CarriedPicture::EnterPassBackground).pixels[0],
               pics.carried(CarriedPicture::WrongPassBackground).pixels[0]);
-    fake.setCarried(CarriedPicture::AboutImage, platform::Picture{1, 1, {7}});
+    fake.setCarried(CarriedPicture::AboutImage, platform::Picture{1, 1, {7}, {}, {}});
     EXPECT_EQ(pics.carried(CarriedPicture::AboutImage).pixels, (std::vector<uint32_t>{7}));
 }
 
@@ -414,15 +414,15 @@ TEST_F(FakeTest, PresentRecordsAHashOfThePixelsAndCopiesThem) {
     EXPECT_EQ(rec.hash, fake::hashPixels(fake.lastPresented));
     // Any changed, swapped or reshaped pixel changes the hash.
     for (const platform::Picture& other :
-         {platform::Picture{2, 2, {1, 2, 3, 5}}, platform::Picture{2, 2, {3, 2, 1, 4}},
-          platform::Picture{2, 2, {2, 1, 3, 4}}, platform::Picture{4, 1, {1, 2, 3, 4}}})
+         {platform::Picture{2, 2, {1, 2, 3, 5}, {}, {}}, platform::Picture{2, 2, {3, 2, 1, 4}, {}, {}},
+          platform::Picture{2, 2, {2, 1, 3, 4}, {}, {}}, platform::Picture{4, 1, {1, 2, 3, 4}, {}, {}}})
         EXPECT_NE(rec.hash, fake::hashPixels(other));
 }
 
 TEST(FakeHash, EveryColumnOfEveryWidthCounts) {
     for (int w = 1; w <= 9; ++w) {
         for (int x = 0; x < w; ++x) {
-            platform::Picture a{w, 2, std::vector<uint32_t>(static_cast<size_t>(w) * 2, 0x10)};
+            platform::Picture a{w, 2, std::vector<uint32_t>(static_cast<size_t>(w) * 2, 0x10), {}, {}};
             platform::Picture b = a;
             b.pixels[static_cast<size_t>(w) + x] = 0x11;  // second row
             EXPECT_NE(fake::hashPixels(a), fake::hashPixels(b)) << "width " << w << ", column " << x;

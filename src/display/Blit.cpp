@@ -103,6 +103,16 @@ inline void Gather(uint32_t* __restrict d, const uint32_t* __restrict s, const i
     for (int k = 0; k < n; ++k) d[k] = s[map[k]];
 }
 
+// The same for an indexed source row: colour numbers through the surface's colours.
+inline void Expand(uint32_t* __restrict d, const uint8_t* __restrict s, const uint32_t* __restrict colours, int n) {
+    for (int k = 0; k < n; ++k) d[k] = colours[s[k]];
+}
+
+inline void GatherIndexed(uint32_t* __restrict d, const uint8_t* __restrict s, const int* __restrict map,
+                          const uint32_t* __restrict colours, int n) {
+    for (int k = 0; k < n; ++k) d[k] = colours[s[map[k]]];
+}
+
 }  // namespace
 
 void Blitter::blt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags) {
@@ -110,6 +120,7 @@ void Blitter::blt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, 
                                                  src.name(), dstRect, srcRect, flags});
     if (dstRect.w <= 0 || dstRect.h <= 0 || srcRect.w <= 0 || srcRect.h <= 0) return;
     if (dst.empty() || src.empty()) return;
+    dst.makeDirect();
 
     Span cols = ClipStretched(dstRect.x, dstRect.w, dst.width(), srcRect.x, srcRect.w, src.width());
     if (cols.empty()) return;
@@ -136,7 +147,8 @@ void Blitter::blt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, 
         AxisStepper c(cols.first, srcRect.x, srcRect.w, dstRect.w);
         for (int k = 0; k < n; ++k, c.next()) columnMap_[k] = static_cast<int>(c.value());
     }
-    if (keyed && !sameWidth) rowBuffer_.resize(n);
+    const bool indexed = from->indexed();
+    if (keyed && (!sameWidth || indexed)) rowBuffer_.resize(n);
 
     AxisStepper r(rows.first, srcRect.y, srcRect.h, dstRect.h);
     long long prevSy = -1;
@@ -144,6 +156,24 @@ void Blitter::blt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, 
     for (long long j = rows.first; j < rows.last; ++j, r.next()) {
         const long long sy = r.value();
         uint32_t* d = dst.row(static_cast<int>(dstRect.y + j)) + dx;
+        if (indexed) {
+            // Colour numbers become colours once per source row; a keyed copy then skips the key.
+            const uint8_t* s = from->indexRow(static_cast<int>(sy));
+            uint32_t* out = keyed ? rowBuffer_.data() : d;
+            if (sy == prevSy)
+                out = const_cast<uint32_t*>(prevOut);
+            else if (sameWidth)
+                Expand(out, s + sx, from->palette(), n);
+            else
+                GatherIndexed(out, s, columnMap_.data(), from->palette(), n);
+            if (keyed)
+                CopyKeyed(d, out, n);
+            else if (out != d)
+                std::memcpy(d, out, sizeof(uint32_t) * n);
+            prevOut = keyed ? rowBuffer_.data() : d;
+            prevSy = sy;
+            continue;
+        }
         const uint32_t* s = from->row(static_cast<int>(sy));
         if (!keyed) {
             if (sy == prevSy)
@@ -168,6 +198,7 @@ void Blitter::bltFast(Surface& dst, int x, int y, const Surface& src, Rect srcRe
                                                  src.name(), Rect{x, y, srcRect.w, srcRect.h},
                                                  srcRect, flags});
     if (srcRect.w <= 0 || srcRect.h <= 0 || dst.empty() || src.empty()) return;
+    dst.makeDirect();
 
     // Clip the source rectangle to the source, then the destination to the destination, moving
     // the other corner along so the copy stays unstretched.
@@ -195,7 +226,9 @@ void Blitter::bltFast(Surface& dst, int x, int y, const Surface& src, Rect srcRe
     const size_t bytes = sizeof(uint32_t) * w;
     const int sx = static_cast<int>(sx0), sy = static_cast<int>(sy0);
     const int dx = static_cast<int>(dx0), dy = static_cast<int>(dy0);
-    if (&dst == &src && dy > sy) {
+    if (src.indexed()) {
+        for (int j = 0; j < h; ++j) Expand(dst.row(dy + j) + dx, src.indexRow(sy + j) + sx, src.palette(), w);
+    } else if (&dst == &src && dy > sy) {
         // Moving down within one surface: copy the bottom row first.
         for (int j = h - 1; j >= 0; --j) std::memmove(dst.row(dy + j) + dx, src.row(sy + j) + sx, bytes);
     } else {
@@ -208,11 +241,19 @@ void Blitter::drawPicture(Surface& dst, const Picture& p) {
     probe_.surfaceOperation(
         platform::BlitRecord{platform::BlitRecord::Op::DrawPicture, dst.name(), "", whole, whole, 0});
     if (p.empty() || dst.empty()) return;
-    if (p.pixels.size() != static_cast<size_t>(p.width) * p.height) throw RuntimeError(err::InvalidPicture);
+    const size_t count = static_cast<size_t>(p.width) * p.height;
+    if (p.indexed() ? p.indices.size() != count || p.palette.size() < 256 : p.pixels.size() != count)
+        throw RuntimeError(err::InvalidPicture);
+    dst.makeDirect();
     const int w = std::min(p.width, dst.width());
     const int h = std::min(p.height, dst.height());
-    for (int j = 0; j < h; ++j)
-        std::memcpy(dst.row(j), p.pixels.data() + static_cast<size_t>(j) * p.width, sizeof(uint32_t) * w);
+    for (int j = 0; j < h; ++j) {
+        const size_t at = static_cast<size_t>(j) * p.width;
+        if (p.indexed())
+            Expand(dst.row(j), p.indices.data() + at, p.palette.data(), w);
+        else
+            std::memcpy(dst.row(j), p.pixels.data() + at, sizeof(uint32_t) * w);
+    }
 }
 
 void Blitter::setColorKey(Surface& surface) {

@@ -32,7 +32,9 @@ Surface Surface::over(std::string name, int width, int height, std::shared_ptr<u
     return s;
 }
 
-Surface::Surface(const Surface& o) : name_(o.name_), width_(o.width_), height_(o.height_), colorKeyed_(o.colorKeyed_) {
+Surface::Surface(const Surface& o)
+    : name_(o.name_), width_(o.width_), height_(o.height_), colorKeyed_(o.colorKeyed_), indices_(o.indices_),
+      palette_(o.palette_) {
     if (o.data_) pixels_.assign(o.data_, o.data_ + static_cast<size_t>(width_) * height_);
     data_ = pixels_.empty() ? nullptr : pixels_.data();
 }
@@ -48,10 +50,13 @@ Surface::Surface(Surface&& o) noexcept
       height_(o.height_),
       colorKeyed_(o.colorKeyed_),
       pixels_(std::move(o.pixels_)),
+      indices_(std::move(o.indices_)),
+      palette_(std::move(o.palette_)),
       memory_(std::move(o.memory_)),
       data_(o.data_) {
     o.width_ = o.height_ = 0;
     o.data_ = nullptr;
+    o.indices_.clear();
 }
 
 Surface& Surface::operator=(Surface&& o) noexcept {
@@ -61,40 +66,58 @@ Surface& Surface::operator=(Surface&& o) noexcept {
     height_ = o.height_;
     colorKeyed_ = o.colorKeyed_;
     pixels_ = std::move(o.pixels_);
+    indices_ = std::move(o.indices_);
+    palette_ = std::move(o.palette_);
     memory_ = std::move(o.memory_);
     data_ = o.data_;
     o.width_ = o.height_ = 0;
     o.data_ = nullptr;
+    o.indices_.clear();
     return *this;
 }
 
+namespace {
+bool WellFormed(const Picture& p) {
+    const size_t count = static_cast<size_t>(p.width) * p.height;
+    if (static_cast<long long>(p.width) * p.height > MaxPixels) return false;
+    if (p.indexed()) return p.indices.size() == count && p.pixels.empty() && p.palette.size() <= 256;
+    return p.pixels.size() == count;
+}
+}  // namespace
+
 Surface Surface::fromPicture(std::string name, const Picture& p) {
-    if (p.empty()) return Surface(std::move(name), 0, 0);
-    if (static_cast<long long>(p.width) * p.height > MaxPixels ||
-        p.pixels.size() != static_cast<size_t>(p.width) * p.height)
-        throw RuntimeError(err::InvalidPicture);
-    Surface s;
-    s.name_ = std::move(name);
-    s.width_ = p.width;
-    s.height_ = p.height;
-    s.pixels_ = p.pixels;
-    s.data_ = s.pixels_.data();
-    return s;
+    return fromPicture(std::move(name), Picture(p));
 }
 
 Surface Surface::fromPicture(std::string name, Picture&& p) {
-    if (p.empty() || p.pixels.size() != static_cast<size_t>(p.width) * p.height)
-        return fromPicture(std::move(name), static_cast<const Picture&>(p));
+    if (p.empty()) return Surface(std::move(name), 0, 0);
+    if (!WellFormed(p)) throw RuntimeError(err::InvalidPicture);
     Surface s;
     s.name_ = std::move(name);
     s.width_ = p.width;
     s.height_ = p.height;
-    s.pixels_ = std::move(p.pixels);
-    s.data_ = s.pixels_.data();
+    if (p.indexed()) {
+        s.indices_ = std::move(p.indices);
+        s.palette_ = std::move(p.palette);
+        s.palette_.resize(256, 0u);  // every colour number reads a colour
+    } else {
+        s.pixels_ = std::move(p.pixels);
+        s.data_ = s.pixels_.data();
+    }
     return s;
 }
 
+void Surface::makeDirect() {
+    if (!indexed()) return;
+    pixels_.resize(indices_.size());
+    for (size_t i = 0; i < indices_.size(); ++i) pixels_[i] = palette_[indices_[i]];
+    data_ = pixels_.data();
+    std::vector<uint8_t>().swap(indices_);
+    std::vector<uint32_t>().swap(palette_);
+}
+
 void Surface::fill(uint32_t value) {
+    makeDirect();
     if (data_) std::fill(data_, data_ + static_cast<size_t>(width_) * height_, value);
 }
 

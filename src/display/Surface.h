@@ -1,6 +1,8 @@
 // An in-memory drawing surface: 32-bit XRGB pixels (0x00RRGGBB), rows top to bottom, one row
 // directly after the other (the stride is the width). Sheets, the back buffer and snapshots are
-// all surfaces; the Blitter draws between them.
+// all surfaces; the Blitter draws between them. A surface made from a palettised picture keeps
+// one colour number per pixel and its 256 colours (indexed) until something draws on it; only
+// the Blitter reads or writes the pixels of such a surface.
 #pragma once
 
 #include <cstdint>
@@ -41,11 +43,22 @@ public:
     int height() const { return height_; }
     bool empty() const { return width_ <= 0 || height_ <= 0; }
 
+    // The XRGB rows of a surface that is not indexed.
     uint32_t* row(int y) { return data_ + static_cast<size_t>(y) * width_; }
     const uint32_t* row(int y) const { return data_ + static_cast<size_t>(y) * width_; }
-    uint32_t pixel(int x, int y) const { return row(y)[x]; }
-    void setPixel(int x, int y, uint32_t value) { row(y)[x] = value; }
+    uint32_t pixel(int x, int y) const { return indexed() ? palette_[indexRow(y)[x]] : row(y)[x]; }
+    void setPixel(int x, int y, uint32_t value) {
+        makeDirect();
+        row(y)[x] = value;
+    }
     void fill(uint32_t value);
+
+    // One byte per pixel into palette() (256 colours)?
+    bool indexed() const { return !indices_.empty(); }
+    const uint8_t* indexRow(int y) const { return indices_.data() + static_cast<size_t>(y) * width_; }
+    const uint32_t* palette() const { return palette_.data(); }
+    // Turns an indexed surface into XRGB pixels of the same colours, before it is drawn on.
+    void makeDirect();
 
     // The pixels as a read-only view, for presenting.
     platform::PixelView view() const;
@@ -63,7 +76,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool colorKeyed_ = false;
-    std::vector<uint32_t> pixels_;      // the pixels, unless they live in provided memory
+    std::vector<uint32_t> pixels_;      // the pixels, unless they live in provided memory or are indexed
+    std::vector<uint8_t> indices_;      // colour numbers, when indexed
+    std::vector<uint32_t> palette_;     // 256 colours, when indexed
     std::shared_ptr<uint32_t> memory_;  // provided memory, kept alive while the surface uses it
     uint32_t* data_ = nullptr;          // where the pixels are
 };

@@ -27,13 +27,22 @@ struct Rect {
 };
 
 // Pixels are 32-bit XRGB (0x00RRGGBB), rows top to bottom, the layout of QImage::Format_RGB32.
+// A palettised file may come as one byte per pixel instead: `indices` holds width * height colour
+// numbers into `palette` (256 XRGB colours) and `pixels` is empty. A scene's sheets are a quarter
+// of the size that way.
 struct Picture {
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels;  // width * height values
+    std::vector<uint32_t> pixels;  // width * height values, unless indexed
+    std::vector<uint8_t> indices;  // width * height colour numbers, when indexed
+    std::vector<uint32_t> palette;  // 256 colours, when indexed
 
     bool empty() const { return width <= 0 || height <= 0; }
-    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    bool indexed() const { return !indices.empty(); }
+    uint32_t at(int x, int y) const {
+        const size_t i = static_cast<size_t>(y) * width + x;
+        return indexed() ? palette[indices[i]] : pixels[i];
+    }
 };
 
 // A read-only view of pixels owned elsewhere (the back buffer when presenting).

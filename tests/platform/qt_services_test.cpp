@@ -429,6 +429,17 @@ TEST(QtPicturesTest, LoadsBmpAndGifByCaseInsensitiveNameAsXrgb) {
     const platform::Picture red = pictures.load(dir / "RED.GIF");
     ASSERT_EQ(red.width, 1);
     EXPECT_EQ(red.at(0, 0), 0xFF0000u);
+    EXPECT_TRUE(red.indexed());  // palettised files keep one byte per pixel
+
+    QImage palettised(4, 1, QImage::Format_Indexed8);
+    palettised.setColorTable({qRgb(0, 0, 0), qRgb(0x11, 0x22, 0x33)});
+    for (int x = 0; x < 4; ++x) palettised.setPixel(x, 0, x % 2);
+    ASSERT_TRUE(palettised.save(QString::fromStdString(dir / "eight.bmp"), "BMP"));
+    const platform::Picture eight = pictures.load(dir / "eight.bmp");
+    ASSERT_TRUE(eight.indexed());
+    EXPECT_EQ(eight.palette.size(), 256u);
+    EXPECT_EQ(eight.at(0, 0), 0u);
+    EXPECT_EQ(eight.at(3, 0), 0x112233u);
 }
 
 TEST(QtPicturesTest, MissingAndUndecodableFilesRaiseTheirNumbers) {
@@ -460,7 +471,9 @@ TEST(QtPicturesTest, CarriedPicturesHaveTheirDesignSizes) {
         for (uint32_t px : p.pixels) ASSERT_EQ(px & 0xFF000000u, 0u);
         // With the generated pictures compiled in, they are what is returned.
         const QString resource = QString(":/carried/%1.png").arg(QString::fromStdString(QtPictures::resourceName(c.which)));
-        if (QFile::exists(resource)) EXPECT_EQ(p.pixels, toPicture(QImage(resource)).pixels);
+        if (QFile::exists(resource)) {
+            EXPECT_EQ(p.pixels, toPicture(QImage(resource)).pixels);
+        }
     }
 }
 

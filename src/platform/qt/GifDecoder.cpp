@@ -2,6 +2,7 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -39,15 +40,23 @@ std::optional<platform::Picture> DecodeGif(const std::string& path) {
     const int width = gif->SWidth, height = gif->SHeight;
     if (!map || width <= 0 || height <= 0 || static_cast<long long>(width) * height > (1LL << 28))
         throw RuntimeError(err::InvalidPicture);
-    uint32_t palette[256] = {};
-    for (int i = 0; i < map->ColorCount && i < 256; ++i) palette[i] = Xrgb(map->Colors[i]);
-
     platform::Picture p;
     p.width = width;
     p.height = height;
-    const uint32_t background =
-        gif->SColorMap && gif->SBackGroundColor < gif->SColorMap->ColorCount ? Xrgb(gif->SColorMap->Colors[gif->SBackGroundColor]) : 0;
-    p.pixels.assign(static_cast<size_t>(width) * height, background);
+    p.palette.assign(256, 0u);
+    for (int i = 0; i < map->ColorCount && i < 256; ++i) p.palette[i] = Xrgb(map->Colors[i]);
+    const bool covers = desc.Left == 0 && desc.Top == 0 && desc.Width == width && desc.Height == height;
+    const bool globalColours = map == gif->SColorMap;
+    // Outside the image the screen's background colour shows; it is a colour number of the
+    // file's own table, so a picture with a table of its own that leaves a border is drawn out.
+    const int background = gif->SColorMap && gif->SBackGroundColor < gif->SColorMap->ColorCount ? gif->SBackGroundColor : -1;
+    const bool indexed = covers || (globalColours && background >= 0);
+    if (indexed) {
+        p.indices.assign(static_cast<size_t>(width) * height, static_cast<uint8_t>(std::max(background, 0)));
+    } else {
+        p.pixels.assign(static_cast<size_t>(width) * height,
+                        background >= 0 ? Xrgb(gif->SColorMap->Colors[background]) : 0u);
+    }
     // Rows in the order the file stores them: interlaced images in four passes.
     static const int start[] = {0, 4, 2, 1}, step[] = {8, 8, 4, 2};
     int stored = 0;
@@ -55,10 +64,13 @@ std::optional<platform::Picture> DecodeGif(const std::string& path) {
         const GifByteType* in = image.RasterBits + static_cast<size_t>(stored++) * desc.Width;
         const int ty = desc.Top + y;
         if (ty < 0 || ty >= height) return;
-        uint32_t* out = p.pixels.data() + static_cast<size_t>(ty) * width;
-        for (int x = 0; x < desc.Width; ++x) {
-            const int tx = desc.Left + x;
-            if (tx >= 0 && tx < width) out[tx] = palette[in[x]];
+        const int from = std::max(0, -desc.Left), to = std::min(desc.Width, width - desc.Left);
+        if (from >= to) return;
+        const size_t at = static_cast<size_t>(ty) * width + desc.Left;
+        if (indexed) {
+            std::memcpy(p.indices.data() + at + from, in + from, static_cast<size_t>(to - from));
+        } else {
+            for (int x = from; x < to; ++x) p.pixels[at + x] = p.palette[in[x]];
         }
     };
     if (desc.Interlace) {
@@ -67,6 +79,7 @@ std::optional<platform::Picture> DecodeGif(const std::string& path) {
     } else {
         for (int y = 0; y < desc.Height; ++y) putRow(y);
     }
+    if (!indexed) p.palette.clear();
     return p;
 }
 

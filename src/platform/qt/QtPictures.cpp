@@ -13,22 +13,6 @@ namespace vorka::qtplatform {
 
 platform::Picture toPicture(const QImage& source) {
     platform::Picture p;
-    if (source.format() == QImage::Format_Indexed8) {
-        // Palettised pictures (most of the scenes' files) go through their colour table in one
-        // pass, without a converted copy of the whole picture first.
-        const QList<QRgb> table = source.colorTable();
-        uint32_t colours[256] = {};
-        for (int i = 0; i < table.size() && i < 256; ++i) colours[i] = table[i] & 0x00FFFFFFu;
-        p.width = source.width();
-        p.height = source.height();
-        p.pixels.resize(static_cast<size_t>(p.width) * static_cast<size_t>(p.height));
-        for (int y = 0; y < p.height; ++y) {
-            const uchar* in = source.constScanLine(y);
-            uint32_t* out = p.pixels.data() + static_cast<size_t>(y) * p.width;
-            for (int x = 0; x < p.width; ++x) out[x] = colours[in[x]];
-        }
-        return p;
-    }
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
     p.width = image.width();
     p.height = image.height();
@@ -41,13 +25,27 @@ platform::Picture toPicture(const QImage& source) {
     return p;
 }
 
+platform::Picture toSceneFilePicture(const QImage& source) {
+    if (source.format() != QImage::Format_Indexed8) return toPicture(source);
+    // Palettised pictures (most of the scenes' files) keep one byte per pixel and their colours.
+    platform::Picture p;
+    p.width = source.width();
+    p.height = source.height();
+    p.palette.assign(256, 0u);
+    const QList<QRgb> table = source.colorTable();
+    for (int i = 0; i < table.size() && i < 256; ++i) p.palette[i] = table[i] & 0x00FFFFFFu;
+    p.indices.resize(static_cast<size_t>(p.width) * static_cast<size_t>(p.height));
+    for (int y = 0; y < p.height; ++y)
+        std::memcpy(p.indices.data() + static_cast<size_t>(y) * p.width, source.constScanLine(y), p.width);
+    return p;
+}
+
 QImage toImage(const platform::Picture& picture) {
     if (picture.empty()) return {};
     QImage image(picture.width, picture.height, QImage::Format_RGB32);
     for (int y = 0; y < picture.height; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
-        const uint32_t* in = picture.pixels.data() + static_cast<size_t>(y) * picture.width;
-        for (int x = 0; x < picture.width; ++x) row[x] = in[x] | 0xFF000000u;
+        for (int x = 0; x < picture.width; ++x) row[x] = picture.at(x, y) | 0xFF000000u;
     }
     return image;
 }
@@ -63,7 +61,7 @@ platform::Picture QtPictures::load(const std::string& path) {
         if (!QFile::exists(QString::fromStdString(onDisk))) throw RuntimeError(err::FileNotFound);
         throw RuntimeError(err::InvalidPicture);
     }
-    return toPicture(image);
+    return toSceneFilePicture(image);
 }
 
 std::string QtPictures::resourceName(platform::CarriedPicture which) {

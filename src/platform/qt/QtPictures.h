@@ -25,6 +25,8 @@ private:
 
 // QImage <-> Picture, XRGB with the top byte clear.
 platform::Picture toPicture(const QImage& image);
+// The same, except that a palettised image stays one byte per pixel (an indexed Picture).
+platform::Picture toSceneFilePicture(const QImage& image);
 QImage toImage(const platform::Picture& picture);
 
 }  // namespace vorka::qtplatform
