@@ -105,6 +105,7 @@ void SceneSetUp(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(SceneSetUp)->DenseRange(1, 15)->Arg(16)->Arg(17)->Arg(18)->Unit(benchmark::kMillisecond);
+// Wall time of the set-up (pages decode side by side), with the CPU of every thread beside it.
+BENCHMARK(SceneSetUp)->DenseRange(1, 18)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

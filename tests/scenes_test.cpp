@@ -132,6 +132,17 @@ TEST_F(SceneTest, Scene16LoadsItsPagesWithEventsBetweenAndReleasesThem) {
     for (int slot = 0; slot <= 22; ++slot) EXPECT_FALSE(saver.director.Pages.main[slot].has_value()) << slot;
 }
 
+TEST_F(SceneTest, APageThatFailsLeavesThePagesBeforeItInPlaceAndLoadsNoneAfterIt) {
+    scenes::Scene16 scene;
+    const int before = fake.deliveries(), loads = fake.calls("loadPicture");
+    fake.failAt("loadPicture", loads + 6, err::FileNotFound);
+    EXPECT_EQ(testing::errorOf([&] { scene.SetUp(kit); }), err::FileNotFound);
+    EXPECT_EQ(fake.calls("loadPicture"), loads + 6);
+    EXPECT_EQ(fake.deliveries(), before + 5) << "events after each page that came";
+    for (int slot = 0; slot <= 13; ++slot) EXPECT_EQ(saver.director.Pages.main[slot].has_value(), slot < 5) << slot;
+    scene.Release(kit);
+}
+
 TEST_F(SceneTest, ScaledDestinationsOnAScreenOf1024x768) {
     Screen(1024, 768);
     scenes::Scene16 scene;

@@ -108,6 +108,21 @@ Surface DisplayEngine::LoadSurface(const std::string& path) {
     return Surface::fromPicture(FileName(path), saver_.platform.pictures().load(path));
 }
 
+DisplayEngine::LoadedSurfaces DisplayEngine::LoadSurfaces(const std::vector<std::string>& paths) {
+    platform::PictureBatch batch = saver_.platform.pictures().loadAll(paths);
+    LoadedSurfaces loaded;
+    loaded.failure = batch.failure;
+    for (size_t i = 0; i < batch.pictures.size(); ++i) {
+        try {
+            loaded.surfaces.push_back(Surface::fromPicture(FileName(paths[i]), std::move(batch.pictures[i])));
+        } catch (...) {
+            loaded.failure = std::current_exception();
+            break;
+        }
+    }
+    return loaded;
+}
+
 void DisplayEngine::SetColorKey(Surface& surface) { blitter_.setColorKey(surface); }
 
 Surface DisplayEngine::MakeSurface(const std::string& name, int width, int height) {

@@ -3,7 +3,9 @@
 // call that failed, and nowhere else.
 #pragma once
 
+#include <exception>
 #include <string>
+#include <vector>
 
 #include "display/Blit.h"
 #include "display/DirtyRegion.h"
@@ -44,6 +46,13 @@ public:
     void BltFast(Surface& dst, int x, int y, const Surface& src, Rect srcRect);
     // A surface holding a picture file's pixels, named after the file.
     Surface LoadSurface(const std::string& path);
+    // Surfaces of several files, in order, up to the first that failed, and that failure (null
+    // when all loaded); the platform may decode them side by side.
+    struct LoadedSurfaces {
+        std::vector<Surface> surfaces;
+        std::exception_ptr failure;
+    };
+    LoadedSurfaces LoadSurfaces(const std::vector<std::string>& paths);
     // Gives a surface its source colour key (exact black).
     void SetColorKey(Surface& surface);
     // A plain off-screen surface.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -169,12 +170,33 @@ enum class CarriedPicture {
     AboutImage,        // 79 x 90
 };
 
+// Several pictures loaded at once: one for each file up to the first that failed, and that
+// failure (null when all loaded).
+struct PictureBatch {
+    std::vector<Picture> pictures;
+    std::exception_ptr failure;
+};
+
 class PictureLoader {
 public:
     virtual ~PictureLoader() = default;
     // Loads a BMP or GIF file (name resolved case-insensitively). err::FileNotFound when missing,
     // err::InvalidPicture when it cannot be decoded.
     virtual Picture load(const std::string& path) = 0;
+    // Loads files in the order given, stopping at the first that fails; a platform may decode
+    // them side by side.
+    virtual PictureBatch loadAll(const std::vector<std::string>& paths) {
+        PictureBatch batch;
+        for (const std::string& path : paths) {
+            try {
+                batch.pictures.push_back(load(path));
+            } catch (...) {
+                batch.failure = std::current_exception();
+                break;
+            }
+        }
+        return batch;
+    }
     virtual Picture carried(CarriedPicture which) = 0;
 };
 

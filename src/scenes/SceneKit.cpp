@@ -91,10 +91,16 @@ template <size_t N>
 void Kit::LoadPages(std::array<std::optional<display::Surface>, N>& slots, int firstSlot, const std::string& dir,
                     const std::string& prefix, int first, int last, bool deliverEvents,
                     const std::string& extension) {
-    for (int page = first; page <= last; ++page) {
-        slots.at(static_cast<size_t>(firstSlot + page - first)) = LoadSheet(dir, PageFile(prefix, page, extension));
+    // Decoded together (side by side where the platform can), then put in place one by one as if
+    // loaded one after the other: the pages before a failing one are in their slots when it raises.
+    std::vector<std::string> paths;
+    for (int page = first; page <= last; ++page) paths.push_back(dir + PageFile(prefix, page, extension));
+    display::DisplayEngine::LoadedSurfaces loaded = saver_.display().LoadSurfaces(paths);
+    for (size_t i = 0; i < loaded.surfaces.size(); ++i) {
+        slots.at(static_cast<size_t>(firstSlot) + i) = std::move(loaded.surfaces[i]);
         if (deliverEvents) saver_.DoEvents();
     }
+    if (loaded.failure) std::rethrow_exception(loaded.failure);
 }
 template void Kit::LoadPages<30>(std::array<std::optional<display::Surface>, 30>&, int, const std::string&,
                                  const std::string&, int, int, bool, const std::string&);

@@ -442,6 +442,48 @@ TEST(QtPicturesTest, LoadsBmpAndGifByCaseInsensitiveNameAsXrgb) {
     EXPECT_EQ(eight.at(3, 0), 0x112233u);
 }
 
+TEST(QtPicturesTest, LoadingManyGivesThePicturesInOrderUpToTheFirstFailure) {
+    TempDir dir;
+    std::vector<std::string> names;
+    for (int i = 0; i < 9; ++i) {
+        QImage image(5 + i, 3, QImage::Format_Indexed8);
+        image.setColorTable({qRgb(0, 0, 0), qRgb(i * 20, 7, 9)});
+        image.fill(1);
+        names.push_back(dir / ("page" + std::to_string(i) + ".bmp"));
+        ASSERT_TRUE(image.save(QString::fromStdString(names.back()), "BMP"));
+    }
+    writeFile(dir / "broken.gif", "GIF89a but nothing after it");
+    PosixFiles files;
+    QtPictures pictures(files);
+
+    const platform::PictureBatch all = pictures.loadAll(names);
+    EXPECT_FALSE(all.failure);
+    ASSERT_EQ(all.pictures.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(all.pictures[i].width, static_cast<int>(5 + i));
+        EXPECT_EQ(all.pictures[i].at(2, 1), pictures.load(names[i]).at(2, 1));
+    }
+
+    const auto failureOf = [](const platform::PictureBatch& batch) {
+        try {
+            if (batch.failure) std::rethrow_exception(batch.failure);
+        } catch (const RuntimeError& e) {
+            return e.number();
+        }
+        return 0;
+    };
+    std::vector<std::string> withBroken = names, withMissing = names;
+    withBroken.insert(withBroken.begin() + 4, dir / "broken.gif");
+    withMissing.insert(withMissing.begin() + 6, dir / "absent.gif");
+    const platform::PictureBatch broken = pictures.loadAll(withBroken);
+    EXPECT_EQ(broken.pictures.size(), 4u);
+    EXPECT_EQ(failureOf(broken), err::InvalidPicture);
+    const platform::PictureBatch missing = pictures.loadAll(withMissing);
+    EXPECT_EQ(missing.pictures.size(), 6u);
+    EXPECT_EQ(failureOf(missing), err::FileNotFound);
+    EXPECT_FALSE(pictures.loadAll({}).failure);
+}
+
 TEST(QtPicturesTest, MissingAndUndecodableFilesRaiseTheirNumbers) {
     TempDir dir;
     writeFile(dir / "broken.gif", "not a picture at all");

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace vorka::qtplatform {
 
@@ -27,18 +28,35 @@ bool LooksLikeGif(const std::string& path) {
 }
 
 uint32_t Xrgb(const GifColorType& c) { return (uint32_t(c.Red) << 16) | (uint32_t(c.Green) << 8) | c.Blue; }
+
+// Reads up to the first image's descriptor, past any extensions before it; false when the file
+// ends or breaks first.
+bool FindFirstImage(GifFileType* gif) {
+    for (;;) {
+        GifRecordType type = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(gif, &type) != GIF_OK) return false;
+        if (type == IMAGE_DESC_RECORD_TYPE) return DGifGetImageDesc(gif) == GIF_OK;
+        if (type != EXTENSION_RECORD_TYPE) return false;
+        int code = 0;
+        GifByteType* block = nullptr;
+        if (DGifGetExtension(gif, &code, &block) != GIF_OK) return false;
+        while (block)
+            if (DGifGetExtensionNext(gif, &block) != GIF_OK) return false;
+    }
+}
+
 }  // namespace
 
 std::optional<platform::Picture> DecodeGif(const std::string& path) {
     if (!LooksLikeGif(path)) return std::nullopt;
     int error = 0;
     std::unique_ptr<GifFileType, GifCloser> gif(DGifOpenFileName(path.c_str(), &error));
-    if (!gif || DGifSlurp(gif.get()) != GIF_OK || gif->ImageCount < 1) throw RuntimeError(err::InvalidPicture);
-    const SavedImage& image = gif->SavedImages[0];
-    const GifImageDesc& desc = image.ImageDesc;
+    if (!gif || !FindFirstImage(gif.get())) throw RuntimeError(err::InvalidPicture);
+    const GifImageDesc desc = gif->Image;
     const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
     const int width = gif->SWidth, height = gif->SHeight;
-    if (!map || width <= 0 || height <= 0 || static_cast<long long>(width) * height > (1LL << 28))
+    if (!map || width <= 0 || height <= 0 || static_cast<long long>(width) * height > (1LL << 28) ||
+        desc.Width <= 0 || desc.Height <= 0)
         throw RuntimeError(err::InvalidPicture);
     platform::Picture p;
     p.width = width;
@@ -57,27 +75,33 @@ std::optional<platform::Picture> DecodeGif(const std::string& path) {
         p.pixels.assign(static_cast<size_t>(width) * height,
                         background >= 0 ? Xrgb(gif->SColorMap->Colors[background]) : 0u);
     }
-    // Rows in the order the file stores them: interlaced images in four passes.
-    static const int start[] = {0, 4, 2, 1}, step[] = {8, 8, 4, 2};
-    int stored = 0;
-    const auto putRow = [&](int y) {
-        const GifByteType* in = image.RasterBits + static_cast<size_t>(stored++) * desc.Width;
+    // Rows in the order the file stores them: interlaced images in four passes. A picture that is
+    // one whole image decodes straight into its place.
+    std::vector<GifByteType> line(covers ? 0 : static_cast<size_t>(desc.Width));
+    const auto readRow = [&](int y) {
         const int ty = desc.Top + y;
+        if (covers) {
+            if (DGifGetLine(gif.get(), p.indices.data() + static_cast<size_t>(ty) * width, width) != GIF_OK)
+                throw RuntimeError(err::InvalidPicture);
+            return;
+        }
+        if (DGifGetLine(gif.get(), line.data(), desc.Width) != GIF_OK) throw RuntimeError(err::InvalidPicture);
         if (ty < 0 || ty >= height) return;
         const int from = std::max(0, -desc.Left), to = std::min(desc.Width, width - desc.Left);
         if (from >= to) return;
         const size_t at = static_cast<size_t>(ty) * width + desc.Left;
         if (indexed) {
-            std::memcpy(p.indices.data() + at + from, in + from, static_cast<size_t>(to - from));
+            std::memcpy(p.indices.data() + at + from, line.data() + from, static_cast<size_t>(to - from));
         } else {
-            for (int x = from; x < to; ++x) p.pixels[at + x] = p.palette[in[x]];
+            for (int x = from; x < to; ++x) p.pixels[at + x] = p.palette[line[x]];
         }
     };
+    static const int start[] = {0, 4, 2, 1}, step[] = {8, 8, 4, 2};
     if (desc.Interlace) {
         for (int pass = 0; pass < 4; ++pass)
-            for (int y = start[pass]; y < desc.Height; y += step[pass]) putRow(y);
+            for (int y = start[pass]; y < desc.Height; y += step[pass]) readRow(y);
     } else {
-        for (int y = 0; y < desc.Height; ++y) putRow(y);
+        for (int y = 0; y < desc.Height; ++y) readRow(y);
     }
     if (!indexed) p.palette.clear();
     return p;

@@ -6,8 +6,12 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 namespace vorka::qtplatform {
 
@@ -53,6 +57,57 @@ QImage toImage(const platform::Picture& picture) {
 platform::Picture QtPictures::load(const std::string& path) {
     const std::string onDisk = files_.resolve(path);
     if (onDisk.empty()) throw RuntimeError(err::FileNotFound);
+    return decode(onDisk);
+}
+
+platform::PictureBatch QtPictures::loadAll(const std::vector<std::string>& paths) {
+    // Names are found here, one after the other; only decoding runs side by side.
+    std::vector<std::string> onDisk;
+    std::exception_ptr missing;
+    for (const std::string& path : paths) {
+        std::string found = files_.resolve(path);
+        if (found.empty()) {
+            missing = std::make_exception_ptr(RuntimeError(err::FileNotFound));
+            break;
+        }
+        onDisk.push_back(std::move(found));
+    }
+    std::vector<std::optional<platform::Picture>> decoded(onDisk.size());
+    std::vector<std::exception_ptr> failures(onDisk.size());
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < onDisk.size(); i = next++) {
+            try {
+                decoded[i] = decode(onDisk[i]);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    const size_t cores = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    const size_t helpers = std::min(cores, std::max<size_t>(onDisk.size(), 1)) - 1;
+    std::vector<std::thread> threads;
+    try {
+        for (size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No more threads: the ones there are (or this one alone) decode the rest.
+    }
+    work();
+    for (std::thread& t : threads) t.join();
+
+    platform::PictureBatch batch;
+    for (size_t i = 0; i < onDisk.size(); ++i) {
+        if (failures[i]) {
+            batch.failure = failures[i];
+            return batch;
+        }
+        batch.pictures.push_back(std::move(*decoded[i]));
+    }
+    batch.failure = missing;
+    return batch;
+}
+
+platform::Picture QtPictures::decode(const std::string& onDisk) {
     if (std::optional<platform::Picture> gif = DecodeGif(onDisk)) return std::move(*gif);
     QImageReader reader(QString::fromStdString(onDisk));
     reader.setDecideFormatFromContent(true);

@@ -13,6 +13,9 @@ class QtPictures : public platform::PictureLoader {
 public:
     explicit QtPictures(platform::FileSystem& files) : files_(files) {}
     platform::Picture load(const std::string& path) override;
+    // Decodes the files on as many threads as the machine has cores (a scene's pages are most of
+    // its set-up).
+    platform::PictureBatch loadAll(const std::vector<std::string>& paths) override;
     platform::Picture carried(platform::CarriedPicture which) override;
 
     // The resource name and the size of a carried picture.
@@ -20,6 +23,9 @@ public:
     static void carriedSize(platform::CarriedPicture which, int& width, int& height);
 
 private:
+    // Decodes a file found on disk.
+    static platform::Picture decode(const std::string& onDisk);
+
     platform::FileSystem& files_;
 };
 
