@@ -33,6 +33,27 @@ Surface Sheet() {
     return s;
 }
 
+// A figure as the scenes' pages hold it: colour numbers, an opaque body (an ellipse with some
+// holes) on the key colour around it.
+Surface FigurePage() {
+    Picture p;
+    p.width = 314;
+    p.height = 352;
+    p.palette.assign(256, 0u);
+    for (int i = 1; i < 256; ++i) p.palette[i] = 0x00010101u * static_cast<uint32_t>(i);
+    uint32_t state = 777;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            state = state * 1664525u + 1013904223u;
+            const double dx = (x - 157) / 120.0, dy = (y - 176) / 170.0;
+            const bool body = dx * dx + dy * dy < 1.0 && (state >> 24) % 23 != 0;
+            p.indices.push_back(body ? static_cast<uint8_t>(1 + (state >> 16) % 255) : 0);
+        }
+    Surface s = Surface::fromPicture("page", std::move(p));
+    s.setColorKey();
+    return s;
+}
+
 void Count(benchmark::State& state, long long pixels) {
     state.SetItemsProcessed(state.iterations() * pixels);
     state.SetBytesProcessed(state.iterations() * pixels * static_cast<long long>(sizeof(uint32_t)));
@@ -50,6 +71,26 @@ void StretchBlit(benchmark::State& state, uint32_t flags) {
     }
     Count(state, static_cast<long long>(BackW) * BackH);
 }
+
+// One figure of a big scene at 1920 x 1080 (2.8125 x): its backdrop plain, then the figure keyed,
+// both from indexed pages; items are the destination pixels of one of the two.
+void FigureTick(benchmark::State& state, bool keyed) {
+    NullProbe probe;
+    Blitter blitter(probe);
+    const Surface page = FigurePage();
+    Surface back("back buffer", BackW, BackH);
+    const Rect to{240, 90, 883, 990};
+    for (auto _ : state) {
+        blitter.blt(back, to, page, page.bounds(), keyed ? bltflags::Keyed : bltflags::Plain);
+        benchmark::DoNotOptimize(back.row(0));
+        benchmark::ClobberMemory();
+    }
+    Count(state, static_cast<long long>(to.w) * to.h);
+}
+void BM_FigurePlainIndexed_314x352_to_883x990(benchmark::State& state) { FigureTick(state, false); }
+void BM_FigureKeyedIndexed_314x352_to_883x990(benchmark::State& state) { FigureTick(state, true); }
+BENCHMARK(BM_FigurePlainIndexed_314x352_to_883x990);
+BENCHMARK(BM_FigureKeyedIndexed_314x352_to_883x990);
 
 void BM_StretchPlain_512x384_to_1920x1080(benchmark::State& state) { StretchBlit(state, bltflags::Plain); }
 void BM_StretchKeyed_512x384_to_1920x1080(benchmark::State& state) { StretchBlit(state, bltflags::Keyed); }

@@ -149,6 +149,30 @@ TEST(DisplayBlit, UpscaleUsesEverySourcePixelInOrderInEvenRuns) {
             EXPECT_EQ(back.pixel(x, y), Pattern(back.pixel(x, 0) & 0x3FF, (back.pixel(0, y) >> 10) & 0x3FF));
 }
 
+TEST(DisplayBlit, EveryScaleFollowsTheCentreMappingPixelForPixel) {
+    // Small and large upscales (runs of one length up to far past eight), uneven ones, downscales,
+    // plain and keyed, each column and row checked against the mapping itself.
+    const struct {
+        int srcW, dstW, dstX;
+    } cases[] = {{7, 7, 0}, {7, 13, 1}, {7, 26, 0}, {5, 19, 2}, {6, 45, 0}, {4, 61, 3}, {3, 100, 0}, {40, 11, 1}};
+    for (const auto& c : cases) {
+        for (uint32_t flags : {bltflags::Plain, bltflags::Keyed}) {
+            SCOPED_TRACE(std::to_string(c.srcW) + " -> " + std::to_string(c.dstW) + (flags == bltflags::Keyed ? " keyed" : ""));
+            RecordingProbe probe;
+            Blitter blitter(probe);
+            Surface sheet = Patterned("sheet", c.srcW, 3);
+            Surface back = Filled("back", c.dstW + 6, 5, Background);
+            blitter.blt(back, Rect{c.dstX, 1, c.dstW, 3}, sheet, sheet.bounds(), flags);
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < back.width(); ++x) {
+                    const bool inside = y >= 1 && y < 4 && x >= c.dstX && x < c.dstX + c.dstW;
+                    const int sx = static_cast<int>((2LL * (x - c.dstX) + 1) * c.srcW / (2LL * c.dstW));
+                    ASSERT_EQ(back.pixel(x, y), inside ? Pattern(sx, y - 1) : Background) << x << "," << y;
+                }
+        }
+    }
+}
+
 TEST(DisplayBlit, DownscaleByTwoTakesOnePixelOfEachPair) {
     RecordingProbe probe;
     Blitter blitter(probe);

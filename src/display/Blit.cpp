@@ -103,6 +103,37 @@ inline void Gather(uint32_t* __restrict d, const uint32_t* __restrict s, const i
     for (int k = 0; k < n; ++k) d[k] = s[map[k]];
 }
 
+// Widening by repetition: an upscale turns each source pixel into a run of equal destination
+// pixels, so one colour is looked up per source pixel and stored as a whole run (four or eight
+// at a time; the next run overwrites what a store put past the end of its own). `Colour` gives
+// the colour of source element i.
+template <int Store, typename Colour>
+inline void WidenRuns(uint32_t* __restrict d, const RowRun* runs, int count, int n, Colour colour) {
+    typedef uint32_t Lanes __attribute__((vector_size(16)));
+    int pos = 0, r = 0;
+    for (; Store > 0 && r < count && pos + Store <= n; ++r) {
+        const uint32_t v = colour(runs[r].source);
+        const Lanes b = {v, v, v, v};
+        for (int k = 0; k < Store; k += 4) std::memcpy(d + pos + k, &b, sizeof b);
+        pos += runs[r].length;
+    }
+    for (; r < count; ++r) {
+        const uint32_t v = colour(runs[r].source);
+        for (int k = 0; k < runs[r].length; ++k) d[pos + k] = v;
+        pos += runs[r].length;
+    }
+}
+
+template <typename Colour>
+inline void Widen(uint32_t* __restrict d, const std::vector<RowRun>& runs, int longest, int n, Colour colour) {
+    if (longest <= 4)
+        WidenRuns<4>(d, runs.data(), static_cast<int>(runs.size()), n, colour);
+    else if (longest <= 8)
+        WidenRuns<8>(d, runs.data(), static_cast<int>(runs.size()), n, colour);
+    else
+        WidenRuns<0>(d, runs.data(), static_cast<int>(runs.size()), n, colour);
+}
+
 // The same for an indexed source row: colour numbers through the surface's colours.
 inline void Expand(uint32_t* __restrict d, const uint8_t* __restrict s, const uint32_t* __restrict colours, int n) {
     for (int k = 0; k < n; ++k) d[k] = colours[s[k]];
@@ -139,58 +170,76 @@ void Blitter::blt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, 
     const int n = static_cast<int>(cols.last - cols.first);
     const int dx = static_cast<int>(dstRect.x + cols.first);
     const bool keyed = (flags & bltflags::KeySrc) != 0;
-    // Equal widths map column to column: rows are copied whole.
-    const bool sameWidth = dstRect.w == srcRect.w;
-    const int sx = static_cast<int>(SourceIndex(cols.first, srcRect.x, srcRect.w, dstRect.w));
-    if (!sameWidth) {
-        columnMap_.resize(n);
-        AxisStepper c(cols.first, srcRect.x, srcRect.w, dstRect.w);
-        for (int k = 0; k < n; ++k, c.next()) columnMap_[k] = static_cast<int>(c.value());
-    }
-    const bool indexed = from->indexed();
-    if (keyed && (!sameWidth || indexed)) rowBuffer_.resize(n);
+    mapColumns(cols.first, n, srcRect.x, srcRect.w, dstRect.w);
+    if (keyed) rowBuffer_.resize(n);
 
     AxisStepper r(rows.first, srcRect.y, srcRect.h, dstRect.h);
     long long prevSy = -1;
-    const uint32_t* prevOut = nullptr;  // the last stretched row (a destination row or rowBuffer_)
+    const uint32_t* line = nullptr;  // the last source row, stretched
     for (long long j = rows.first; j < rows.last; ++j, r.next()) {
         const long long sy = r.value();
         uint32_t* d = dst.row(static_cast<int>(dstRect.y + j)) + dx;
-        if (indexed) {
-            // Colour numbers become colours once per source row; a keyed copy then skips the key.
-            const uint8_t* s = from->indexRow(static_cast<int>(sy));
-            uint32_t* out = keyed ? rowBuffer_.data() : d;
-            if (sy == prevSy)
-                out = const_cast<uint32_t*>(prevOut);
-            else if (sameWidth)
-                Expand(out, s + sx, from->palette(), n);
-            else
-                GatherIndexed(out, s, columnMap_.data(), from->palette(), n);
-            if (keyed)
-                CopyKeyed(d, out, n);
-            else if (out != d)
-                std::memcpy(d, out, sizeof(uint32_t) * n);
-            prevOut = keyed ? rowBuffer_.data() : d;
-            prevSy = sy;
-            continue;
-        }
-        const uint32_t* s = from->row(static_cast<int>(sy));
         if (!keyed) {
+            // A row already stretched is copied from the destination row it went to.
             if (sy == prevSy)
-                std::memcpy(d, prevOut, sizeof(uint32_t) * n);
-            else if (sameWidth)
-                std::memcpy(d, s + sx, sizeof(uint32_t) * n);
+                std::memcpy(d, line, sizeof(uint32_t) * n);
             else
-                Gather(d, s, columnMap_.data(), n);
-            prevOut = d;
-        } else if (sameWidth) {
-            CopyKeyed(d, s + sx, n);
+                stretchRow(d, *from, static_cast<int>(sy), n);
+            line = d;
         } else {
-            if (sy != prevSy) Gather(rowBuffer_.data(), s, columnMap_.data(), n);
-            CopyKeyed(d, rowBuffer_.data(), n);
+            if (sy != prevSy) line = stretchedRow(rowBuffer_.data(), *from, static_cast<int>(sy), n);
+            CopyKeyed(d, line, n);
         }
         prevSy = sy;
     }
+}
+
+void Blitter::mapColumns(long long first, int n, long long sPos, long long sLen, long long dLen) {
+    sameWidth_ = sLen == dLen;
+    firstColumn_ = static_cast<int>(SourceIndex(first, sPos, sLen, dLen));
+    if (sameWidth_) return;
+    columnMap_.resize(n);
+    AxisStepper c(first, sPos, sLen, dLen);
+    for (int k = 0; k < n; ++k, c.next()) columnMap_[k] = static_cast<int>(c.value());
+    // Runs of destination columns that show one source column.
+    runs_.clear();
+    longestRun_ = 0;
+    for (int k = 0; k < n;) {
+        int end = k + 1;
+        while (end < n && columnMap_[end] == columnMap_[k]) ++end;
+        runs_.push_back(RowRun{columnMap_[k], end - k});
+        longestRun_ = std::max(longestRun_, end - k);
+        k = end;
+    }
+}
+
+const uint32_t* Blitter::stretchedRow(uint32_t* scratch, const Surface& src, int sy, int n) {
+    if (sameWidth_ && !src.indexed()) return src.row(sy) + firstColumn_;
+    stretchRow(scratch, src, sy, n);
+    return scratch;
+}
+
+void Blitter::stretchRow(uint32_t* out, const Surface& src, int sy, int n) {
+    // An upscale stores runs; a downscale (every run one pixel) picks pixels.
+    const bool widen = !sameWidth_ && longestRun_ > 1;
+    if (src.indexed()) {
+        const uint8_t* s = src.indexRow(sy);
+        const uint32_t* colours = src.palette();
+        if (sameWidth_)
+            Expand(out, s + firstColumn_, colours, n);
+        else if (widen)
+            Widen(out, runs_, longestRun_, n, [&](int i) { return colours[s[i]]; });
+        else
+            GatherIndexed(out, s, columnMap_.data(), colours, n);
+        return;
+    }
+    const uint32_t* s = src.row(sy);
+    if (sameWidth_)
+        std::memcpy(out, s + firstColumn_, sizeof(uint32_t) * n);
+    else if (widen)
+        Widen(out, runs_, longestRun_, n, [&](int i) { return s[i]; });
+    else
+        Gather(out, s, columnMap_.data(), n);
 }
 
 void Blitter::bltFast(Surface& dst, int x, int y, const Surface& src, Rect srcRect, uint32_t flags) {

@@ -22,6 +22,12 @@ constexpr uint32_t FastWait = 16;       // wait until the device is free (BltFas
 // The flag value of a source colour key, as reported for Blitter::setColorKey.
 constexpr uint32_t ColorKeySrcBlt = 8;
 
+// Destination columns that show one source column: where, and how many.
+struct RowRun {
+    int source;
+    int length;
+};
+
 class Blitter {
 public:
     explicit Blitter(platform::DrawProbe& probe) : probe_(probe) {}
@@ -45,9 +51,21 @@ public:
     void setColorKey(Surface& surface);
 
 private:
+    // The source columns of the destination columns [first, first + n) of a blit.
+    void mapColumns(long long first, int n, long long sPos, long long sLen, long long dLen);
+    // Source row sy stretched to n pixels into `out`.
+    void stretchRow(uint32_t* out, const Surface& src, int sy, int n);
+    // The same, or the source row itself where it needs no change (`scratch` unused).
+    const uint32_t* stretchedRow(uint32_t* scratch, const Surface& src, int sy, int n);
+
     platform::DrawProbe& probe_;
-    // Scratch buffers kept between blits so a tick's blits do not allocate.
+    // Column mapping of the current blit, and scratch rows; kept between blits so a tick's blits
+    // do not allocate.
+    bool sameWidth_ = true;
+    int firstColumn_ = 0;
     std::vector<int> columnMap_;
+    std::vector<RowRun> runs_;
+    int longestRun_ = 0;
     std::vector<uint32_t> rowBuffer_;
 };
 
