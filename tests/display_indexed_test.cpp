@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ struct Case {
     std::function<void(Blitter&, Surface& dst, const Surface& sheet)> draw;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class IndexedSheets : public testing::TestWithParam<Case> {};
 
 TEST_P(IndexedSheets, DrawExactlyLikeTheirXrgbTwin) {
@@ -95,6 +98,46 @@ INSTANTIATE_TEST_SUITE_P(
             b.drawPicture(d, s.indexed() ? IndexedSheet() : Expanded(IndexedSheet()));
         }}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+// A figure over its backdrop in one pass shows what the backdrop's plain blit and the figure's
+// keyed blit show one after the other, whether the pass is taken or not.
+struct OverCase {
+    std::string name;
+    Rect dst, under, over;
+    bool overIsDirect;
+};
+
+void PrintTo(const OverCase& c, std::ostream* os) { *os << c.name; }
+
+class FigureOverBackdrop : public testing::TestWithParam<OverCase> {};
+
+TEST_P(FigureOverBackdrop, ShowsWhatTheTwoBlitsShow) {
+    const OverCase& c = GetParam();
+    NullProbe probe;
+    Blitter blitter(probe);
+    Picture underPicture = IndexedSheet();
+    for (uint8_t& i : underPicture.indices) i = static_cast<uint8_t>(40 + i);  // no key in the backdrop
+    const Surface under = Surface::fromPicture("backdrop.bmp", underPicture);
+    const Surface over = Surface::fromPicture("page.bmp", c.overIsDirect ? Expanded(IndexedSheet()) : IndexedSheet());
+    Surface fused = Backdrop(23, 17), apart = Backdrop(23, 17);
+    blitter.drawOver(fused, c.dst, under, c.under, over, c.over);
+    blitter.drawBlt(apart, c.dst, under, c.under, bltflags::Plain);
+    blitter.drawBlt(apart, c.dst, over, c.over, bltflags::Keyed);
+    EXPECT_EQ(Pixels(fused), Pixels(apart));
+    EXPECT_NE(Pixels(fused), Pixels(Backdrop(23, 17))) << "the case draws nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, FigureOverBackdrop,
+    testing::Values(OverCase{"SameSize", {3, 2, 7, 5}, {0, 0, 7, 5}, {0, 0, 7, 5}, false},
+                    OverCase{"StretchedUp", {1, 1, 20, 14}, {0, 0, 7, 5}, {0, 0, 7, 5}, false},
+                    OverCase{"CellOfAPage", {2, 2, 15, 11}, {1, 1, 4, 3}, {3, 2, 4, 3}, false},
+                    OverCase{"DirectFigure", {2, 2, 15, 11}, {1, 1, 4, 3}, {2, 0, 4, 3}, true},
+                    OverCase{"StretchedDown", {4, 4, 4, 3}, {0, 0, 7, 5}, {0, 0, 7, 5}, false},
+                    OverCase{"OverhangingTheScreen", {-6, 9, 30, 12}, {0, 0, 7, 5}, {0, 0, 7, 5}, false},
+                    OverCase{"FigureClippedByItsPage", {1, 1, 20, 14}, {0, 0, 7, 5}, {3, 2, 7, 5}, false},
+                    OverCase{"DifferentSizes", {1, 1, 20, 14}, {0, 0, 7, 5}, {1, 1, 5, 3}, false}),
+    [](const testing::TestParamInfo<OverCase>& info) { return info.param.name; });
 
 TEST(IndexedSurface, DrawingOnItKeepsItsColoursAndChangesOnlyWhatWasDrawn) {
     NullProbe probe;

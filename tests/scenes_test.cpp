@@ -143,6 +143,41 @@ TEST_F(SceneTest, APageThatFailsLeavesThePagesBeforeItInPlaceAndLoadsNoneAfterIt
     scene.Release(kit);
 }
 
+TEST_F(SceneTest, AFigureOverItsBackdropIsReportedAsTwoBlitsAndAFailedFigureLeavesTheBackdropDrawn) {
+    display::Surface backdrop("backdrop.bmp", 4, 4), figure("page.bmp", 4, 4);
+    backdrop.fill(0x00AA0000u);
+    figure.fill(0x000000BBu);
+    figure.setPixel(0, 0, 0);  // key: the backdrop shows there
+    const auto draw = [&] { kit.DrawOverBackdrop(backdrop, {0, 0, 4, 4}, figure, {0, 0, 4, 4}, {8, 8, 4, 4}); };
+    struct Case {
+        const char* what;
+        int32_t failure;  // of the figure's report
+        int reports;  // a failed report records nothing; a retried backdrop would show twice
+        uint32_t corner, middle;
+    };
+    for (const Case& c : {Case{"drawn", 0, 2, 0x00AA0000u, 0x000000BBu},
+                          Case{"figure busy once, then drawn", err::SurfaceBusy, 2, 0x00AA0000u, 0x000000BBu},
+                          Case{"figure lost", err::SurfaceLost, 1, 0x00AA0000u, 0x00AA0000u}}) {
+        SCOPED_TRACE(c.what);
+        saver.display().backBuffer().fill(0x00123456u);
+        fake.clearBlits();
+        fake.clearFailures();
+        if (c.failure) fake.failAt("surface", fake.calls("surface") + 2, c.failure);
+        EXPECT_EQ(testing::errorOf(draw), c.failure == err::SurfaceBusy ? 0 : c.failure);
+        ASSERT_EQ(static_cast<int>(fake.blits.size()), c.reports);
+        EXPECT_EQ(fake.blits.front().source, "backdrop.bmp");
+        EXPECT_EQ(fake.blits.front().flags, display::bltflags::Plain);
+        if (c.reports == 2) {
+            EXPECT_EQ(fake.blits.back().source, "page.bmp");
+            EXPECT_EQ(fake.blits.back().flags, display::bltflags::Keyed);
+        }
+        const display::Surface& back = saver.display().backBuffer();
+        EXPECT_EQ(back.pixel(8, 8), c.corner);
+        EXPECT_EQ(back.pixel(10, 10), c.middle);
+        EXPECT_EQ(back.pixel(7, 8), 0x00123456u);
+    }
+}
+
 TEST_F(SceneTest, ScaledDestinationsOnAScreenOf1024x768) {
     Screen(1024, 768);
     scenes::Scene16 scene;

@@ -147,8 +147,63 @@ inline void GatherIndexed(uint32_t* __restrict d, const uint8_t* __restrict s, c
 }  // namespace
 
 void Blitter::blt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags) {
+    reportBlt(dst, dstRect, src, srcRect, flags);
+    drawBlt(dst, dstRect, src, srcRect, flags);
+}
+
+void Blitter::reportBlt(const Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags) {
     probe_.surfaceOperation(platform::BlitRecord{platform::BlitRecord::Op::Blt, dst.name(),
                                                  src.name(), dstRect, srcRect, flags});
+}
+
+void Blitter::drawOver(Surface& dst, Rect dstRect, const Surface& under, Rect underRect, const Surface& over,
+                       Rect overRect) {
+    // One pass needs both sources to map alike and to be clipped alike, and neither to be the
+    // destination; anything else is drawn as the two blits.
+    const bool alike = underRect.w == overRect.w && underRect.h == overRect.h && &dst != &under && &dst != &over &&
+                       dstRect.w > 0 && dstRect.h > 0 && underRect.w > 0 && underRect.h > 0 && !dst.empty() &&
+                       !under.empty() && !over.empty();
+    Span cols, rows;
+    if (alike) {
+        cols = ClipStretched(dstRect.x, dstRect.w, dst.width(), underRect.x, underRect.w, under.width());
+        rows = ClipStretched(dstRect.y, dstRect.h, dst.height(), underRect.y, underRect.h, under.height());
+        const Span overCols = ClipStretched(dstRect.x, dstRect.w, dst.width(), overRect.x, overRect.w, over.width());
+        const Span overRows = ClipStretched(dstRect.y, dstRect.h, dst.height(), overRect.y, overRect.h, over.height());
+        if (cols.first != overCols.first || cols.last != overCols.last || rows.first != overRows.first ||
+            rows.last != overRows.last) {
+            cols = Span{};
+        }
+    }
+    if (!alike || cols.empty() || rows.empty()) {
+        drawBlt(dst, dstRect, under, underRect, bltflags::Plain);
+        drawBlt(dst, dstRect, over, overRect, bltflags::Keyed);
+        return;
+    }
+    dst.makeDirect();
+    const int n = static_cast<int>(cols.last - cols.first);
+    const int dx = static_cast<int>(dstRect.x + cols.first);
+    const int shiftX = overRect.x - underRect.x, shiftY = overRect.y - underRect.y;
+    mapColumns(cols.first, n, underRect.x, underRect.w, dstRect.w);
+    rowBuffer_.resize(n);
+    AxisStepper r(rows.first, underRect.y, underRect.h, dstRect.h);
+    long long prevSy = -1;
+    const uint32_t* previous = nullptr;
+    for (long long j = rows.first; j < rows.last; ++j, r.next()) {
+        const long long sy = r.value();
+        uint32_t* d = dst.row(static_cast<int>(dstRect.y + j)) + dx;
+        // Rows from one source row come out alike in both layers: the finished row is copied.
+        if (sy == prevSy) {
+            std::memcpy(d, previous, sizeof(uint32_t) * n);
+        } else {
+            stretchRow(d, under, static_cast<int>(sy), n);
+            CopyKeyed(d, stretchedRow(rowBuffer_.data(), over, static_cast<int>(sy) + shiftY, n, shiftX), n);
+        }
+        previous = d;
+        prevSy = sy;
+    }
+}
+
+void Blitter::drawBlt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags) {
     if (dstRect.w <= 0 || dstRect.h <= 0 || srcRect.w <= 0 || srcRect.h <= 0) return;
     if (dst.empty() || src.empty()) return;
     dst.makeDirect();
@@ -213,17 +268,18 @@ void Blitter::mapColumns(long long first, int n, long long sPos, long long sLen,
     }
 }
 
-const uint32_t* Blitter::stretchedRow(uint32_t* scratch, const Surface& src, int sy, int n) {
-    if (sameWidth_ && !src.indexed()) return src.row(sy) + firstColumn_;
-    stretchRow(scratch, src, sy, n);
+const uint32_t* Blitter::stretchedRow(uint32_t* scratch, const Surface& src, int sy, int n, int shift) {
+    if (sameWidth_ && !src.indexed()) return src.row(sy) + firstColumn_ + shift;
+    stretchRow(scratch, src, sy, n, shift);
     return scratch;
 }
 
-void Blitter::stretchRow(uint32_t* out, const Surface& src, int sy, int n) {
-    // An upscale stores runs; a downscale (every run one pixel) picks pixels.
+void Blitter::stretchRow(uint32_t* out, const Surface& src, int sy, int n, int shift) {
+    // An upscale stores runs; a downscale (every run one pixel) picks pixels. The mapped columns
+    // are those of the blit's own source rectangle, `shift` columns to the left of src's.
     const bool widen = !sameWidth_ && longestRun_ > 1;
     if (src.indexed()) {
-        const uint8_t* s = src.indexRow(sy);
+        const uint8_t* s = src.indexRow(sy) + shift;
         const uint32_t* colours = src.palette();
         if (sameWidth_)
             Expand(out, s + firstColumn_, colours, n);
@@ -233,7 +289,7 @@ void Blitter::stretchRow(uint32_t* out, const Surface& src, int sy, int n) {
             GatherIndexed(out, s, columnMap_.data(), colours, n);
         return;
     }
-    const uint32_t* s = src.row(sy);
+    const uint32_t* s = src.row(sy) + shift;
     if (sameWidth_)
         std::memcpy(out, s + firstColumn_, sizeof(uint32_t) * n);
     else if (widen)

@@ -40,6 +40,16 @@ public:
     // <= 0 draws nothing. dst may be src.
     void blt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags);
 
+    // The same in two steps: the report to the probe, then the drawing.
+    void reportBlt(const Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags);
+    void drawBlt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags);
+
+    // Draws `under` plain and `over` keyed onto one destination rectangle: the pixels of
+    // drawBlt(under, Plain) followed by drawBlt(over, Keyed), in one pass over the destination
+    // when both map alike (a figure on the backdrop it stands in front of). Reports nothing.
+    void drawOver(Surface& dst, Rect dstRect, const Surface& under, Rect underRect, const Surface& over,
+                  Rect overRect);
+
     // Unstretched copy of srcRect to (x, y), with memmove semantics: dst may be src and the
     // rectangles may overlap. Clipped to both surfaces like blt.
     void bltFast(Surface& dst, int x, int y, const Surface& src, Rect srcRect, uint32_t flags);
@@ -53,10 +63,10 @@ public:
 private:
     // The source columns of the destination columns [first, first + n) of a blit.
     void mapColumns(long long first, int n, long long sPos, long long sLen, long long dLen);
-    // Source row sy stretched to n pixels into `out`.
-    void stretchRow(uint32_t* out, const Surface& src, int sy, int n);
+    // Source row sy stretched to n pixels into `out`; `shift` moves the mapped columns right.
+    void stretchRow(uint32_t* out, const Surface& src, int sy, int n, int shift = 0);
     // The same, or the source row itself where it needs no change (`scratch` unused).
-    const uint32_t* stretchedRow(uint32_t* scratch, const Surface& src, int sy, int n);
+    const uint32_t* stretchedRow(uint32_t* scratch, const Surface& src, int sy, int n, int shift = 0);
 
     platform::DrawProbe& probe_;
     // Column mapping of the current blit, and scratch rows; kept between blits so a tick's blits

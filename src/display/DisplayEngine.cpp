@@ -99,6 +99,25 @@ void DisplayEngine::Blt(Surface& dst, Rect dstRect, const Surface& src, Rect src
     if (&dst == &backBuffer_ && srcRect.w > 0 && srcRect.h > 0) dirty_.add(dstRect, backBuffer_.bounds());
 }
 
+void DisplayEngine::BltOver(Surface& dst, Rect dstRect, const Surface& under, Rect underRect, const Surface& over,
+                            Rect overRect) {
+    const auto drawn = [&](Rect srcRect) {
+        if (&dst == &backBuffer_ && srcRect.w > 0 && srcRect.h > 0) dirty_.add(dstRect, backBuffer_.bounds());
+    };
+    shell::RetryWhileBusy(saver_, [&] { blitter_.reportBlt(dst, dstRect, under, underRect, bltflags::Plain); });
+    try {
+        shell::RetryWhileBusy(saver_, [&] { blitter_.reportBlt(dst, dstRect, over, overRect, bltflags::Keyed); });
+    } catch (...) {
+        // The backdrop's blit went through; the figure's did not.
+        blitter_.drawBlt(dst, dstRect, under, underRect, bltflags::Plain);
+        drawn(underRect);
+        throw;
+    }
+    blitter_.drawOver(dst, dstRect, under, underRect, over, overRect);
+    drawn(underRect);
+    drawn(overRect);
+}
+
 void DisplayEngine::BltFast(Surface& dst, int x, int y, const Surface& src, Rect srcRect) {
     shell::RetryWhileBusy(saver_, [&] { blitter_.bltFast(dst, x, y, src, srcRect, bltflags::FastWait); });
     if (&dst == &backBuffer_) dirty_.add({x, y, srcRect.w, srcRect.h}, backBuffer_.bounds());

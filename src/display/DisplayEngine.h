@@ -44,6 +44,9 @@ public:
     // Surface operations, retried while the display is busy.
     void Blt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags);
     void BltFast(Surface& dst, int x, int y, const Surface& src, Rect srcRect);
+    // Blt(under, Plain) then Blt(over, Keyed) onto one rectangle, each reported and retried as
+    // those two would be, drawn in one pass (a figure over its backdrop).
+    void BltOver(Surface& dst, Rect dstRect, const Surface& under, Rect underRect, const Surface& over, Rect overRect);
     // A surface holding a picture file's pixels, named after the file.
     Surface LoadSurface(const std::string& path);
     // Surfaces of several files, in order, up to the first that failed, and that failure (null

@@ -98,9 +98,9 @@ void Scene10::StepB(Kit& kit) {
     const int16_t base = States[StateB].base;
     FrameB = static_cast<int16_t>(StateB == 5 ? base - CountB : base + CountB);
 
-    kit.DrawRect(Page(backdrop_), {0, 0, FigureAt.w, FigureAt.h}, FigureAt);
-    kit.DrawCell(Page(kit.Pages().main.at(static_cast<size_t>(FrameB / 4))), FrameB % 2, (FrameB / 2) % 2, FigureAt.w,
-                 FigureAt.h, FigureAt, display::bltflags::Keyed);
+    const display::Surface& backdrop = Page(backdrop_);
+    kit.DrawOverBackdrop(backdrop, {0, 0, FigureAt.w, FigureAt.h}, Page(kit.Pages().main.at(static_cast<size_t>(FrameB / 4))),
+                         display::CellRect(FrameB % 2, (FrameB / 2) % 2, FigureAt.w, FigureAt.h), FigureAt);
 
     if (FrameB == 15 || FrameB == 22) kit.PlayOnce(AxeSwing);
     if (FrameB == 40) kit.PlayOnce(Shotgun);

@@ -50,8 +50,9 @@ void Scene14::Tick(Kit& kit) {
     }
     if (FrameB == 1) kit.PlayOnce(BreathOut);
     if (FrameB == 3) kit.PlayOnce(BreathIn);
-    kit.DrawRect(Page(backdrop_), {0, 0, FigureAt.w, FigureAt.h}, FigureAt);
-    kit.DrawRect(Page(sheetB_), {FigureAt.w * FrameB, 0, FigureAt.w, FigureAt.h}, FigureAt, display::bltflags::Keyed);
+    const display::Surface& backdrop = Page(backdrop_);
+    kit.DrawOverBackdrop(backdrop, {0, 0, FigureAt.w, FigureAt.h}, Page(sheetB_),
+                         {FigureAt.w * FrameB, 0, FigureAt.w, FigureAt.h}, FigureAt);
 }
 
 void Scene14::Release(Kit& kit) {

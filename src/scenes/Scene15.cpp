@@ -40,13 +40,14 @@ void Scene15::Script(Kit& kit, int v) {
 
 void Scene15::Tick(Kit& kit) {
     if (!StepDivider(SceneDivider, 2)) return;
-    kit.DrawRect(Page(backdrop_), {0, 0, FigureAt.w, FigureAt.h}, FigureAt);
+    // The figure's place is restored and the figure drawn on it together, once the frame is known.
+    const display::Surface& backdrop = Page(backdrop_);
     FrameB = static_cast<int16_t>(FrameB + (FastB ? 2 : 1));
     Script(kit, FrameB);
     if (FrameB == 19 || FrameB == 52) kit.PlayOnce(Shotgun);
     if (FrameB == 57) kit.PlayOnce(kit.Rand(0, 1) == 1 ? Gun1 : Gun2);
-    kit.DrawCell(Page(kit.Pages().main.at(static_cast<size_t>(FrameB / 2))), FrameB % 2, 0, FigureAt.w, FigureAt.h,
-                 FigureAt, display::bltflags::Keyed);
+    kit.DrawOverBackdrop(backdrop, {0, 0, FigureAt.w, FigureAt.h}, Page(kit.Pages().main.at(static_cast<size_t>(FrameB / 2))),
+                         display::CellRect(FrameB % 2, 0, FigureAt.w, FigureAt.h), FigureAt);
 }
 
 void Scene15::Release(Kit& kit) {

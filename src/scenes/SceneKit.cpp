@@ -116,6 +116,12 @@ void Kit::DrawRect(const display::Surface& sheet, Rect src, Rect designDst, uint
     d.Blt(d.backBuffer(), display::ScaleRect(designDst, d.ScaleX, d.ScaleY), sheet, src, flags);
 }
 
+void Kit::DrawOverBackdrop(const display::Surface& backdrop, Rect backdropSrc, const display::Surface& sheet, Rect src,
+                           Rect designDst) {
+    display::DisplayEngine& d = saver_.display();
+    d.BltOver(d.backBuffer(), display::ScaleRect(designDst, d.ScaleX, d.ScaleY), backdrop, backdropSrc, sheet, src);
+}
+
 void Kit::DrawCell(const display::Surface& sheet, int column, int row, int cellW, int cellH, Rect designDst,
                    uint32_t flags) {
     DrawRect(sheet, display::CellRect(column, row, cellW, cellH), designDst, flags);

@@ -56,6 +56,10 @@ public:
                   uint32_t flags = display::bltflags::Plain);
     // A source rectangle of a sheet to a destination in design pixels.
     void DrawRect(const display::Surface& sheet, Rect src, Rect designDst, uint32_t flags = display::bltflags::Plain);
+    // A figure over its backdrop on one design rectangle: the backdrop's part plain, then the
+    // figure's keyed, drawn in one pass.
+    void DrawOverBackdrop(const display::Surface& backdrop, Rect backdropSrc, const display::Surface& sheet, Rect src,
+                          Rect designDst);
 
     // The current scale: screen pixels per design pixel.
     float ScaleX() const;
