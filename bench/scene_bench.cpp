@@ -36,6 +36,21 @@ QCoreApplication& Qt() {
     return app;
 }
 
+// Seconds one memcpy of that many pixels takes (the mean of many, caches as warm as a tick's).
+double MemcpySeconds(size_t pixels) {
+    if (pixels == 0) return 0;
+    std::vector<uint32_t> from(pixels, 0x123456), to(pixels);
+    using Clock = std::chrono::steady_clock;
+    constexpr int Rounds = 200;
+    std::memcpy(to.data(), from.data(), pixels * 4);
+    const auto start = Clock::now();
+    for (int i = 0; i < Rounds; ++i) {
+        std::memcpy(to.data(), from.data(), pixels * 4);
+        benchmark::ClobberMemory();
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count() / Rounds;
+}
+
 void SceneTick(benchmark::State& state) {
     Qt();
     app::Recording r;
@@ -63,9 +78,15 @@ void SceneTick(benchmark::State& state) {
             changed += pixels;
             last = now;
         });
-        state.SetIterationTime(ticks ? seconds / ticks : 0);
+        const double perTick = ticks ? seconds / ticks : 0;
+        state.SetIterationTime(perTick);
         state.counters["ticks"] = ticks;
-        state.counters["changed_px_per_tick"] = ticks ? static_cast<double>(changed) / ticks : 0;
+        const size_t pixels = ticks ? static_cast<size_t>(changed / ticks) : 0;
+        state.counters["changed_px_per_tick"] = static_cast<double>(pixels);
+        // The yardstick: copying that many pixels, timed here the same way.
+        const double copy = MemcpySeconds(pixels);
+        state.counters["memcpy_us"] = copy * 1e6;
+        state.counters["x_memcpy"] = copy > 0 ? perTick / copy : 0;
     }
 }
 BENCHMARK(SceneTick)->DenseRange(1, 18)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
