@@ -105,6 +105,7 @@ struct OverCase {
     std::string name;
     Rect dst, under, over;
     bool overIsDirect;
+    bool underIsDirect = false;
 };
 
 void PrintTo(const OverCase& c, std::ostream* os) { *os << c.name; }
@@ -117,7 +118,8 @@ TEST_P(FigureOverBackdrop, ShowsWhatTheTwoBlitsShow) {
     Blitter blitter(probe);
     Picture underPicture = IndexedSheet();
     for (uint8_t& i : underPicture.indices) i = static_cast<uint8_t>(40 + i);  // no key in the backdrop
-    const Surface under = Surface::fromPicture("backdrop.bmp", underPicture);
+    const Surface under =
+        Surface::fromPicture("backdrop.bmp", c.underIsDirect ? Expanded(underPicture) : underPicture);
     const Surface over = Surface::fromPicture("page.bmp", c.overIsDirect ? Expanded(IndexedSheet()) : IndexedSheet());
     Surface fused = Backdrop(23, 17), apart = Backdrop(23, 17);
     blitter.drawOver(fused, c.dst, under, c.under, over, c.over);
@@ -136,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                     OverCase{"StretchedDown", {4, 4, 4, 3}, {0, 0, 7, 5}, {0, 0, 7, 5}, false},
                     OverCase{"OverhangingTheScreen", {-6, 9, 30, 12}, {0, 0, 7, 5}, {0, 0, 7, 5}, false},
                     OverCase{"FigureClippedByItsPage", {1, 1, 20, 14}, {0, 0, 7, 5}, {3, 2, 7, 5}, false},
-                    OverCase{"DifferentSizes", {1, 1, 20, 14}, {0, 0, 7, 5}, {1, 1, 5, 3}, false}),
+                    OverCase{"DifferentSizes", {1, 1, 20, 14}, {0, 0, 7, 5}, {1, 1, 5, 3}, false},
+                    OverCase{"StretchedSixfold", {-2, 0, 40, 16}, {0, 0, 7, 5}, {0, 0, 7, 5}, false},
+                    OverCase{"StretchedTenfoldBothDirect", {-9, -3, 70, 25}, {1, 1, 6, 4}, {0, 1, 6, 4}, true, true}),
     [](const testing::TestParamInfo<OverCase>& info) { return info.param.name; });
 
 TEST(IndexedSurface, DrawingOnItKeepsItsColoursAndChangesOnlyWhatWasDrawn) {

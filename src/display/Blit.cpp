@@ -144,6 +144,20 @@ inline void GatherIndexed(uint32_t* __restrict d, const uint8_t* __restrict s, c
     for (int k = 0; k < n; ++k) d[k] = colours[s[map[k]]];
 }
 
+// Calls `use` with the colour of source element i of row sy (`shift` columns on), for either
+// kind of surface.
+template <typename Use>
+inline void WithRowColours(const Surface& src, int sy, int shift, Use use) {
+    if (src.indexed()) {
+        const uint8_t* s = src.indexRow(sy) + shift;
+        const uint32_t* colours = src.palette();
+        use([s, colours](int i) { return colours[s[i]]; });
+    } else {
+        const uint32_t* s = src.row(sy) + shift;
+        use([s](int i) { return s[i]; });
+    }
+}
+
 }  // namespace
 
 void Blitter::blt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags) {
@@ -185,6 +199,7 @@ void Blitter::drawOver(Surface& dst, Rect dstRect, const Surface& under, Rect un
     const int shiftX = overRect.x - underRect.x, shiftY = overRect.y - underRect.y;
     mapColumns(cols.first, n, underRect.x, underRect.w, dstRect.w);
     rowBuffer_.resize(n);
+    const bool widen = !sameWidth_ && longestRun_ > 1;
     AxisStepper r(rows.first, underRect.y, underRect.h, dstRect.h);
     long long prevSy = -1;
     const uint32_t* previous = nullptr;
@@ -194,6 +209,16 @@ void Blitter::drawOver(Surface& dst, Rect dstRect, const Surface& under, Rect un
         // Rows from one source row come out alike in both layers: the finished row is copied.
         if (sy == prevSy) {
             std::memcpy(d, previous, sizeof(uint32_t) * n);
+        } else if (widen) {
+            // Each run takes the figure's colour, or the backdrop's where the figure is keyed.
+            WithRowColours(under, static_cast<int>(sy), 0, [&](auto below) {
+                WithRowColours(over, static_cast<int>(sy) + shiftY, shiftX, [&](auto above) {
+                    Widen(d, runs_, longestRun_, n, [&](int i) {
+                        const uint32_t v = above(i);
+                        return IsKeyColour(v) ? below(i) : v;
+                    });
+                });
+            });
         } else {
             stretchRow(d, under, static_cast<int>(sy), n);
             CopyKeyed(d, stretchedRow(rowBuffer_.data(), over, static_cast<int>(sy) + shiftY, n, shiftX), n);
