@@ -1,11 +1,13 @@
 // Whole ticks of the real scenes on the headless platform at 1920 x 1080, with no X involved: the
 // engine's cost of a tick (the scene's blits, the dirty region, the present hand-over), the pixels
-// a tick changes, and a memcpy of that many pixels for comparison; and each scene's set-up
-// (decoding its pictures included).
+// a tick changes, and a memcpy of that many pixels for comparison; how much of what a tick
+// presents really differs from the screen before; and each scene's set-up (decoding its pictures
+// included).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -51,19 +53,26 @@ double MemcpySeconds(size_t pixels) {
     return std::chrono::duration<double>(Clock::now() - start).count() / Rounds;
 }
 
-void SceneTick(benchmark::State& state) {
+// A recording of the benchmark's scene at 1920 x 1080; false (the run skipped) when the scene's
+// pictures are not there.
+bool SceneRecording(benchmark::State& state, uint32_t milliseconds, app::Recording& r) {
     Qt();
-    app::Recording r;
     r.scene = static_cast<int>(state.range(0));
     r.width = 1920;
     r.height = 1080;
-    r.milliseconds = 20000;
+    r.milliseconds = milliseconds;
     r.saverDir = SaverDir();
     r.v1Dir = V1Dir();
     if (r.scene <= 15 && !std::filesystem::exists(V1Dir() + "Vorka" + std::to_string(r.scene) + ".BMP")) {
         state.SkipWithError("the scene's pictures are not built yet");
-        return;
+        return false;
     }
+    return true;
+}
+
+void SceneTick(benchmark::State& state) {
+    app::Recording r;
+    if (!SceneRecording(state, 20000, r)) return;
     r.keepScreen = false;  // the engine alone: no copy of the screen on the headless side
     for (auto _ : state) {
         using Clock = std::chrono::steady_clock;
@@ -90,6 +99,43 @@ void SceneTick(benchmark::State& state) {
     }
 }
 BENCHMARK(SceneTick)->DenseRange(1, 18)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
+
+// How much of what a tick presents really differs from the screen before it: the presented area
+// is every rectangle drawn, while a figure redrawn over its own place may change a fraction of it.
+void PresentedAndDiffering(benchmark::State& state) {
+    app::Recording r;
+    if (!SceneRecording(state, 10000, r)) return;
+    for (auto _ : state) {
+        std::vector<uint32_t> last;
+        long long presented = 0, differing = 0, boxes = 0;
+        int frames = 0;
+        app::Record(r, [&](uint32_t, const platform::Picture& screen, long long pixels) {
+            const std::vector<uint32_t>& now = screen.pixels;
+            if (last.size() == now.size()) {
+                int top = screen.height, bottom = -1, left = screen.width, right = -1;
+                for (int y = 0; y < screen.height; ++y) {
+                    const uint32_t* a = &now[static_cast<size_t>(y) * screen.width];
+                    const uint32_t* b = &last[static_cast<size_t>(y) * screen.width];
+                    if (std::memcmp(a, b, sizeof(uint32_t) * screen.width) == 0) continue;
+                    for (int x = 0; x < screen.width; ++x) {
+                        if (a[x] == b[x]) continue;
+                        ++differing;
+                        top = std::min(top, y), bottom = std::max(bottom, y);
+                        left = std::min(left, x), right = std::max(right, x);
+                    }
+                }
+                if (bottom >= 0) boxes += static_cast<long long>(bottom - top + 1) * (right - left + 1);
+                presented += pixels;
+                ++frames;
+            }
+            last = now;
+        });
+        state.counters["presented_px_per_frame"] = frames ? static_cast<double>(presented) / frames : 0;
+        state.counters["differing_px_per_frame"] = frames ? static_cast<double>(differing) / frames : 0;
+        state.counters["differing_box_px_per_frame"] = frames ? static_cast<double>(boxes) / frames : 0;
+    }
+}
+BENCHMARK(PresentedAndDiffering)->DenseRange(1, 18)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // How many pixels a tick changes, and what copying that many costs: the yardstick for a tick.
 void ChangedPixelsMemcpy(benchmark::State& state) {

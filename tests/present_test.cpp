@@ -12,6 +12,7 @@
 #include "forms/Form.h"
 #include "shell/Wiring.h"
 #include "support/OwnSceneFiles.h"
+#include "support/V1SceneFiles.h"
 #include "shell/BuildInfo.h"
 #include "shell/Main.h"
 #include "shell/Saver.h"
@@ -40,8 +41,10 @@ TEST(PresentTest, PartialPresentsShowWhatAFullPresentWouldOverThousandsOfTicksOf
         const char* what;
         bool centred;  // "Disable Bitmap Stretching": the drawing area in the middle of the screen
         int lostPresent;
+        bool v1;  // the sibling's fifteen scenes too, their figures with keyed holes
     };
-    for (const Case& c : {Case{"whole screen", false, 0}, Case{"centred area, a present lost", true, 700}}) {
+    for (const Case& c : {Case{"whole screen", false, 0, false}, Case{"centred area, a present lost", true, 700, false},
+                          Case{"every scene, keyed figures", false, 0, true}}) {
         SCOPED_TRACE(c.what);
         fake::FakePlatform f;
         f.setScreen(c.centred ? 800 : 640, c.centred ? 600 : 480);
@@ -49,6 +52,11 @@ TEST(PresentTest, PartialPresentsShowWhatAFullPresentWouldOverThousandsOfTicksOf
         f.setStore(shell::AppName, shell::Section, "Path", "/saver/");
         f.setStore(shell::AppName, shell::Section, "Force800x600", c.centred ? "1" : "0");
         testing::AddOwnSceneFiles(f, "/saver/");
+        if (c.v1) {
+            testing::AddV1SceneFiles(f, "/v1/", true);
+            f.setStore(shell::AppName, shell::Section, "UseV1Scenes", "1");
+            f.setStore(shell::SiblingAppName, shell::Section, "Path", "/v1/");
+        }
         shell::ModeHooks h = shell::Wire(s);
         h.prepareSplash = h.showSplash = h.unloadSplash = nullptr;
         const auto tick = h.tick;
@@ -69,9 +77,11 @@ TEST(PresentTest, PartialPresentsShowWhatAFullPresentWouldOverThousandsOfTicksOf
             tick(sv, n);
         };
         if (c.lostPresent) f.failAt("present", c.lostPresent, err::SurfaceLost);
-        // Three scene changes by the scene key, a few thousand ticks in all.
-        for (uint32_t at : {150000u, 300000u, 450000u}) f.at(at, fake::keyDown(forms::vk::Multiply), "frmScrnSavr");
-        f.terminateAt(600000);
+        // Scene changes by the scene key, a few thousand ticks in all; with the sibling's scenes,
+        // through the whole cycle.
+        const uint32_t stay = c.v1 ? 40000 : 150000, changes = c.v1 ? 18 : 3;
+        for (uint32_t k = 1; k <= changes; ++k) f.at(k * stay, fake::keyDown(forms::vk::Multiply), "frmScrnSavr");
+        f.terminateAt((changes + 1) * stay);
         try {
             shell::Main(s, "/s", h);
         } catch (const fake::ProgramEnded&) {
@@ -81,7 +91,10 @@ TEST(PresentTest, PartialPresentsShowWhatAFullPresentWouldOverThousandsOfTicksOf
             EXPECT_EQ(static_cast<size_t>(f.calls("present")), f.presents.size() + 1);
         }
         EXPECT_GT(count, 3000);
-        for (int scene : {16, 17, 18}) EXPECT_GT(scenes[scene], 500) << "scene " << scene;
+        if (c.v1)
+            for (int scene = 1; scene <= 18; ++scene) EXPECT_GT(scenes[scene], 100) << "scene " << scene;
+        else
+            for (int scene : {16, 17, 18}) EXPECT_GT(scenes[scene], 500) << "scene " << scene;
         // The ticks themselves draw only their actors: far less than the area.
         long long changed = 0, presentsInTicks = 0;
         for (const auto& p : f.presents) {

@@ -8,7 +8,9 @@
 
 namespace vorka::testing {
 
-inline void AddV1SceneFiles(fake::FakePlatform& fake, const std::string& dir) {
+// With `keyHoles`, every picture has pixels of the colour key scattered over it, so keyed blits
+// leave some of what is under them.
+inline void AddV1SceneFiles(fake::FakePlatform& fake, const std::string& dir, bool keyHoles = false) {
     struct Picture {
         const char* name;
         int width, height;
@@ -39,14 +41,23 @@ inline void AddV1SceneFiles(fake::FakePlatform& fake, const std::string& dir) {
         {"Vorka14.BMP", 512, 384},  {"sc14_1.bmp", 610, 384},   {"sc14a_0.bmp", 485, 115},
         {"sc14a_1.bmp", 97, 115},   {"Vorka15.BMP", 512, 384},  {"sc15a_30.bmp", 314, 352},
     };
-    for (const Picture& p : pictures) fake.addPicture(dir + p.name, p.width, p.height);
-    for (int page = 10; page <= 25; ++page) fake.addPicture(dir + "sc7_" + std::to_string(page) + ".bmp", 638, 476);
-    for (int page = 4; page <= 15; ++page) fake.addPicture(dir + "sc10_" + std::to_string(page) + ".bmp", 538, 478);
-    for (int page = 1; page <= 4; ++page) fake.addPicture(dir + "sc11_" + std::to_string(page) + ".bmp", 628, 323);
-    for (int page = 1; page <= 3; ++page) fake.addPicture(dir + "sc13_" + std::to_string(page) + ".bmp", 486, 475);
+    int tag = 0;
+    const auto add = [&](const std::string& name, int width, int height) {
+        if (!keyHoles) return fake.addPicture(dir + name, width, height);
+        platform::Picture p = fake::FakePlatform::syntheticPicture(width, height, static_cast<uint32_t>(++tag + 100));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if ((x / 3 + y / 2 + tag) % 4 == 0) p.pixels[static_cast<size_t>(y) * width + x] = 0;
+        fake.addPicture(dir + name, std::move(p));
+    };
+    for (const Picture& p : pictures) add(p.name, p.width, p.height);
+    for (int page = 10; page <= 25; ++page) add("sc7_" + std::to_string(page) + ".bmp", 638, 476);
+    for (int page = 4; page <= 15; ++page) add("sc10_" + std::to_string(page) + ".bmp", 538, 478);
+    for (int page = 1; page <= 4; ++page) add("sc11_" + std::to_string(page) + ".bmp", 628, 323);
+    for (int page = 1; page <= 3; ++page) add("sc13_" + std::to_string(page) + ".bmp", 486, 475);
     for (int page = 0; page <= 29; ++page) {
-        fake.addPicture(dir + "sc13a_" + std::to_string(page) + ".bmp", 442, 273);
-        fake.addPicture(dir + "sc15a_" + std::to_string(page) + ".bmp", 628, 352);
+        add("sc13a_" + std::to_string(page) + ".bmp", 442, 273);
+        add("sc15a_" + std::to_string(page) + ".bmp", 628, 352);
     }
     for (const char* wave : {"thunder", "telenear", "telefar", "gun1", "gun2", "sc1back", "zombslap", "chicken",
                              "zombmoan", "sc3back", "alarm", "sc5back", "scream2", "rpg", "rpgexp", "Gib1", "boom2",
