@@ -302,23 +302,21 @@ const uint32_t* Blitter::stretchedRow(uint32_t* scratch, const Surface& src, int
 void Blitter::stretchRow(uint32_t* out, const Surface& src, int sy, int n, int shift) {
     // An upscale stores runs; a downscale (every run one pixel) picks pixels. The mapped columns
     // are those of the blit's own source rectangle, `shift` columns to the left of src's.
-    const bool widen = !sameWidth_ && longestRun_ > 1;
+    if (!sameWidth_ && longestRun_ > 1) {
+        WithRowColours(src, sy, shift, [&](auto colour) { Widen(out, runs_, longestRun_, n, colour); });
+        return;
+    }
     if (src.indexed()) {
         const uint8_t* s = src.indexRow(sy) + shift;
-        const uint32_t* colours = src.palette();
         if (sameWidth_)
-            Expand(out, s + firstColumn_, colours, n);
-        else if (widen)
-            Widen(out, runs_, longestRun_, n, [&](int i) { return colours[s[i]]; });
+            Expand(out, s + firstColumn_, src.palette(), n);
         else
-            GatherIndexed(out, s, columnMap_.data(), colours, n);
+            GatherIndexed(out, s, columnMap_.data(), src.palette(), n);
         return;
     }
     const uint32_t* s = src.row(sy) + shift;
     if (sameWidth_)
         std::memcpy(out, s + firstColumn_, sizeof(uint32_t) * n);
-    else if (widen)
-        Widen(out, runs_, longestRun_, n, [&](int i) { return s[i]; });
     else
         Gather(out, s, columnMap_.data(), n);
 }

@@ -99,7 +99,8 @@ void Scene10::StepB(Kit& kit) {
     FrameB = static_cast<int16_t>(StateB == 5 ? base - CountB : base + CountB);
 
     const display::Surface& backdrop = Page(backdrop_);
-    kit.DrawOverBackdrop(backdrop, {0, 0, FigureAt.w, FigureAt.h}, Page(kit.Pages().main.at(static_cast<size_t>(FrameB / 4))),
+    const display::Surface& page = Page(kit.Pages().main.at(static_cast<size_t>(FrameB / 4)));
+    kit.DrawOverBackdrop(backdrop, {0, 0, FigureAt.w, FigureAt.h}, page,
                          display::CellRect(FrameB % 2, (FrameB / 2) % 2, FigureAt.w, FigureAt.h), FigureAt);
 
     if (FrameB == 15 || FrameB == 22) kit.PlayOnce(AxeSwing);

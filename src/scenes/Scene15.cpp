@@ -46,7 +46,8 @@ void Scene15::Tick(Kit& kit) {
     Script(kit, FrameB);
     if (FrameB == 19 || FrameB == 52) kit.PlayOnce(Shotgun);
     if (FrameB == 57) kit.PlayOnce(kit.Rand(0, 1) == 1 ? Gun1 : Gun2);
-    kit.DrawOverBackdrop(backdrop, {0, 0, FigureAt.w, FigureAt.h}, Page(kit.Pages().main.at(static_cast<size_t>(FrameB / 2))),
+    kit.DrawOverBackdrop(backdrop, {0, 0, FigureAt.w, FigureAt.h},
+                         Page(kit.Pages().main.at(static_cast<size_t>(FrameB / 2))),
                          display::CellRect(FrameB % 2, 0, FigureAt.w, FigureAt.h), FigureAt);
 }
 
