@@ -70,10 +70,11 @@ bool SceneRecording(benchmark::State& state, uint32_t milliseconds, app::Recordi
     return true;
 }
 
-void SceneTick(benchmark::State& state) {
+void TimeTicks(benchmark::State& state, bool redrawOnlyChanges) {
     app::Recording r;
     if (!SceneRecording(state, 20000, r)) return;
     r.keepScreen = false;  // the engine alone: no copy of the screen on the headless side
+    r.redrawOnlyChanges = redrawOnlyChanges;
     for (auto _ : state) {
         using Clock = std::chrono::steady_clock;
         // Time between two presents is one tick's engine work (the recorder's own part is nil).
@@ -98,7 +99,11 @@ void SceneTick(benchmark::State& state) {
         state.counters["x_memcpy"] = copy > 0 ? perTick / copy : 0;
     }
 }
+void SceneTick(benchmark::State& state) { TimeTicks(state, true); }
 BENCHMARK(SceneTick)->DenseRange(1, 18)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
+// The same with every draw writing its whole rectangle: what redrawing only changes saves.
+void SceneTickDrawingEverything(benchmark::State& state) { TimeTicks(state, false); }
+BENCHMARK(SceneTickDrawingEverything)->DenseRange(1, 18)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
 
 // How much of what a tick presents really differs from the screen before it: the presented area
 // is every rectangle drawn, while a figure redrawn over its own place may change a fraction of it.

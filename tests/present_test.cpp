@@ -36,6 +36,24 @@ int FirstDifferingRow(const fake::FakePlatform& fake, shell::Saver& saver) {
     return -1;
 }
 
+// A run of the saver on the fake with our scenes, and the sibling's fifteen too when asked (their
+// figures with keyed holes), whose pictures lie where the store says.
+void AddEveryScene(fake::FakePlatform& f, bool v1, bool centred) {
+    f.setStore(shell::AppName, shell::Section, "Path", "/saver/");
+    f.setStore(shell::AppName, shell::Section, "Force800x600", centred ? "1" : "0");
+    testing::AddOwnSceneFiles(f, "/saver/");
+    if (!v1) return;
+    testing::AddV1SceneFiles(f, "/v1/", true);
+    f.setStore(shell::AppName, shell::Section, "UseV1Scenes", "1");
+    f.setStore(shell::SiblingAppName, shell::Section, "Path", "/v1/");
+}
+
+// Scene changes by the scene key every `stay` ms, `changes` times, then the end.
+void ChangeScenesAndEnd(fake::FakePlatform& f, uint32_t stay, uint32_t changes) {
+    for (uint32_t k = 1; k <= changes; ++k) f.at(k * stay, fake::keyDown(forms::vk::Multiply), "frmScrnSavr");
+    f.terminateAt((changes + 1) * stay);
+}
+
 TEST(PresentTest, PartialPresentsShowWhatAFullPresentWouldOverThousandsOfTicksOfEveryScene) {
     struct Case {
         const char* what;
@@ -49,14 +67,7 @@ TEST(PresentTest, PartialPresentsShowWhatAFullPresentWouldOverThousandsOfTicksOf
         fake::FakePlatform f;
         f.setScreen(c.centred ? 800 : 640, c.centred ? 600 : 480);
         shell::Saver s(f);
-        f.setStore(shell::AppName, shell::Section, "Path", "/saver/");
-        f.setStore(shell::AppName, shell::Section, "Force800x600", c.centred ? "1" : "0");
-        testing::AddOwnSceneFiles(f, "/saver/");
-        if (c.v1) {
-            testing::AddV1SceneFiles(f, "/v1/", true);
-            f.setStore(shell::AppName, shell::Section, "UseV1Scenes", "1");
-            f.setStore(shell::SiblingAppName, shell::Section, "Path", "/v1/");
-        }
+        AddEveryScene(f, c.v1, c.centred);
         shell::ModeHooks h = shell::Wire(s);
         h.prepareSplash = h.showSplash = h.unloadSplash = nullptr;
         const auto tick = h.tick;
@@ -79,9 +90,7 @@ TEST(PresentTest, PartialPresentsShowWhatAFullPresentWouldOverThousandsOfTicksOf
         if (c.lostPresent) f.failAt("present", c.lostPresent, err::SurfaceLost);
         // Scene changes by the scene key, a few thousand ticks in all; with the sibling's scenes,
         // through the whole cycle.
-        const uint32_t stay = c.v1 ? 40000 : 150000, changes = c.v1 ? 18 : 3;
-        for (uint32_t k = 1; k <= changes; ++k) f.at(k * stay, fake::keyDown(forms::vk::Multiply), "frmScrnSavr");
-        f.terminateAt((changes + 1) * stay);
+        ChangeScenesAndEnd(f, c.v1 ? 40000 : 150000, c.v1 ? 18 : 3);
         try {
             shell::Main(s, "/s", h);
         } catch (const fake::ProgramEnded&) {
@@ -106,6 +115,50 @@ TEST(PresentTest, PartialPresentsShowWhatAFullPresentWouldOverThousandsOfTicksOf
         EXPECT_LT(changed / presentsInTicks, static_cast<long long>(s.run.ScreenWidth) * s.run.ScreenHeight / 3)
             << "an average tick presents less than a third of the area";
     }
+}
+
+// Redrawing only what changes leaves, present after present, the back buffer a redraw of
+// everything leaves, and presents less.
+TEST(PresentTest, RedrawingOnlyWhatChangesLeavesWhatRedrawingEverythingLeavesInEveryScene) {
+    struct Played {
+        std::vector<uint64_t> frames;  // a hash of the back buffer after each present
+        long long presented = 0;       // pixels handed to the window
+        std::map<int, int> ticks;      // per scene
+    };
+    const auto play = [](bool onlyChanges) {
+        fake::FakePlatform f;
+        f.setScreen(640, 480);
+        shell::Saver s(f);
+        AddEveryScene(f, true, false);
+        s.display().SetRedrawOnlyChanges(onlyChanges);
+        shell::ModeHooks h = shell::Wire(s);
+        h.prepareSplash = h.showSplash = h.unloadSplash = nullptr;
+        Played p;
+        const auto tick = h.tick;
+        h.tick = [&](shell::Saver& sv, int16_t n) {
+            ++p.ticks[n];
+            tick(sv, n);
+        };
+        f.afterPresent = [&] {
+            p.frames.push_back(fake::hashPixels(s.display().backBuffer().view()));
+            for (const platform::Rect& r : f.presents.back().changed)
+                p.presented += static_cast<long long>(r.w) * r.h;
+        };
+        ChangeScenesAndEnd(f, 25000, 18);
+        try {
+            shell::Main(s, "/s", h);
+        } catch (const fake::ProgramEnded&) {
+        }
+        return p;
+    };
+    const Played all = play(false), changes = play(true);
+    for (int scene = 1; scene <= 18; ++scene) EXPECT_GT(changes.ticks.at(scene), 50) << "scene " << scene;
+    ASSERT_EQ(changes.frames.size(), all.frames.size());
+    int shown = 0;
+    for (size_t i = 0; i < all.frames.size(); ++i)
+        if (changes.frames[i] != all.frames[i] && shown++ < 3) ADD_FAILURE() << "present " << i << " differs";
+    // The fake's pictures differ everywhere from frame to frame: little is left out here.
+    EXPECT_LE(changes.presented, all.presented);
 }
 
 TEST(DirtyRegionTest, KeepsRectanglesApartMergesNeighboursAndClips) {

@@ -2,6 +2,7 @@
 
 #include "shell/BuildInfo.h"
 #include "shell/Main.h"
+#include "display/DisplayEngine.h"
 #include "shell/Saver.h"
 #include "shell/Wiring.h"
 
@@ -21,6 +22,7 @@ int Record(const Recording& r, const FrameSink& frame) {
     platform.setSetting(shell::AppName, "SoundEnabled", "0");
 
     shell::Saver saver(platform);
+    saver.display().SetRedrawOnlyChanges(r.redrawOnlyChanges);
     shell::ModeHooks hooks = shell::Wire(saver);
     hooks.prepareSplash = hooks.showSplash = hooks.unloadSplash = nullptr;
     const auto pick = hooks.pickAScene;

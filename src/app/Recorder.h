@@ -20,6 +20,7 @@ struct Recording {
     std::string saverDir;  // ending with '/'
     std::string v1Dir;     // empty: no V1 scenes
     bool keepScreen = true;  // false: frames carry no picture (timing the engine alone)
+    bool redrawOnlyChanges = true;  // false: every draw writes its whole rectangle (to compare)
 };
 
 // Calls `frame` for every present of the scene's steady play, with the time since it became

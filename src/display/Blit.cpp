@@ -39,17 +39,18 @@ long long SourceIndex(long long i, long long sPos, long long sLen, long long dLe
     return AxisStepper(i, sPos, sLen, dLen).value();
 }
 
-// The destination indices [first, last) of one axis that land inside the destination surface
-// and whose source index lies inside the source surface. The mapping is the unclipped one, so a
-// clipped blit draws exactly the pixels the unclipped blit would have drawn there.
+// The destination indices [first, last) of one axis that land inside the destination window
+// [dFrom, dLimit) and whose source index lies inside the source surface. The mapping is the
+// unclipped one, so a clipped blit draws exactly the pixels the unclipped blit would have drawn
+// there.
 struct Span {
     long long first = 0, last = 0;
     bool empty() const { return first >= last; }
 };
 
-Span ClipStretched(long long dPos, long long dLen, long long dLimit, long long sPos, long long sLen,
+Span ClipStretched(long long dPos, long long dLen, long long dFrom, long long dLimit, long long sPos, long long sLen,
                    long long sLimit) {
-    Span s{std::max(0LL, -dPos), std::min(dLen, dLimit - dPos)};
+    Span s{std::max(0LL, dFrom - dPos), std::min(dLen, dLimit - dPos)};
     if (s.empty()) return s;
     // The mapping never decreases, so each bound is found by a binary search.
     auto firstWhere = [&](long long lo, long long hi, long long atLeast) {
@@ -158,6 +159,14 @@ inline void WithRowColours(const Surface& src, int sy, int shift, Use use) {
     }
 }
 
+// The part of the destination a draw may touch: the surface, or the window inside it.
+Rect Window(const Surface& dst, const Rect* only) {
+    if (!only) return dst.bounds();
+    const int x0 = std::max(0, only->x), y0 = std::max(0, only->y);
+    const int x1 = std::min(dst.width(), only->x + only->w), y1 = std::min(dst.height(), only->y + only->h);
+    return Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 }  // namespace
 
 void Blitter::blt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags) {
@@ -171,7 +180,8 @@ void Blitter::reportBlt(const Surface& dst, Rect dstRect, const Surface& src, Re
 }
 
 void Blitter::drawOver(Surface& dst, Rect dstRect, const Surface& under, Rect underRect, const Surface& over,
-                       Rect overRect) {
+                       Rect overRect, const Rect* only) {
+    const Rect w = Window(dst, only);
     // One pass needs both sources to map alike and to be clipped alike, and neither to be the
     // destination; anything else is drawn as the two blits.
     const bool alike = underRect.w == overRect.w && underRect.h == overRect.h && &dst != &under && &dst != &over &&
@@ -179,18 +189,20 @@ void Blitter::drawOver(Surface& dst, Rect dstRect, const Surface& under, Rect un
                        !under.empty() && !over.empty();
     Span cols, rows;
     if (alike) {
-        cols = ClipStretched(dstRect.x, dstRect.w, dst.width(), underRect.x, underRect.w, under.width());
-        rows = ClipStretched(dstRect.y, dstRect.h, dst.height(), underRect.y, underRect.h, under.height());
-        const Span overCols = ClipStretched(dstRect.x, dstRect.w, dst.width(), overRect.x, overRect.w, over.width());
-        const Span overRows = ClipStretched(dstRect.y, dstRect.h, dst.height(), overRect.y, overRect.h, over.height());
+        cols = ClipStretched(dstRect.x, dstRect.w, w.x, w.x + w.w, underRect.x, underRect.w, under.width());
+        rows = ClipStretched(dstRect.y, dstRect.h, w.y, w.y + w.h, underRect.y, underRect.h, under.height());
+        const Span overCols =
+            ClipStretched(dstRect.x, dstRect.w, w.x, w.x + w.w, overRect.x, overRect.w, over.width());
+        const Span overRows =
+            ClipStretched(dstRect.y, dstRect.h, w.y, w.y + w.h, overRect.y, overRect.h, over.height());
         if (cols.first != overCols.first || cols.last != overCols.last || rows.first != overRows.first ||
             rows.last != overRows.last) {
             cols = Span{};
         }
     }
     if (!alike || cols.empty() || rows.empty()) {
-        drawBlt(dst, dstRect, under, underRect, bltflags::Plain);
-        drawBlt(dst, dstRect, over, overRect, bltflags::Keyed);
+        drawBlt(dst, dstRect, under, underRect, bltflags::Plain, only);
+        drawBlt(dst, dstRect, over, overRect, bltflags::Keyed, only);
         return;
     }
     dst.makeDirect();
@@ -228,14 +240,16 @@ void Blitter::drawOver(Surface& dst, Rect dstRect, const Surface& under, Rect un
     }
 }
 
-void Blitter::drawBlt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags) {
+void Blitter::drawBlt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags,
+                      const Rect* only) {
     if (dstRect.w <= 0 || dstRect.h <= 0 || srcRect.w <= 0 || srcRect.h <= 0) return;
     if (dst.empty() || src.empty()) return;
     dst.makeDirect();
 
-    Span cols = ClipStretched(dstRect.x, dstRect.w, dst.width(), srcRect.x, srcRect.w, src.width());
+    const Rect w = Window(dst, only);
+    Span cols = ClipStretched(dstRect.x, dstRect.w, w.x, w.x + w.w, srcRect.x, srcRect.w, src.width());
     if (cols.empty()) return;
-    Span rows = ClipStretched(dstRect.y, dstRect.h, dst.height(), srcRect.y, srcRect.h, src.height());
+    Span rows = ClipStretched(dstRect.y, dstRect.h, w.y, w.y + w.h, srcRect.y, srcRect.h, src.height());
     if (rows.empty()) return;
 
     // A stretch of a surface onto itself reads from a copy, so no pixel is read after it was

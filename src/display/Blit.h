@@ -40,15 +40,17 @@ public:
     // <= 0 draws nothing. dst may be src.
     void blt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags);
 
-    // The same in two steps: the report to the probe, then the drawing.
+    // The same in two steps: the report to the probe, then the drawing. The drawing may be kept
+    // to a window of the destination (`only`): inside it, exactly the pixels of the whole draw.
     void reportBlt(const Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags);
-    void drawBlt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags);
+    void drawBlt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags,
+                 const Rect* only = nullptr);
 
     // Draws `under` plain and `over` keyed onto one destination rectangle: the pixels of
     // drawBlt(under, Plain) followed by drawBlt(over, Keyed), in one pass over the destination
     // when both map alike (a figure on the backdrop it stands in front of). Reports nothing.
     void drawOver(Surface& dst, Rect dstRect, const Surface& under, Rect underRect, const Surface& over,
-                  Rect overRect);
+                  Rect overRect, const Rect* only = nullptr);
 
     // Unstretched copy of srcRect to (x, y), with memmove semantics: dst may be src and the
     // rectangles may overlap. Clipped to both surfaces like blt.

@@ -51,6 +51,8 @@ void DisplayEngine::CreateObjects() {
     backBuffer_ = MakeSurface("back buffer", w, h);
     if (auto memory = saver_.platform.windows().frameMemory(w, h))
         backBuffer_ = Surface::over("back buffer", w, h, std::move(memory));
+    history_.clear();
+    knownChanges_ = backBuffer_.changes();
     InvalidateAll();
 }
 
@@ -94,33 +96,74 @@ void DisplayEngine::UpdatePrimary() {
     s.saverWindow().SceneTimer.setEnabled(true);
 }
 
+const std::vector<Rect>& DisplayEngine::PartsToDraw(Rect dstRect, uint32_t kind, const DrawHistory::Source* sources,
+                                                  int count) {
+    // Pixels written behind our back may be anywhere.
+    if (backBuffer_.changes() != knownChanges_) history_.clear();
+    bool fromElsewhere = redrawOnlyChanges_;
+    for (int i = 0; i < count; ++i) fromElsewhere = fromElsewhere && sources[i].surface != &backBuffer_;
+    if (fromElsewhere) return history_.plan(dstRect, kind, sources, count, backBuffer_.bounds());
+    whole_.assign(1, dstRect);
+    Written(dstRect);
+    return whole_;
+}
+
+void DisplayEngine::Written(Rect dstRect) {
+    history_.written(dstRect);
+    dirty_.add(dstRect, backBuffer_.bounds());
+}
+
 void DisplayEngine::Blt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags) {
-    shell::RetryWhileBusy(saver_, [&] { blitter_.blt(dst, dstRect, src, srcRect, flags); });
-    if (&dst == &backBuffer_ && srcRect.w > 0 && srcRect.h > 0) dirty_.add(dstRect, backBuffer_.bounds());
+    if (&dst != &backBuffer_) {
+        shell::RetryWhileBusy(saver_, [&] { blitter_.blt(dst, dstRect, src, srcRect, flags); });
+        return;
+    }
+    shell::RetryWhileBusy(saver_, [&] { blitter_.reportBlt(dst, dstRect, src, srcRect, flags); });
+    if (srcRect.w <= 0 || srcRect.h <= 0) return;
+    const DrawHistory::Source source{&src, srcRect};
+    for (const Rect& part : PartsToDraw(dstRect, flags, &source, 1)) {
+        blitter_.drawBlt(dst, dstRect, src, srcRect, flags, &part);
+        dirty_.add(part, backBuffer_.bounds());
+    }
+    knownChanges_ = backBuffer_.changes();
 }
 
 void DisplayEngine::BltOver(Surface& dst, Rect dstRect, const Surface& under, Rect underRect, const Surface& over,
                             Rect overRect) {
-    const auto drawn = [&](Rect srcRect) {
-        if (&dst == &backBuffer_ && srcRect.w > 0 && srcRect.h > 0) dirty_.add(dstRect, backBuffer_.bounds());
-    };
     shell::RetryWhileBusy(saver_, [&] { blitter_.reportBlt(dst, dstRect, under, underRect, bltflags::Plain); });
+    const bool onBack = &dst == &backBuffer_;
     try {
         shell::RetryWhileBusy(saver_, [&] { blitter_.reportBlt(dst, dstRect, over, overRect, bltflags::Keyed); });
     } catch (...) {
         // The backdrop's blit went through; the figure's did not.
         blitter_.drawBlt(dst, dstRect, under, underRect, bltflags::Plain);
-        drawn(underRect);
+        if (onBack && underRect.w > 0 && underRect.h > 0) Written(dstRect);
+        knownChanges_ = backBuffer_.changes();
         throw;
     }
-    blitter_.drawOver(dst, dstRect, under, underRect, over, overRect);
-    drawn(underRect);
-    drawn(overRect);
+    if (!onBack) {
+        blitter_.drawOver(dst, dstRect, under, underRect, over, overRect);
+        return;
+    }
+    // A kind of its own: neither a plain nor a keyed blit of the rectangle. Without a backdrop
+    // only the figure draws anything.
+    constexpr uint32_t FigureOverBackdrop = bltflags::Keyed | 1u;
+    const bool backdrop = underRect.w > 0 && underRect.h > 0;
+    if (!backdrop && (overRect.w <= 0 || overRect.h <= 0)) return;
+    const DrawHistory::Source sources[2] = {{&under, underRect}, {&over, overRect}};
+    for (const Rect& part : backdrop ? PartsToDraw(dstRect, FigureOverBackdrop, sources, 2)
+                                     : PartsToDraw(dstRect, bltflags::Keyed, sources + 1, 1)) {
+        blitter_.drawOver(dst, dstRect, under, underRect, over, overRect, &part);
+        dirty_.add(part, backBuffer_.bounds());
+    }
+    knownChanges_ = backBuffer_.changes();
 }
 
 void DisplayEngine::BltFast(Surface& dst, int x, int y, const Surface& src, Rect srcRect) {
     shell::RetryWhileBusy(saver_, [&] { blitter_.bltFast(dst, x, y, src, srcRect, bltflags::FastWait); });
-    if (&dst == &backBuffer_) dirty_.add({x, y, srcRect.w, srcRect.h}, backBuffer_.bounds());
+    if (&dst != &backBuffer_) return;
+    Written({x, y, srcRect.w, srcRect.h});
+    knownChanges_ = backBuffer_.changes();
 }
 
 Surface DisplayEngine::LoadSurface(const std::string& path) {

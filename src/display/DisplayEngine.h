@@ -9,6 +9,7 @@
 
 #include "display/Blit.h"
 #include "display/DirtyRegion.h"
+#include "display/DrawHistory.h"
 #include "display/Surface.h"
 #include "platform/Platform.h"
 
@@ -34,6 +35,12 @@ public:
     const DirtyRegion& dirty() const { return dirty_; }
     // Makes the next present show the whole back buffer.
     void InvalidateAll() { dirty_.addAll(backBuffer_.bounds()); }
+    // Whether a draw that repeats an earlier one onto the back buffer writes only what changes
+    // (on unless switched off, to compare with drawing everything).
+    void SetRedrawOnlyChanges(bool on) {
+        redrawOnlyChanges_ = on;
+        history_.clear();
+    }
 
     // Creates the display objects, loads and shows the saver window and shows the between-scenes
     // picture. Failures show their own message and end the program.
@@ -65,11 +72,19 @@ public:
 
 private:
     void CreateObjects();
+    // The parts of the back buffer a draw of these sources onto dstRect writes (see DrawHistory).
+    const std::vector<Rect>& PartsToDraw(Rect dstRect, uint32_t kind, const DrawHistory::Source* sources, int count);
+    // Notes a write of the back buffer the history did not plan.
+    void Written(Rect dstRect);
 
     shell::Saver& saver_;
     Blitter blitter_;
     Surface backBuffer_;
     DirtyRegion dirty_;
+    DrawHistory history_;
+    bool redrawOnlyChanges_ = true;
+    uint64_t knownChanges_ = 0;  // the back buffer's change count after the last write we saw
+    std::vector<Rect> whole_;
 };
 
 }  // namespace vorka::display

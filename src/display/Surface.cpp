@@ -70,6 +70,7 @@ Surface& Surface::operator=(Surface&& o) noexcept {
     palette_ = std::move(o.palette_);
     memory_ = std::move(o.memory_);
     data_ = o.data_;
+    ++changes_;  // other pixels now
     o.width_ = o.height_ = 0;
     o.data_ = nullptr;
     o.indices_.clear();
@@ -108,6 +109,7 @@ Surface Surface::fromPicture(std::string name, Picture&& p) {
 }
 
 void Surface::makeDirect() {
+    ++changes_;
     if (!indexed()) return;
     pixels_.resize(indices_.size());
     for (size_t i = 0; i < indices_.size(); ++i) pixels_[i] = palette_[indices_[i]];

@@ -57,8 +57,11 @@ public:
     bool indexed() const { return !indices_.empty(); }
     const uint8_t* indexRow(int y) const { return indices_.data() + static_cast<size_t>(y) * width_; }
     const uint32_t* palette() const { return palette_.data(); }
-    // Turns an indexed surface into XRGB pixels of the same colours, before it is drawn on.
+    // Turns an indexed surface into XRGB pixels of the same colours, before it is drawn on. Every
+    // writer calls it first, so it also counts the writes.
     void makeDirect();
+    // How many writes the surface has had (see makeDirect).
+    uint64_t changes() const { return changes_; }
 
     // The pixels as a read-only view, for presenting.
     platform::PixelView view() const;
@@ -76,6 +79,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool colorKeyed_ = false;
+    uint64_t changes_ = 0;
     std::vector<uint32_t> pixels_;      // the pixels, unless they live in provided memory or are indexed
     std::vector<uint8_t> indices_;      // colour numbers, when indexed
     std::vector<uint32_t> palette_;     // 256 colours, when indexed

@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,6 +90,48 @@ TEST(GoldenFrames, EachSceneShowsTheFramesItAlwaysHasShown) {
         EXPECT_TRUE(want != golden.end() && want->second == hash)
             << key << " differs from its golden hash; see " << (differing / (key + ".png")).string();
     }
+}
+
+// Drawing only what changed since the same draw a tick before shows, frame after frame of every
+// scene's real pictures, what drawing everything shows, and presents less.
+TEST(GoldenFrames, RedrawingOnlyWhatChangesShowsWhatRedrawingEverythingShows) {
+    const std::string v1Dir = VORKA_V1_DIR "/";
+    const bool withV1 = std::filesystem::exists(v1Dir + "vorka15.bmp");
+    long long presentedAll = 0, presentedChanges = 0;
+    for (int scene = withV1 ? 1 : 16; scene <= 18; ++scene) {
+        SCOPED_TRACE("scene " + std::to_string(scene));
+        struct Played {
+            std::vector<uint64_t> frames;
+            long long presented = 0;
+        };
+        const auto play = [&](bool onlyChanges) {
+            app::Recording r;
+            r.scene = scene;
+            r.width = 800;  // 1.5625 design pixels a pixel: runs of one and two
+            r.height = 600;
+            r.milliseconds = 6000;
+            r.seed = 11;
+            r.saverDir = VORKA_SAVER_DIR "/";
+            if (scene <= 15) r.v1Dir = v1Dir;
+            r.redrawOnlyChanges = onlyChanges;
+            Played p;
+            app::Record(r, [&](uint32_t, const platform::Picture& screen, long long changed) {
+                p.frames.push_back(Fnv(screen));
+                p.presented += changed;
+            });
+            return p;
+        };
+        const Played all = play(false), changes = play(true);
+        ASSERT_GE(all.frames.size(), 40u);
+        ASSERT_EQ(changes.frames.size(), all.frames.size());
+        for (size_t i = 0; i < all.frames.size(); ++i) ASSERT_EQ(changes.frames[i], all.frames[i]) << "frame " << i;
+        EXPECT_LE(changes.presented, all.presented);
+        std::printf("scene %d: %.0f%% of the pixels presented\n", scene, 100.0 * changes.presented / all.presented);
+        presentedAll += all.presented;
+        presentedChanges += changes.presented;
+    }
+    std::printf("all scenes: %.0f%% of the pixels presented\n", 100.0 * presentedChanges / presentedAll);
+    EXPECT_LT(presentedChanges, presentedAll * 17 / 20) << "the repeats leave out what did not change";
 }
 
 }  // namespace

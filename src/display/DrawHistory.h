@@ -1,0 +1,84 @@
+// The last few draws onto the back buffer, each with a copy of the source pixels it drew from.
+// A scene redraws its actors in the same rectangles tick after tick, and consecutive frames of
+// an actor differ in a small part; drawing the same rectangle again compares the new source
+// pixels with the copy (at the source's size, where they are few) and writes only the rows and
+// columns that come out different. What lands on the back buffer is exactly what the whole draw
+// would have left there.
+//
+// Why that holds: a plain draw overwrites its rectangle whatever was under it, and a keyed draw
+// of unchanged source pixels leaves what the same draw left before. So a part may be skipped only
+// while nothing else has written it since the recorded draw: every other write marks the rows it
+// touched as stale, and stale rows are drawn again in full.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "display/Surface.h"
+
+namespace vorka::display {
+
+class DrawHistory {
+public:
+    // Draws kept at most: every actor of the busiest scene.
+    static constexpr size_t MaxDraws = 16;
+
+    // One source of a draw: a plain or keyed blit has one; a figure over its backdrop has two
+    // (backdrop first), both of one size.
+    struct Source {
+        const Surface* surface;
+        Rect rect;
+    };
+
+    // The parts of `dst` (clipped to `bounds`) the draw must write, at most a handful of
+    // rectangles, none when nothing would change. `kind` tells draws of one rectangle apart
+    // (their flags, or how they compose). Records the draw and marks the parts it returns as
+    // written for every other recorded draw: the caller draws exactly those parts.
+    // A draw that cannot be compared (a source rectangle not wholly inside its surface, sources
+    // of different sizes) returns the whole visible rectangle and is not recorded. Sources are
+    // copied from a draw's second time on (a transition's strips are each drawn once), and a draw
+    // that changes nearly all of itself again and again stops being compared for a while.
+    const std::vector<Rect>& plan(Rect dst, uint32_t kind, const Source* sources, int count, const Rect& bounds);
+
+    // Something other than a planned draw wrote `r` of the back buffer.
+    void written(const Rect& r);
+    // Forgets every draw (a new back buffer, or one written behind the history's back).
+    void clear() { draws_.clear(); }
+
+private:
+    // The copy of one source rectangle: colour numbers and colours, or XRGB pixels.
+    struct Copy {
+        int w = 0, h = 0;
+        bool indexed = false;
+        std::vector<uint8_t> indices;
+        std::vector<uint32_t> pixels;
+        std::vector<uint32_t> palette;
+    };
+    struct Draw {
+        Rect dst;
+        uint32_t kind = 0;
+        bool copied = false;  // sources holds what the last draw drew from
+        std::vector<Copy> sources;
+        std::vector<uint8_t> stale;  // per row of dst: written by something else since
+        uint64_t lastUse = 0;
+        int misses = 0;   // draws in a row that wrote nearly everything
+        int resting = 0;  // draws left before comparing again
+    };
+
+    Draw& makeRoom();
+    void markWritten(const Rect& r, const Draw* except);
+    static bool Matches(const Draw& d, const Source* sources, int count);
+    static void CopySources(Draw& d, const Source* sources, int count);
+    // Gathers the changed columns of each source row into first_/last_ and updates the copy.
+    void compare(Draw& d, const Source* sources, int count, const Rect& visible);
+    // Turns first_/last_ into parts_.
+    void gatherParts(const Draw& d, int sw, int sh, const Rect& visible);
+
+    std::vector<Draw> draws_;
+    uint64_t uses_ = 0;
+    std::vector<Rect> parts_;
+    // Per source row of the draw being planned: the changed columns [first, last), or none.
+    std::vector<int> first_, last_;
+};
+
+}  // namespace vorka::display

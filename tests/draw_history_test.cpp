@@ -1,0 +1,113 @@
+// Redrawing only what changed: thousands of draws of every kind, repeated onto a few rectangles
+// from sources that change a little or a lot, leave the back buffer exactly as drawing
+// everything does, and every present shows all of what changed.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "display/DisplayEngine.h"
+#include "shell/Saver.h"
+#include "support/FakePlatform.h"
+
+namespace vorka {
+namespace {
+
+using display::Surface;
+using platform::Rect;
+
+constexpr int CellW = 12, CellH = 16, Cells = 4;
+
+// Four cells alike but for a small block each, with black (key) holes; palettised or XRGB.
+platform::Picture Sheet(bool indexed, uint32_t tint) {
+    platform::Picture p;
+    p.width = CellW * Cells;
+    p.height = CellH;
+    for (int i = 0; i < 256; ++i) p.palette.push_back(i == 0 ? 0u : (tint ^ (static_cast<uint32_t>(i) * 0x010307u)) & 0xFFFFFF);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            const int cell = x / CellW, cx = x % CellW;
+            uint8_t v = static_cast<uint8_t>(1 + (cx * 7 + y * 3) % 200);
+            if ((cx + y) % 5 == 0) v = 0;
+            if (y >= 2 * cell + 3 && y < 2 * cell + 6 && cx >= cell + 2 && cx < cell + 6) v = static_cast<uint8_t>(210 + cell);
+            p.indices.push_back(v);
+        }
+    if (!indexed) {
+        for (uint8_t v : p.indices) p.pixels.push_back(p.palette[v]);
+        p.indices.clear();
+        p.palette.clear();
+    }
+    return p;
+}
+
+struct Side {
+    fake::FakePlatform fake;
+    shell::Saver saver{fake};
+    Surface indexed = Surface::fromPicture("indexed", Sheet(true, 0x402010));
+    Surface direct = Surface::fromPicture("direct", Sheet(false, 0x104020));
+    Surface backdrop = Surface::fromPicture("backdrop", Sheet(false, 0x204060));
+    long long presented = 0;
+
+    explicit Side(bool onlyChanges) {
+        saver.display().backBuffer() = Surface("back buffer", 64, 48);
+        saver.display().SetRedrawOnlyChanges(onlyChanges);
+    }
+};
+
+TEST(DrawHistoryTest, RepeatedDrawsLeaveWhatWholeDrawsLeaveAndEveryPresentShowsAllThatChanged) {
+    // Upscales by 3 and by 1.5, a downscale, rectangles over the left and bottom edges.
+    const Rect places[] = {{4, 4, 36, 48}, {20, 10, 18, 24}, {30, 30, 10, 14}, {-5, 20, 24, 32}, {10, 8, 36, 48}};
+    Side changes(true), everything(false);
+    std::mt19937 random(20261215);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    int presents = 0;
+    for (int step = 0; step < 6000; ++step) {
+        const int op = pick(20), place = pick(5), cell = pick(Cells);
+        const Rect from{cell * CellW, 0, CellW, CellH};
+        const int x = pick(70) - 6, y = pick(54) - 6;
+        const uint32_t colour = random() & 0xFFFFFF;
+        const bool drawnOn = op == 16 && pick(8) == 0;
+        const int px = cell * CellW + pick(CellW), py = pick(CellH);
+        for (Side* side : {&changes, &everything}) {
+            display::DisplayEngine& d = side->saver.display();
+            Surface& back = d.backBuffer();
+            Surface& sheet = op % 2 ? side->indexed : side->direct;
+            if (op < 12) {
+                d.Blt(back, places[place], sheet, from, op < 6 ? display::bltflags::Plain : display::bltflags::Keyed);
+            } else if (op < 15) {
+                d.BltOver(back, places[place], side->backdrop, {0, 0, CellW, CellH}, sheet, from);
+            } else if (op == 15) {
+                d.BltFast(back, x, y, side->direct, from);  // a write no earlier draw knows of
+            } else if (drawnOn) {
+                // A source drawn on: a pixel changes (and a palettised one turns XRGB).
+                sheet.setPixel(px, py, colour);
+            } else if (op >= 17) {
+                d.UpdatePrimary();
+            }
+        }
+        SCOPED_TRACE("step " + std::to_string(step));
+        const Surface& a = changes.saver.display().backBuffer();
+        const Surface& b = everything.saver.display().backBuffer();
+        for (int row = 0; row < a.height(); ++row)
+            ASSERT_EQ(std::memcmp(a.row(row), b.row(row), sizeof(uint32_t) * static_cast<size_t>(a.width())), 0)
+                << "row " << row;
+        if (op < 17) continue;
+        ++presents;
+        // What the window shows is the back buffer.
+        const platform::Picture& screen = changes.fake.screens.at("frmScrnSavr");
+        for (int row = 0; row < a.height(); ++row)
+            ASSERT_EQ(std::memcmp(a.row(row), screen.pixels.data() + static_cast<size_t>(row) * screen.width,
+                                  sizeof(uint32_t) * static_cast<size_t>(a.width())),
+                      0)
+                << "presented row " << row;
+        for (Side* side : {&changes, &everything})
+            for (const Rect& r : side->fake.presents.back().changed)
+                side->presented += static_cast<long long>(r.w) * r.h;
+    }
+    EXPECT_GT(presents, 800);
+    EXPECT_LT(changes.presented, everything.presented) << "repeated draws left out what did not change";
+}
+
+}  // namespace
+}  // namespace vorka
