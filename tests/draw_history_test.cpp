@@ -17,9 +17,10 @@ namespace {
 using display::Surface;
 using platform::Rect;
 
-constexpr int CellW = 12, CellH = 16, Cells = 4;
+constexpr int CellW = 40, CellH = 16, Cells = 4;
 
-// Four cells alike but for a small block each, with black (key) holes; palettised or XRGB.
+// Four cells alike but for a block each (two of them in the same tile of columns), with black
+// (key) holes; palettised or XRGB.
 platform::Picture Sheet(bool indexed, uint32_t tint) {
     platform::Picture p;
     p.width = CellW * Cells;
@@ -30,7 +31,8 @@ platform::Picture Sheet(bool indexed, uint32_t tint) {
             const int cell = x / CellW, cx = x % CellW;
             uint8_t v = static_cast<uint8_t>(1 + (cx * 7 + y * 3) % 200);
             if ((cx + y) % 5 == 0) v = 0;
-            if (y >= 2 * cell + 3 && y < 2 * cell + 6 && cx >= cell + 2 && cx < cell + 6) v = static_cast<uint8_t>(210 + cell);
+            if (y >= 2 * cell + 3 && y < 2 * cell + 6 && cx >= 9 * cell + 2 && cx < 9 * cell + 6)
+                v = static_cast<uint8_t>(210 + cell);
             p.indices.push_back(v);
         }
     if (!indexed) {
@@ -50,14 +52,14 @@ struct Side {
     long long presented = 0;
 
     explicit Side(bool onlyChanges) {
-        saver.display().backBuffer() = Surface("back buffer", 64, 48);
+        saver.display().backBuffer() = Surface("back buffer", 160, 96);
         saver.display().SetRedrawOnlyChanges(onlyChanges);
     }
 };
 
 TEST(DrawHistoryTest, RepeatedDrawsLeaveWhatWholeDrawsLeaveAndEveryPresentShowsAllThatChanged) {
-    // Upscales by 3 and by 1.5, a downscale, rectangles over the left and bottom edges.
-    const Rect places[] = {{4, 4, 36, 48}, {20, 10, 18, 24}, {30, 30, 10, 14}, {-5, 20, 24, 32}, {10, 8, 36, 48}};
+    // Upscales by 3 and by 1.5, a downscale, rectangles over the left, right and bottom edges.
+    const Rect places[] = {{4, 4, 120, 48}, {20, 10, 60, 24}, {30, 30, 30, 14}, {-15, 20, 80, 80}, {60, 60, 120, 48}};
     Side changes(true), everything(false);
     std::mt19937 random(20261215);
     auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -65,7 +67,7 @@ TEST(DrawHistoryTest, RepeatedDrawsLeaveWhatWholeDrawsLeaveAndEveryPresentShowsA
     for (int step = 0; step < 6000; ++step) {
         const int op = pick(20), place = pick(5), cell = pick(Cells);
         const Rect from{cell * CellW, 0, CellW, CellH};
-        const int x = pick(70) - 6, y = pick(54) - 6;
+        const int x = pick(170) - 20, y = pick(100) - 6;
         const uint32_t colour = random() & 0xFFFFFF;
         const bool drawnOn = op == 16 && pick(8) == 0;
         const int px = cell * CellW + pick(CellW), py = pick(CellH);

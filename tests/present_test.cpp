@@ -175,7 +175,7 @@ TEST(DirtyRegionTest, KeepsRectanglesApartMergesNeighboursAndClips) {
     d.add({300, 300, 0, 10}, bounds);  // empty: nothing
     EXPECT_EQ(d.rects().size(), 3u);
     for (int i = 0; i < 20; ++i) d.add({i * 45, 200 + (i % 2) * 300, 5, 5}, bounds);
-    EXPECT_LE(d.rects().size(), display::DirtyRegion::MaxRects) << "many: one box around them";
+    EXPECT_LE(d.rects().size(), display::DirtyRegion::MaxRects) << "many: joined down to a few";
     d.addAll(bounds);
     EXPECT_EQ(d.rects(), std::vector<platform::Rect>{bounds});
 }

@@ -11,7 +11,7 @@ namespace vorka::display {
 
 class DirtyRegion {
 public:
-    static constexpr size_t MaxRects = 12;
+    static constexpr size_t MaxRects = 16;
 
     // Adds a drawn rectangle, clipped to the bounds; an empty one adds nothing.
     void add(platform::Rect r, const platform::Rect& bounds);

@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <cstring>
 
+#include "display/RectMath.h"
+
 namespace vorka::display {
 
 namespace {
 
-// Parts a draw is split into at most, and the unchanged source rows a part may span to save
-// another: each part costs a blit's set-up and a present request of its own.
-constexpr size_t MaxParts = 4;
+// Changes are found in tiles of at least MinTileW columns of a source row, gathered in bands of
+// at most BandRows rows (JoinGap unchanged rows may join two), and a draw is split into at most
+// MaxParts rectangles: each costs a blit's set-up and a present request of its own.
+constexpr int MinTileW = 16;
+constexpr int BandRows = 16;
 constexpr int JoinGap = 2;
+constexpr size_t MaxParts = 8;
 // A draw that wrote nine tenths of itself this many times in a row rests from comparing for
 // that many draws (a sky restored under moving clouds, a layer under another layer).
 constexpr int RestAfterMisses = 3;
@@ -27,15 +32,6 @@ size_t SourceBytes(const Surface& s, const Rect& r) {
 bool Inside(const Rect& r, const Surface& s) {
     return r.w > 0 && r.h > 0 && r.x >= 0 && r.y >= 0 && r.x + r.w <= s.width() && r.y + r.h <= s.height();
 }
-
-Rect Clip(const Rect& r, const Rect& b) {
-    const int x0 = std::max(r.x, b.x), y0 = std::max(r.y, b.y);
-    const int x1 = std::min(r.x + r.w, b.x + b.w), y1 = std::min(r.y + r.h, b.y + b.h);
-    if (x1 <= x0 || y1 <= y0) return {};
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-bool Empty(const Rect& r) { return r.w <= 0 || r.h <= 0; }
 
 // The blits' nearest-neighbour mapping along one axis (index i of a destination span of dLen
 // shows source offset floor((2i + 1) sLen / (2 dLen))), and the first destination index that
@@ -116,17 +112,46 @@ void DrawHistory::written(const Rect& r) { markWritten(r, nullptr); }
 
 void DrawHistory::compare(Draw& d, const Source* sources, int count, const Rect& visible) {
     const int sw = sources[0].rect.w, sh = sources[0].rect.h;
-    first_.assign(static_cast<size_t>(sh), 0);
-    last_.assign(static_cast<size_t>(sh), 0);
-    auto widen = [&](int y, int f, int l) {
-        if (f >= l) return;
-        if (first_[y] >= last_[y]) first_[y] = f, last_[y] = l;
-        else first_[y] = std::min(first_[y], f), last_[y] = std::max(last_[y], l);
+    // Up to 64 tiles a row, at least MinTileW columns each.
+    tileW_ = std::max(MinTileW, (sw + 63) / 64);
+    const int tiles = (sw + tileW_ - 1) / tileW_;
+    const uint64_t all = tiles >= 64 ? ~uint64_t{0} : (uint64_t{1} << tiles) - 1;
+    rowTiles_.assign(static_cast<size_t>(sh), 0);
+    rowFirst_.assign(static_cast<size_t>(sh), sw);
+    rowLast_.assign(static_cast<size_t>(sh), 0);
+    auto changedColumns = [&](int y, int first, int last) {
+        rowFirst_[static_cast<size_t>(y)] = std::min(rowFirst_[static_cast<size_t>(y)], first);
+        rowLast_[static_cast<size_t>(y)] = std::max(rowLast_[static_cast<size_t>(y)], last);
     };
     // Rows something else wrote since are drawn whole: no need to compare them.
-    for (int j = visible.y - d.dst.y; j < visible.y + visible.h - d.dst.y; ++j)
-        if (d.stale[static_cast<size_t>(j)]) widen(static_cast<int>(SourceOf(j, sh, d.dst.h)), 0, sw);
+    for (int j = visible.y - d.dst.y; j < visible.y + visible.h - d.dst.y; ++j) {
+        if (!d.stale[static_cast<size_t>(j)]) continue;
+        const int y = static_cast<int>(SourceOf(j, sh, d.dst.h));
+        rowTiles_[static_cast<size_t>(y)] = all;
+        changedColumns(y, 0, sw);
+    }
     std::fill(d.stale.begin(), d.stale.end(), uint8_t{0});
+    // The tiles where a kept row and the source's row differ, and the first and last column that
+    // differs; the kept row takes the new pixels.
+    auto tilesChanged = [&](int y, auto* kept, const auto* now) {
+        uint64_t changed = 0;
+        if (std::memcmp(kept, now, sizeof(*now) * static_cast<size_t>(sw)) == 0) return changed;
+        int first = sw, last = 0;
+        for (int t = 0, x = 0; x < sw; ++t, x += tileW_) {
+            const int n = std::min(tileW_, sw - x);
+            if (std::memcmp(kept + x, now + x, sizeof(*now) * static_cast<size_t>(n)) == 0) continue;
+            if (first == sw) {
+                first = x;
+                while (kept[first] == now[first]) ++first;
+            }
+            last = x + n;
+            while (kept[last - 1] == now[last - 1]) --last;
+            std::memcpy(kept + x, now + x, sizeof(*now) * static_cast<size_t>(n));
+            changed |= uint64_t{1} << t;
+        }
+        changedColumns(y, first, last);
+        return changed;
+    };
     for (int i = 0; i < count; ++i) {
         Copy& c = d.sources[static_cast<size_t>(i)];
         const Surface& s = *sources[i].surface;
@@ -135,57 +160,81 @@ void DrawHistory::compare(Draw& d, const Source* sources, int count, const Rect&
         const bool recoloured = c.indexed && std::memcmp(c.palette.data(), s.palette(), 256 * sizeof(uint32_t)) != 0;
         if (recoloured) c.palette.assign(s.palette(), s.palette() + 256);
         for (int y = 0; y < sh; ++y) {
-            const bool whole = recoloured || (first_[y] == 0 && last_[y] == sw);
-            int f = 0, l = 0;
+            uint64_t& row = rowTiles_[static_cast<size_t>(y)];
+            const bool whole = recoloured || row == all;
             if (c.indexed) {
                 uint8_t* kept = c.indices.data() + static_cast<size_t>(y) * sw;
                 const uint8_t* now = s.indexRow(r.y + y) + r.x;
-                if (whole) std::memcpy(kept, now, static_cast<size_t>(sw)), f = 0, l = sw;
-                else Differing(kept, now, sw, f, l);
-                if (f < l && !whole) std::memcpy(kept + f, now + f, static_cast<size_t>(l - f));
+                if (whole) std::memcpy(kept, now, static_cast<size_t>(sw));
+                else row |= tilesChanged(y, kept, now);
             } else {
                 uint32_t* kept = c.pixels.data() + static_cast<size_t>(y) * sw;
                 const uint32_t* now = s.row(r.y + y) + r.x;
-                if (whole) std::memcpy(kept, now, sizeof(uint32_t) * sw), f = 0, l = sw;
-                else Differing(kept, now, sw, f, l);
-                if (f < l && !whole) std::memcpy(kept + f, now + f, sizeof(uint32_t) * static_cast<size_t>(l - f));
+                if (whole) std::memcpy(kept, now, sizeof(uint32_t) * sw);
+                else row |= tilesChanged(y, kept, now);
             }
-            widen(y, f, l);
+            if (whole) row = all, changedColumns(y, 0, sw);
         }
     }
 }
 
 void DrawHistory::gatherParts(const Draw& d, int sw, int sh, const Rect& visible) {
-    // Changed rows gathered into a few bands of source rows, each with the columns any of its
-    // rows changed.
-    struct Band {
-        int y0, y1, x0, x1;
-    };
-    std::vector<Band> bands;
-    for (int y = 0; y < sh; ++y) {
-        if (first_[y] >= last_[y]) continue;
-        if (!bands.empty() && y - bands.back().y1 <= JoinGap) {
-            Band& b = bands.back();
-            b.y1 = y + 1;
-            b.x0 = std::min(b.x0, first_[y]);
-            b.x1 = std::max(b.x1, last_[y]);
-        } else {
-            bands.push_back({y, y + 1, first_[y], last_[y]});
+    // Bands of changed rows (a few unchanged ones may join two), each at most BandRows high: each
+    // run of tiles the band changed is a box, and a box goes on down while the band right below
+    // changed the same run.
+    boxes_.clear();
+    size_t above = 0, aboveEnd = 0;  // the boxes that end where the next band may begin
+    for (int y = 0; y < sh;) {
+        if (!rowTiles_[static_cast<size_t>(y)]) {
+            ++y;
+            continue;
         }
+        const int y0 = y;
+        uint64_t tiles = 0;
+        int y1 = y0;  // one past the last changed row of the band
+        int left = sw, right = 0;  // the changed columns of the band
+        for (int gap = 0; y < sh && y - y0 < BandRows && gap <= JoinGap; ++y) {
+            const uint64_t row = rowTiles_[static_cast<size_t>(y)];
+            gap = row ? 0 : gap + 1;
+            if (!row) continue;
+            tiles |= row, y1 = y + 1;
+            left = std::min(left, rowFirst_[static_cast<size_t>(y)]);
+            right = std::max(right, rowLast_[static_cast<size_t>(y)]);
+        }
+        y = y1;
+        const size_t first = boxes_.size();
+        for (int t = 0; t < 64 && (tiles >> t);) {
+            if (!((tiles >> t) & 1)) {
+                ++t;
+                continue;
+            }
+            int end = t;
+            while (end < 64 && ((tiles >> end) & 1)) ++end;
+            const int x0 = std::max(left, t * tileW_), x1 = std::min(right, end * tileW_);
+            bool extended = false;
+            for (size_t k = above; k < aboveEnd && !extended; ++k) {
+                Rect& b = boxes_[k];
+                if (b.x == x0 && b.w == x1 - x0 && b.y + b.h == y0) b.h = y1 - b.y, extended = true;
+            }
+            if (!extended) boxes_.push_back({x0, y0, x1 - x0, y1 - y0});
+            t = end;
+        }
+        // Of the boxes so far, those reaching down to y1 may go on into the next band.
+        above = first;
+        for (size_t k = 0; k < first; ++k)
+            if (boxes_[k].y + boxes_[k].h == y1) above = std::min(above, k);
+        aboveEnd = boxes_.size();
     }
-    while (bands.size() > MaxParts) {
-        size_t at = 0;
-        for (size_t k = 1; k + 1 < bands.size(); ++k)
-            if (bands[k + 1].y0 - bands[k].y1 < bands[at + 1].y0 - bands[at].y1) at = k;
-        Band& b = bands[at];
-        const Band& next = bands[at + 1];
-        b = {b.y0, next.y1, std::min(b.x0, next.x0), std::max(b.x1, next.x1)};
-        bands.erase(bands.begin() + static_cast<long>(at) + 1);
+    // A few parts at most: the two whose box adds the least join until they are few enough.
+    while (boxes_.size() > MaxParts) {
+        const auto [bi, bj] = CheapestPair(boxes_);
+        boxes_[bi] = Union(boxes_[bi], boxes_[bj]);
+        boxes_.erase(boxes_.begin() + static_cast<long>(bj));
     }
     const Rect& dst = d.dst;
-    for (const Band& b : bands) {
-        const long long x0 = FirstShowing(b.x0, sw, dst.w), x1 = FirstShowing(b.x1, sw, dst.w);
-        const long long y0 = FirstShowing(b.y0, sh, dst.h), y1 = FirstShowing(b.y1, sh, dst.h);
+    for (const Rect& b : boxes_) {
+        const long long x0 = FirstShowing(b.x, sw, dst.w), x1 = FirstShowing(b.x + b.w, sw, dst.w);
+        const long long y0 = FirstShowing(b.y, sh, dst.h), y1 = FirstShowing(b.y + b.h, sh, dst.h);
         const Rect part = Clip({dst.x + static_cast<int>(x0), dst.y + static_cast<int>(y0), static_cast<int>(x1 - x0),
                                 static_cast<int>(y1 - y0)},
                                visible);

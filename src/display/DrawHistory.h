@@ -69,16 +69,19 @@ private:
     void markWritten(const Rect& r, const Draw* except);
     static bool Matches(const Draw& d, const Source* sources, int count);
     static void CopySources(Draw& d, const Source* sources, int count);
-    // Gathers the changed columns of each source row into first_/last_ and updates the copy.
+    // Marks the changed tiles of each source row in rowTiles_ and updates the copy.
     void compare(Draw& d, const Source* sources, int count, const Rect& visible);
-    // Turns first_/last_ into parts_.
+    // Turns rowTiles_ into parts_.
     void gatherParts(const Draw& d, int sw, int sh, const Rect& visible);
 
     std::vector<Draw> draws_;
     uint64_t uses_ = 0;
     std::vector<Rect> parts_;
-    // Per source row of the draw being planned: the changed columns [first, last), or none.
-    std::vector<int> first_, last_;
+    // Per source row of the draw being planned: one bit for each tile of columns that changed.
+    int tileW_ = 1;
+    std::vector<uint64_t> rowTiles_;
+    std::vector<int> rowFirst_, rowLast_;  // and the first and one past the last changed column
+    std::vector<Rect> boxes_;  // changed tiles gathered into rectangles, in source pixels
 };
 
 }  // namespace vorka::display

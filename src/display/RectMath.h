@@ -1,0 +1,47 @@
+// Sums over rectangles that drawing and presenting share.
+#pragma once
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace vorka::display {
+
+inline long long Area(const platform::Rect& r) { return static_cast<long long>(r.w) * r.h; }
+inline bool Empty(const platform::Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+// The part of r inside b (empty when none).
+inline platform::Rect Clip(const platform::Rect& r, const platform::Rect& b) {
+    const int x0 = std::max(r.x, b.x), y0 = std::max(r.y, b.y);
+    const int x1 = std::min(r.x + r.w, b.x + b.w), y1 = std::min(r.y + r.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The box around both.
+inline platform::Rect Union(const platform::Rect& a, const platform::Rect& b) {
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Pixels the box around both covers beyond the two.
+inline long long Spare(const platform::Rect& a, const platform::Rect& b) {
+    return Area(Union(a, b)) - Area(a) - Area(b);
+}
+
+// The two rectangles (at least two given) whose box wastes least, first index first.
+inline std::pair<size_t, size_t> CheapestPair(const std::vector<platform::Rect>& rects) {
+    std::pair<size_t, size_t> best{0, 1};
+    long long least = -1;
+    for (size_t i = 0; i < rects.size(); ++i)
+        for (size_t j = i + 1; j < rects.size(); ++j) {
+            const long long spare = Spare(rects[i], rects[j]);
+            if (least < 0 || spare < least) least = spare, best = {i, j};
+        }
+    return best;
+}
+
+}  // namespace vorka::display
