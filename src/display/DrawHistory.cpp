@@ -16,7 +16,7 @@ constexpr int MinTileW = 16;
 constexpr int BandRows = 16;
 constexpr int JoinGap = 2;
 constexpr size_t MaxParts = 8;
-// A draw that wrote nine tenths of itself this many times in a row rests from comparing for
+// A draw that wrote four fifths of itself this many times in a row rests from comparing for
 // that many draws (a sky restored under moving clouds, a layer under another layer).
 constexpr int RestAfterMisses = 3;
 constexpr int RestingDraws = 48;
@@ -42,14 +42,12 @@ long long FirstShowing(long long s, long long sLen, long long dLen) {
     return num <= 0 ? 0 : (num + den - 1) / den;
 }
 
-// The columns [first, last) where two rows differ; first == last when they are alike.
-template <typename T>
-void Differing(const T* a, const T* b, int n, int& first, int& last) {
-    first = last = 0;
-    if (std::memcmp(a, b, sizeof(T) * static_cast<size_t>(n)) == 0) return;
-    while (a[first] == b[first]) ++first;
-    last = n;
-    while (a[last - 1] == b[last - 1]) --last;
+// Where in a word read from memory (the XOR of two) the first differing byte lies, and one past
+// the last.
+constexpr bool LittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+int FirstDifferingByte(uint64_t diff) { return (LittleEndian ? __builtin_ctzll(diff) : __builtin_clzll(diff)) / 8; }
+int EndOfDifferingBytes(uint64_t diff) {
+    return 8 - (LittleEndian ? __builtin_clzll(diff) : __builtin_ctzll(diff)) / 8;
 }
 
 }  // namespace
@@ -104,7 +102,12 @@ void DrawHistory::markWritten(const Rect& r, const Draw* except) {
         if (&d == except) continue;
         const Rect v = Clip(r, d.dst);
         if (Empty(v)) continue;
-        std::fill(d.stale.begin() + (v.y - d.dst.y), d.stale.begin() + (v.y + v.h - d.dst.y), uint8_t{1});
+        const int x0 = v.x - d.dst.x, x1 = x0 + v.w;
+        for (int j = v.y - d.dst.y; j < v.y + v.h - d.dst.y; ++j) {
+            Columns& c = d.stale[static_cast<size_t>(j)];
+            if (c.first >= c.last) c = {x0, x1};
+            else c = {std::min(c.first, x0), std::max(c.last, x1)};
+        }
     }
 }
 
@@ -113,7 +116,8 @@ void DrawHistory::written(const Rect& r) { markWritten(r, nullptr); }
 void DrawHistory::compare(Draw& d, const Source* sources, int count, const Rect& visible) {
     const int sw = sources[0].rect.w, sh = sources[0].rect.h;
     // Up to 64 tiles a row, at least MinTileW columns each.
-    tileW_ = std::max(MinTileW, (sw + 63) / 64);
+    // (a whole number of 8-byte words each, so each word of a row lies in one tile).
+    tileW_ = (std::max(MinTileW, (sw + 63) / 64) + 7) / 8 * 8;
     const int tiles = (sw + tileW_ - 1) / tileW_;
     const uint64_t all = tiles >= 64 ? ~uint64_t{0} : (uint64_t{1} << tiles) - 1;
     rowTiles_.assign(static_cast<size_t>(sh), 0);
@@ -123,33 +127,46 @@ void DrawHistory::compare(Draw& d, const Source* sources, int count, const Rect&
         rowFirst_[static_cast<size_t>(y)] = std::min(rowFirst_[static_cast<size_t>(y)], first);
         rowLast_[static_cast<size_t>(y)] = std::max(rowLast_[static_cast<size_t>(y)], last);
     };
-    // Rows something else wrote since are drawn whole: no need to compare them.
+    // What something else wrote since is drawn again whatever the sources say.
     for (int j = visible.y - d.dst.y; j < visible.y + visible.h - d.dst.y; ++j) {
-        if (!d.stale[static_cast<size_t>(j)]) continue;
+        const Columns& c = d.stale[static_cast<size_t>(j)];
+        if (c.first >= c.last) continue;
         const int y = static_cast<int>(SourceOf(j, sh, d.dst.h));
-        rowTiles_[static_cast<size_t>(y)] = all;
-        changedColumns(y, 0, sw);
-    }
-    std::fill(d.stale.begin(), d.stale.end(), uint8_t{0});
-    // The tiles where a kept row and the source's row differ, and the first and last column that
-    // differs; the kept row takes the new pixels.
-    auto tilesChanged = [&](int y, auto* kept, const auto* now) {
-        uint64_t changed = 0;
-        if (std::memcmp(kept, now, sizeof(*now) * static_cast<size_t>(sw)) == 0) return changed;
-        int first = sw, last = 0;
-        for (int t = 0, x = 0; x < sw; ++t, x += tileW_) {
-            const int n = std::min(tileW_, sw - x);
-            if (std::memcmp(kept + x, now + x, sizeof(*now) * static_cast<size_t>(n)) == 0) continue;
-            if (first == sw) {
-                first = x;
-                while (kept[first] == now[first]) ++first;
-            }
-            last = x + n;
-            while (kept[last - 1] == now[last - 1]) --last;
-            std::memcpy(kept + x, now + x, sizeof(*now) * static_cast<size_t>(n));
-            changed |= uint64_t{1} << t;
-        }
+        const int first = static_cast<int>(SourceOf(c.first, sw, d.dst.w));
+        const int last = static_cast<int>(SourceOf(c.last - 1, sw, d.dst.w)) + 1;
+        for (int t = first / tileW_; t <= (last - 1) / tileW_; ++t) rowTiles_[static_cast<size_t>(y)] |= uint64_t{1} << t;
         changedColumns(y, first, last);
+    }
+    std::fill(d.stale.begin(), d.stale.end(), Columns{});
+    // The tiles where a kept row and the source's row differ, and the first and last column that
+    // differs, a word at a time; the kept row takes the new pixels.
+    auto tilesChanged = [&](int y, auto* kept, const auto* now) {
+        constexpr int Size = sizeof(*now);
+        const int bytes = sw * Size, tileBytes = tileW_ * Size;
+        const auto* a = reinterpret_cast<const unsigned char*>(kept);
+        const auto* b = reinterpret_cast<const unsigned char*>(now);
+        uint64_t changed = 0;
+        int first = bytes, last = 0;  // in bytes
+        int i = 0;
+        for (; i + 8 <= bytes; i += 8) {
+            uint64_t x, z;
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&z, b + i, 8);
+            if (x == z) continue;
+            const uint64_t diff = x ^ z;
+            first = std::min(first, i + FirstDifferingByte(diff));
+            last = i + EndOfDifferingBytes(diff);
+            changed |= uint64_t{1} << (i / tileBytes);
+        }
+        for (; i < bytes; ++i) {
+            if (a[i] == b[i]) continue;
+            first = std::min(first, i);
+            last = i + 1;
+            changed |= uint64_t{1} << (i / tileBytes);
+        }
+        if (!changed) return changed;
+        std::memcpy(kept, now, static_cast<size_t>(bytes));
+        changedColumns(y, first / Size, (last + Size - 1) / Size);
         return changed;
     };
     for (int i = 0; i < count; ++i) {
@@ -280,13 +297,13 @@ const std::vector<Rect>& DrawHistory::plan(Rect dst, uint32_t kind, const Source
         gatherParts(d, sources[0].rect.w, sources[0].rect.h, visible);
         long long area = 0;
         for (const Rect& part : parts_) area += static_cast<long long>(part.w) * part.h;
-        d.misses = area * 10 >= static_cast<long long>(visible.w) * visible.h * 9 ? d.misses + 1 : 0;
+        d.misses = area * 5 >= static_cast<long long>(visible.w) * visible.h * 4 ? d.misses + 1 : 0;
         if (d.misses >= RestAfterMisses) d.copied = false, d.misses = 0, d.resting = RestingDraws;
     } else {
         // Drawn whole; copied from the second time on unless resting.
         if (found && d.resting > 0) --d.resting;
         else if (found) CopySources(d, sources, count);
-        d.stale.assign(static_cast<size_t>(dst.h), 0);
+        d.stale.assign(static_cast<size_t>(dst.h), Columns{});
         parts_.push_back(visible);
     }
     for (const Rect& part : parts_) markWritten(part, &d);

@@ -7,8 +7,8 @@
 //
 // Why that holds: a plain draw overwrites its rectangle whatever was under it, and a keyed draw
 // of unchanged source pixels leaves what the same draw left before. So a part may be skipped only
-// while nothing else has written it since the recorded draw: every other write marks the rows it
-// touched as stale, and stale rows are drawn again in full.
+// while nothing else has written it since the recorded draw: every other write marks what it
+// touched of each row as stale, and stale parts are drawn again.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +37,7 @@ public:
     // A draw that cannot be compared (a source rectangle not wholly inside its surface, sources
     // of different sizes) returns the whole visible rectangle and is not recorded. Sources are
     // copied from a draw's second time on (a transition's strips are each drawn once), and a draw
-    // that changes nearly all of itself again and again stops being compared for a while.
+    // that changes most of itself again and again stops being compared for a while.
     const std::vector<Rect>& plan(Rect dst, uint32_t kind, const Source* sources, int count, const Rect& bounds);
 
     // Something other than a planned draw wrote `r` of the back buffer.
@@ -54,14 +54,18 @@ private:
         std::vector<uint32_t> pixels;
         std::vector<uint32_t> palette;
     };
+    // Columns [first, last) of a row, relative to the draw's rectangle; none when first >= last.
+    struct Columns {
+        int first = 0, last = 0;
+    };
     struct Draw {
         Rect dst;
         uint32_t kind = 0;
         bool copied = false;  // sources holds what the last draw drew from
         std::vector<Copy> sources;
-        std::vector<uint8_t> stale;  // per row of dst: written by something else since
+        std::vector<Columns> stale;  // per row of dst: what something else wrote since
         uint64_t lastUse = 0;
-        int misses = 0;   // draws in a row that wrote nearly everything
+        int misses = 0;   // draws in a row that wrote most of the rectangle
         int resting = 0;  // draws left before comparing again
     };
 

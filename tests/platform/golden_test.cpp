@@ -125,13 +125,14 @@ TEST(GoldenFrames, RedrawingOnlyWhatChangesShowsWhatRedrawingEverythingShows) {
         ASSERT_GE(all.frames.size(), 40u);
         ASSERT_EQ(changes.frames.size(), all.frames.size());
         for (size_t i = 0; i < all.frames.size(); ++i) ASSERT_EQ(changes.frames[i], all.frames[i]) << "frame " << i;
-        EXPECT_LE(changes.presented, all.presented);
+        // Many small parts may join into boxes a little larger than the few whole draws made.
+        EXPECT_LE(changes.presented, all.presented * 21 / 20);
         std::printf("scene %d: %.0f%% of the pixels presented\n", scene, 100.0 * changes.presented / all.presented);
         presentedAll += all.presented;
         presentedChanges += changes.presented;
     }
     std::printf("all scenes: %.0f%% of the pixels presented\n", 100.0 * presentedChanges / presentedAll);
-    EXPECT_LT(presentedChanges, presentedAll * 17 / 20) << "the repeats leave out what did not change";
+    EXPECT_LT(presentedChanges, presentedAll * 3 / 4) << "the repeats leave out what did not change";
 }
 
 }  // namespace
