@@ -57,34 +57,64 @@ struct Side {
     }
 };
 
-TEST(DrawHistoryTest, RepeatedDrawsLeaveWhatWholeDrawsLeaveAndEveryPresentShowsAllThatChanged) {
-    // Upscales by 3 and by 1.5, a downscale, rectangles over the left, right and bottom edges.
-    const Rect places[] = {{4, 4, 120, 48}, {20, 10, 60, 24}, {30, 30, 30, 14}, {-15, 20, 80, 80}, {60, 60, 120, 48}};
+// How many steps out of 20 draw one source (plain for the first half, keyed for the rest), draw a
+// figure over its backdrop, the same with a layer between, or write behind the history's back;
+// one more step may draw on a source, and the rest present. Draws land on the first `places`
+// places.
+struct Mix {
+    int single, over, layered, unplanned;
+    int places;
+};
+
+void ExpectRedrawingChangesShowsWhatDrawingEverythingShows(const Mix& mix, uint32_t seed) {
+    // Upscales by 3 (one over the bottom and right edges) and by 1.5, a downscale, a rectangle over
+    // the left and bottom edges.
+    const Rect places[] = {{4, 4, 120, 48}, {60, 60, 120, 48}, {20, 10, 60, 24}, {30, 30, 30, 14}, {-15, 20, 80, 80}};
+    // Where a layer between a backdrop and its figure shows: inside a place, across its edges (by
+    // 4, coarser than the figure's 3), over the screen's edges.
+    const Rect layers[] = {{40, 20, 50, 30}, {0, 0, 30, 100}, {30, 28, 160, 64}, {-10, 50, 200, 8}};
+    const int over = mix.single, layered = over + mix.over, unplanned = layered + mix.layered,
+              drawOn = unplanned + mix.unplanned, present = drawOn + 1;
     Side changes(true), everything(false);
-    std::mt19937 random(20261215);
+    std::mt19937 random(seed);
     auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     int presents = 0;
     for (int step = 0; step < 6000; ++step) {
-        const int op = pick(20), place = pick(5), cell = pick(Cells);
+        const int op = pick(20), place = pick(mix.places), cell = pick(Cells);
         const Rect from{cell * CellW, 0, CellW, CellH};
         const int x = pick(170) - 20, y = pick(100) - 6;
         const uint32_t colour = random() & 0xFFFFFF;
-        const bool drawnOn = op == 16 && pick(8) == 0;
+        const bool drawnOn = op == drawOn && pick(8) == 0;
         const int px = cell * CellW + pick(CellW), py = pick(CellH);
+        const int layerCell = pick(Cells), layer = (2 * place + 1 + pick(2)) % 4;
+        // Half the time only the layer between may change.
+        const Rect figure = pick(2) ? from : Rect{0, 0, CellW, CellH};
         for (Side* side : {&changes, &everything}) {
             display::DisplayEngine& d = side->saver.display();
             Surface& back = d.backBuffer();
             Surface& sheet = op % 2 ? side->indexed : side->direct;
-            if (op < 12) {
-                d.Blt(back, places[place], sheet, from, op < 6 ? display::bltflags::Plain : display::bltflags::Keyed);
-            } else if (op < 15) {
+            if (op < over) {
+                d.Blt(back, places[place], sheet, from, op < over / 2 ? display::bltflags::Plain : display::bltflags::Keyed);
+            } else if (op < layered) {
                 d.BltOver(back, places[place], side->backdrop, {0, 0, CellW, CellH}, sheet, from);
-            } else if (op == 15) {
+            } else if (op < unplanned) {
+                const Surface& other = layerCell % 2 ? side->direct : side->indexed;
+                const display::DisplayEngine::Layer between{&other, {layerCell * CellW, 0, CellW, CellH},
+                                                            layers[layer]};
+                if (side == &changes) {
+                    d.BltOver(back, places[place], side->backdrop, {0, 0, CellW, CellH}, sheet, figure, &between);
+                } else {
+                    // What drawing as one stands for.
+                    d.Blt(back, places[place], side->backdrop, {0, 0, CellW, CellH}, display::bltflags::Plain);
+                    d.Blt(back, between.dstRect, other, between.srcRect, display::bltflags::Plain);
+                    d.Blt(back, places[place], sheet, figure, display::bltflags::Keyed);
+                }
+            } else if (op < drawOn) {
                 d.BltFast(back, x, y, side->direct, from);  // a write no earlier draw knows of
             } else if (drawnOn) {
                 // A source drawn on: a pixel changes (and a palettised one turns XRGB).
                 sheet.setPixel(px, py, colour);
-            } else if (op >= 17) {
+            } else if (op >= present) {
                 d.UpdatePrimary();
             }
         }
@@ -94,7 +124,7 @@ TEST(DrawHistoryTest, RepeatedDrawsLeaveWhatWholeDrawsLeaveAndEveryPresentShowsA
         for (int row = 0; row < a.height(); ++row)
             ASSERT_EQ(std::memcmp(a.row(row), b.row(row), sizeof(uint32_t) * static_cast<size_t>(a.width())), 0)
                 << "row " << row;
-        if (op < 17) continue;
+        if (op < present) continue;
         ++presents;
         // What the window shows is the back buffer.
         const platform::Picture& screen = changes.fake.screens.at("frmScrnSavr");
@@ -107,8 +137,18 @@ TEST(DrawHistoryTest, RepeatedDrawsLeaveWhatWholeDrawsLeaveAndEveryPresentShowsA
             for (const Rect& r : side->fake.presents.back().changed)
                 side->presented += static_cast<long long>(r.w) * r.h;
     }
-    EXPECT_GT(presents, 800);
+    EXPECT_GT(presents, 6000 * (20 - present) / 20 * 4 / 5);
     EXPECT_LT(changes.presented, everything.presented) << "repeated draws left out what did not change";
+}
+
+
+TEST(DrawHistoryTest, RepeatedDrawsLeaveWhatWholeDrawsLeaveAndEveryPresentShowsAllThatChanged) {
+    ExpectRedrawingChangesShowsWhatDrawingEverythingShows({12, 1, 2, 1, 5}, 20261215);
+}
+
+// Few places, so that the layers' draws stay in the history and are compared again and again.
+TEST(DrawHistoryTest, ALayerBetweenAFigureAndItsBackdropRedrawsWhereItChanged) {
+    ExpectRedrawingChangesShowsWhatDrawingEverythingShows({2, 0, 12, 1, 2}, 20261216);
 }
 
 }  // namespace

@@ -143,38 +143,57 @@ TEST_F(SceneTest, APageThatFailsLeavesThePagesBeforeItInPlaceAndLoadsNoneAfterIt
     scene.Release(kit);
 }
 
-TEST_F(SceneTest, AFigureOverItsBackdropIsReportedAsTwoBlitsAndAFailedFigureLeavesTheBackdropDrawn) {
-    display::Surface backdrop("backdrop.bmp", 4, 4), figure("page.bmp", 4, 4);
+TEST_F(SceneTest, AFigureOverItsBackdropIsReportedBlitByBlitAndAFailedBlitLeavesThoseBeforeItDrawn) {
+    display::Surface backdrop("backdrop.bmp", 4, 4), figure("page.bmp", 4, 4), flag("flag.bmp", 2, 2);
     backdrop.fill(0x00AA0000u);
     figure.fill(0x000000BBu);
+    flag.fill(0x0000CC00u);
     figure.setPixel(0, 0, 0);  // key: the backdrop shows there
-    const auto draw = [&] { kit.DrawOverBackdrop(backdrop, {0, 0, 4, 4}, figure, {0, 0, 4, 4}, {8, 8, 4, 4}); };
+    figure.setPixel(2, 0, 0);  // and the flag between, when there is one
+    constexpr uint32_t Backdrop = 0x00AA0000u, Figure = 0x000000BBu, Flag = 0x0000CC00u, Before = 0x00123456u;
     struct Case {
         const char* what;
-        int32_t failure;  // of the figure's report
+        bool flagBetween;  // on (10, 8, 4, 2): half behind the figure, half beside it
+        int failing;       // which report fails, from 1
+        int32_t failure;
         int reports;  // a failed report records nothing; a retried backdrop would show twice
-        uint32_t corner, middle;
+        uint32_t corner, middle, behind, beside;  // at (8, 8), (10, 10), (10, 8), (12, 8)
     };
-    for (const Case& c : {Case{"drawn", 0, 2, 0x00AA0000u, 0x000000BBu},
-                          Case{"figure busy once, then drawn", err::SurfaceBusy, 2, 0x00AA0000u, 0x000000BBu},
-                          Case{"figure lost", err::SurfaceLost, 1, 0x00AA0000u, 0x00AA0000u}}) {
+    for (const Case& c : {
+             Case{"drawn", false, 0, 0, 2, Backdrop, Figure, Backdrop, Before},
+             Case{"figure busy once, then drawn", false, 2, err::SurfaceBusy, 2, Backdrop, Figure, Backdrop, Before},
+             Case{"figure lost", false, 2, err::SurfaceLost, 1, Backdrop, Backdrop, Backdrop, Before},
+             Case{"with a flag between, drawn", true, 0, 0, 3, Backdrop, Figure, Flag, Flag},
+             Case{"flag busy once, then drawn", true, 2, err::SurfaceBusy, 3, Backdrop, Figure, Flag, Flag},
+             Case{"flag lost", true, 2, err::SurfaceLost, 1, Backdrop, Backdrop, Backdrop, Before},
+             Case{"figure over the flag lost", true, 3, err::SurfaceLost, 2, Backdrop, Backdrop, Flag, Flag}}) {
         SCOPED_TRACE(c.what);
-        saver.display().backBuffer().fill(0x00123456u);
+        saver.display().backBuffer().fill(Before);
         fake.clearBlits();
         fake.clearFailures();
-        if (c.failure) fake.failAt("surface", fake.calls("surface") + 2, c.failure);
+        if (c.failing) fake.failAt("surface", fake.calls("surface") + c.failing, c.failure);
+        const auto draw = [&] {
+            if (c.flagBetween)
+                kit.DrawOverBackdrop(backdrop, {0, 0, 4, 4}, figure, {0, 0, 4, 4}, {8, 8, 4, 4},
+                                     {flag, {0, 0, 2, 2}, {10, 8, 4, 2}});
+            else
+                kit.DrawOverBackdrop(backdrop, {0, 0, 4, 4}, figure, {0, 0, 4, 4}, {8, 8, 4, 4});
+        };
         EXPECT_EQ(testing::errorOf(draw), c.failure == err::SurfaceBusy ? 0 : c.failure);
         ASSERT_EQ(static_cast<int>(fake.blits.size()), c.reports);
-        EXPECT_EQ(fake.blits.front().source, "backdrop.bmp");
-        EXPECT_EQ(fake.blits.front().flags, display::bltflags::Plain);
-        if (c.reports == 2) {
-            EXPECT_EQ(fake.blits.back().source, "page.bmp");
-            EXPECT_EQ(fake.blits.back().flags, display::bltflags::Keyed);
+        const char* order[] = {"backdrop.bmp", "flag.bmp", "page.bmp"};
+        for (int i = 0; i < c.reports; ++i) {
+            const auto& blit = fake.blits[static_cast<size_t>(i)];
+            const int kind = c.flagBetween ? i : 2 * i;
+            EXPECT_EQ(blit.source, order[kind]);
+            EXPECT_EQ(blit.flags, kind == 2 ? display::bltflags::Keyed : display::bltflags::Plain);
         }
         const display::Surface& back = saver.display().backBuffer();
         EXPECT_EQ(back.pixel(8, 8), c.corner);
         EXPECT_EQ(back.pixel(10, 10), c.middle);
-        EXPECT_EQ(back.pixel(7, 8), 0x00123456u);
+        EXPECT_EQ(back.pixel(10, 8), c.behind);
+        EXPECT_EQ(back.pixel(12, 8), c.beside);
+        EXPECT_EQ(back.pixel(7, 8), Before);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "display/DisplayEngine.h"
 
 #include "director/Director.h"
+#include "display/RectMath.h"
 #include "display/Scaling.h"
 #include "shell/BuildInfo.h"
 #include "shell/ErrorPolicy.h"
@@ -97,15 +98,21 @@ void DisplayEngine::UpdatePrimary() {
 }
 
 const std::vector<Rect>& DisplayEngine::PartsToDraw(Rect dstRect, uint32_t kind, const DrawHistory::Source* sources,
-                                                  int count) {
+                                                  int count, const Rect* window) {
+    const Rect bounds = window ? *window : backBuffer_.bounds();
     // Pixels written behind our back may be anywhere.
     if (backBuffer_.changes() != knownChanges_) history_.clear();
     bool fromElsewhere = redrawOnlyChanges_;
     for (int i = 0; i < count; ++i) fromElsewhere = fromElsewhere && sources[i].surface != &backBuffer_;
-    if (fromElsewhere) return history_.plan(dstRect, kind, sources, count, backBuffer_.bounds());
-    whole_.assign(1, dstRect);
-    Written(dstRect);
+    if (fromElsewhere) return history_.plan(dstRect, kind, sources, count, bounds);
+    whole_.assign(1, Clip(dstRect, bounds));
+    Written(whole_[0]);
     return whole_;
+}
+
+void DisplayEngine::Drew(const Rect& part) {
+    dirty_.add(part, backBuffer_.bounds());
+    knownChanges_ = backBuffer_.changes();
 }
 
 void DisplayEngine::Written(Rect dstRect) {
@@ -123,40 +130,94 @@ void DisplayEngine::Blt(Surface& dst, Rect dstRect, const Surface& src, Rect src
     const DrawHistory::Source source{&src, srcRect};
     for (const Rect& part : PartsToDraw(dstRect, flags, &source, 1)) {
         blitter_.drawBlt(dst, dstRect, src, srcRect, flags, &part);
-        dirty_.add(part, backBuffer_.bounds());
+        Drew(part);
     }
-    knownChanges_ = backBuffer_.changes();
 }
 
 void DisplayEngine::BltOver(Surface& dst, Rect dstRect, const Surface& under, Rect underRect, const Surface& over,
-                            Rect overRect) {
-    shell::RetryWhileBusy(saver_, [&] { blitter_.reportBlt(dst, dstRect, under, underRect, bltflags::Plain); });
+                            Rect overRect, const Layer* between) {
     const bool onBack = &dst == &backBuffer_;
-    try {
-        shell::RetryWhileBusy(saver_, [&] { blitter_.reportBlt(dst, dstRect, over, overRect, bltflags::Keyed); });
-    } catch (...) {
-        // The backdrop's blit went through; the figure's did not.
-        blitter_.drawBlt(dst, dstRect, under, underRect, bltflags::Plain);
-        if (onBack && underRect.w > 0 && underRect.h > 0) Written(dstRect);
+    struct Step {
+        Rect to;
+        const Surface* src;
+        Rect from;
+        uint32_t flags;
+    };
+    Step steps[3];
+    int count = 0;
+    steps[count++] = {dstRect, &under, underRect, bltflags::Plain};
+    if (between) steps[count++] = {between->dstRect, between->surface, between->srcRect, bltflags::Plain};
+    steps[count++] = {dstRect, &over, overRect, bltflags::Keyed};
+    // The first steps drawn whole, one after the other.
+    auto drawInTurn = [&](int first) {
+        for (int i = 0; i < first; ++i) {
+            const Step& step = steps[i];
+            blitter_.drawBlt(dst, step.to, *step.src, step.from, step.flags);
+            if (onBack && step.from.w > 0 && step.from.h > 0) Written(step.to);
+        }
         knownChanges_ = backBuffer_.changes();
-        throw;
+    };
+    for (int i = 0; i < count; ++i) {
+        try {
+            const Step& step = steps[i];
+            shell::RetryWhileBusy(saver_, [&] { blitter_.reportBlt(dst, step.to, *step.src, step.from, step.flags); });
+        } catch (...) {
+            // The blits reported before went through; this one did not.
+            drawInTurn(i);
+            throw;
+        }
     }
-    if (!onBack) {
+    const bool backdrop = underRect.w > 0 && underRect.h > 0;
+    if (!onBack && !between) {
         blitter_.drawOver(dst, dstRect, under, underRect, over, overRect);
+        return;
+    }
+    if (!onBack || (between && !backdrop)) {
+        drawInTurn(count);
+        return;
+    }
+    if (between) {
+        BltOverWithLayer(dstRect, under, underRect, over, overRect, *between);
         return;
     }
     // A kind of its own: neither a plain nor a keyed blit of the rectangle. Without a backdrop
     // only the figure draws anything.
-    constexpr uint32_t FigureOverBackdrop = bltflags::Keyed | 1u;
-    const bool backdrop = underRect.w > 0 && underRect.h > 0;
     if (!backdrop && (overRect.w <= 0 || overRect.h <= 0)) return;
     const DrawHistory::Source sources[2] = {{&under, underRect}, {&over, overRect}};
     for (const Rect& part : backdrop ? PartsToDraw(dstRect, FigureOverBackdrop, sources, 2)
                                      : PartsToDraw(dstRect, bltflags::Keyed, sources + 1, 1)) {
-        blitter_.drawOver(dst, dstRect, under, underRect, over, overRect, &part);
-        dirty_.add(part, backBuffer_.bounds());
+        blitter_.drawOver(backBuffer_, dstRect, under, underRect, over, overRect, &part);
+        Drew(part);
     }
-    knownChanges_ = backBuffer_.changes();
+}
+
+void DisplayEngine::BltOverWithLayer(Rect dstRect, const Surface& under, Rect underRect, const Surface& over,
+                                     Rect overRect, const Layer& between) {
+    const Surface& layer = *between.surface;
+    // What of the layer lies outside the figure's rectangle is drawn as plain draws of their own,
+    // one a piece, each kept to its piece.
+    const DrawHistory::Source alone{&layer, between.srcRect};
+    uint32_t piece = OutsidePiece;
+    for (const Rect& outside : Subtract(between.dstRect, dstRect)) {
+        const Rect window = Clip(outside, backBuffer_.bounds());
+        for (const Rect& part : PartsToDraw(between.dstRect, bltflags::Plain | piece, &alone, 1, &window)) {
+            blitter_.drawBlt(backBuffer_, between.dstRect, layer, between.srcRect, bltflags::Plain, &part);
+            Drew(part);
+        }
+        piece <<= 1;
+    }
+    // Inside it, backdrop, layer and figure are one draw, so that redrawing one does not make the
+    // others' pixels stale.
+    const DrawHistory::Source sources[3] = {{&under, underRect}, {&over, overRect}, {&layer, between.srcRect, between.dstRect}};
+    for (const Rect& part : PartsToDraw(dstRect, FigureOverBackdrop | WithLayerBetween, sources, 3)) {
+        blitter_.drawOver(backBuffer_, dstRect, under, underRect, over, overRect, &part);
+        const Rect shared = Clip(part, between.dstRect);
+        if (!Empty(shared)) {
+            blitter_.drawBlt(backBuffer_, between.dstRect, layer, between.srcRect, bltflags::Plain, &shared);
+            blitter_.drawBlt(backBuffer_, dstRect, over, overRect, bltflags::Keyed, &shared);
+        }
+        Drew(part);
+    }
 }
 
 void DisplayEngine::BltFast(Surface& dst, int x, int y, const Surface& src, Rect srcRect) {

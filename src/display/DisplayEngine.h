@@ -51,9 +51,17 @@ public:
     // Surface operations, retried while the display is busy.
     void Blt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags);
     void BltFast(Surface& dst, int x, int y, const Surface& src, Rect srcRect);
-    // Blt(under, Plain) then Blt(over, Keyed) onto one rectangle, each reported and retried as
-    // those two would be, drawn in one pass (a figure over its backdrop).
-    void BltOver(Surface& dst, Rect dstRect, const Surface& under, Rect underRect, const Surface& over, Rect overRect);
+    // A plain layer between a backdrop and the figure in front of it, on a rectangle of its own
+    // (a banner behind the figure's arm).
+    struct Layer {
+        const Surface* surface;
+        Rect srcRect;
+        Rect dstRect;
+    };
+    // Blt(under, Plain), Blt(between, Plain) when given, then Blt(over, Keyed) onto one rectangle,
+    // each reported and retried as those would be, drawn as one (a figure over its backdrop).
+    void BltOver(Surface& dst, Rect dstRect, const Surface& under, Rect underRect, const Surface& over, Rect overRect,
+                 const Layer* between = nullptr);
     // A surface holding a picture file's pixels, named after the file.
     Surface LoadSurface(const std::string& path);
     // Surfaces of several files, in order, up to the first that failed, and that failure (null
@@ -73,7 +81,21 @@ public:
 private:
     void CreateObjects();
     // The parts of the back buffer a draw of these sources onto dstRect writes (see DrawHistory).
-    const std::vector<Rect>& PartsToDraw(Rect dstRect, uint32_t kind, const DrawHistory::Source* sources, int count);
+    // Kept to `window` when given: the rest of dstRect is someone else's.
+    const std::vector<Rect>& PartsToDraw(Rect dstRect, uint32_t kind, const DrawHistory::Source* sources, int count,
+                                         const Rect* window = nullptr);
+    // The back-buffer half of BltOver with a layer between, once every blit is reported.
+    void BltOverWithLayer(Rect dstRect, const Surface& under, Rect underRect, const Surface& over, Rect overRect,
+                          const Layer& between);
+    // Kinds of draw of their own, neither a plain nor a keyed blit of their rectangle: a figure
+    // over its backdrop, the same with a layer between, and the pieces of that layer outside the
+    // figure's rectangle (one bit a piece).
+    static constexpr uint32_t FigureOverBackdrop = bltflags::Keyed | 1u;
+    static constexpr uint32_t WithLayerBetween = 2u;
+    static constexpr uint32_t OutsidePiece = 0x100u;
+    // Notes that a part the history planned is drawn: shown by the next present, and no write
+    // behind the history's back.
+    void Drew(const Rect& part);
     // Notes a write of the back buffer the history did not plan.
     void Written(Rect dstRect);
 

@@ -56,7 +56,8 @@ bool DrawHistory::Matches(const Draw& d, const Source* sources, int count) {
     if (!d.copied || d.sources.size() != static_cast<size_t>(count)) return false;
     for (int i = 0; i < count; ++i) {
         const Copy& c = d.sources[static_cast<size_t>(i)];
-        if (c.w != sources[i].rect.w || c.h != sources[i].rect.h || c.indexed != sources[i].surface->indexed())
+        if (c.w != sources[i].rect.w || c.h != sources[i].rect.h || c.indexed != sources[i].surface->indexed() ||
+            c.to != sources[i].to)
             return false;
     }
     return true;
@@ -70,6 +71,7 @@ void DrawHistory::CopySources(Draw& d, const Source* sources, int count) {
         const Rect& r = sources[i].rect;
         c.w = r.w;
         c.h = r.h;
+        c.to = sources[i].to;
         c.indexed = s.indexed();
         const size_t area = static_cast<size_t>(r.w) * r.h;
         if (c.indexed) {
@@ -97,18 +99,20 @@ DrawHistory::Draw& DrawHistory::makeRoom() {
     return d;
 }
 
-void DrawHistory::markWritten(const Rect& r, const Draw* except) {
-    for (Draw& d : draws_) {
-        if (&d == except) continue;
-        const Rect v = Clip(r, d.dst);
-        if (Empty(v)) continue;
-        const int x0 = v.x - d.dst.x, x1 = x0 + v.w;
-        for (int j = v.y - d.dst.y; j < v.y + v.h - d.dst.y; ++j) {
-            Columns& c = d.stale[static_cast<size_t>(j)];
-            if (c.first >= c.last) c = {x0, x1};
-            else c = {std::min(c.first, x0), std::max(c.last, x1)};
-        }
+void DrawHistory::MarkStale(Draw& d, const Rect& r) {
+    const Rect v = Clip(r, d.dst);
+    if (Empty(v)) return;
+    const int x0 = v.x - d.dst.x, x1 = x0 + v.w;
+    for (int j = v.y - d.dst.y; j < v.y + v.h - d.dst.y; ++j) {
+        Columns& c = d.stale[static_cast<size_t>(j)];
+        if (c.first >= c.last) c = {x0, x1};
+        else c = {std::min(c.first, x0), std::max(c.last, x1)};
     }
+}
+
+void DrawHistory::markWritten(const Rect& r, const Draw* except) {
+    for (Draw& d : draws_)
+        if (&d != except) MarkStale(d, r);
 }
 
 void DrawHistory::written(const Rect& r) { markWritten(r, nullptr); }
@@ -195,6 +199,38 @@ void DrawHistory::compare(Draw& d, const Source* sources, int count, const Rect&
     }
 }
 
+void DrawHistory::MarkLayerChanges(Draw& d, Copy& c, const Source& layer, const Rect& visible) {
+    const Surface& s = *layer.surface;
+    const Rect& r = layer.rect;
+    const Rect& to = layer.to;
+    // Source rows [y0, y1) and columns [x0, x1) of the layer: the back-buffer pixels showing them.
+    auto stale = [&](int y0, int y1, int x0, int x1) {
+        const auto dy0 = FirstShowing(y0, r.h, to.h), dy1 = FirstShowing(y1, r.h, to.h);
+        const auto dx0 = FirstShowing(x0, r.w, to.w), dx1 = FirstShowing(x1, r.w, to.w);
+        MarkStale(d, Clip({to.x + static_cast<int>(dx0), to.y + static_cast<int>(dy0), static_cast<int>(dx1 - dx0),
+                           static_cast<int>(dy1 - dy0)},
+                          visible));
+    };
+    const bool recoloured = c.indexed && std::memcmp(c.palette.data(), s.palette(), 256 * sizeof(uint32_t)) != 0;
+    if (recoloured) c.palette.assign(s.palette(), s.palette() + 256);
+    const int size = c.indexed ? 1 : static_cast<int>(sizeof(uint32_t));
+    const int bytes = r.w * size;
+    for (int y = 0; y < r.h; ++y) {
+        auto* kept = c.indexed ? c.indices.data() + static_cast<size_t>(y) * r.w
+                               : reinterpret_cast<uint8_t*>(c.pixels.data() + static_cast<size_t>(y) * r.w);
+        const auto* now = c.indexed ? s.indexRow(r.y + y) + r.x
+                                    : reinterpret_cast<const uint8_t*>(s.row(r.y + y) + r.x);
+        int first = 0, last = bytes;
+        if (!recoloured) {
+            while (first < bytes && kept[first] == now[first]) ++first;
+            if (first == bytes) continue;
+            while (kept[last - 1] == now[last - 1]) --last;
+        }
+        std::memcpy(kept, now, static_cast<size_t>(bytes));
+        stale(y, y + 1, first / size, (last + size - 1) / size);
+    }
+}
+
 void DrawHistory::gatherParts(const Draw& d, int sw, int sh, const Rect& visible) {
     // Bands of changed rows (a few unchanged ones may join two), each at most BandRows high: each
     // run of tiles the band changed is a box, and a box goes on down while the band right below
@@ -264,11 +300,15 @@ const std::vector<Rect>& DrawHistory::plan(Rect dst, uint32_t kind, const Source
     parts_.clear();
     const Rect visible = Clip(dst, bounds);
     if (Empty(visible) || count <= 0) return parts_;
-    bool comparable = true;
+    // The sources showing on the draw's rectangle come first, the layers with their own after.
+    int onRect = 0;
+    while (onRect < count && Empty(sources[onRect].to)) ++onRect;
+    bool comparable = onRect > 0;
     size_t bytes = 0;
     for (int i = 0; i < count; ++i) {
-        comparable = comparable && sources[i].surface && Inside(sources[i].rect, *sources[i].surface) &&
-                     sources[i].rect.w == sources[0].rect.w && sources[i].rect.h == sources[0].rect.h;
+        const bool sized = i < onRect ? sources[i].rect.w == sources[0].rect.w && sources[i].rect.h == sources[0].rect.h
+                                    : !Empty(sources[i].to);
+        comparable = comparable && sources[i].surface && Inside(sources[i].rect, *sources[i].surface) && sized;
         if (comparable) bytes += SourceBytes(*sources[i].surface, sources[i].rect);
     }
     const size_t drawnBytes = static_cast<size_t>(visible.w) * static_cast<size_t>(visible.h) * sizeof(uint32_t);
@@ -293,7 +333,8 @@ const std::vector<Rect>& DrawHistory::plan(Rect dst, uint32_t kind, const Source
         d.misses = d.resting = 0;
     }
     if (found && Matches(d, sources, count)) {
-        compare(d, sources, count, visible);
+        for (int i = onRect; i < count; ++i) MarkLayerChanges(d, d.sources[static_cast<size_t>(i)], sources[i], visible);
+        compare(d, sources, onRect, visible);
         gatherParts(d, sources[0].rect.w, sources[0].rect.h, visible);
         long long area = 0;
         for (const Rect& part : parts_) area += static_cast<long long>(part.w) * part.h;

@@ -24,10 +24,13 @@ public:
     static constexpr size_t MaxDraws = 16;
 
     // One source of a draw: a plain or keyed blit has one; a figure over its backdrop has two
-    // (backdrop first), both of one size.
+    // (backdrop first), both of one size. A layer between them (a banner the figure stands in
+    // front of) shows on a rectangle of its own, `to`, and comes after those; the others show on
+    // the draw's rectangle (`to` empty).
     struct Source {
         const Surface* surface;
         Rect rect;
+        Rect to{};
     };
 
     // The parts of `dst` (clipped to `bounds`) the draw must write, at most a handful of
@@ -49,6 +52,7 @@ private:
     // The copy of one source rectangle: colour numbers and colours, or XRGB pixels.
     struct Copy {
         int w = 0, h = 0;
+        Rect to{};  // where a layer of its own showed
         bool indexed = false;
         std::vector<uint8_t> indices;
         std::vector<uint32_t> pixels;
@@ -75,6 +79,10 @@ private:
     static void CopySources(Draw& d, const Source* sources, int count);
     // Marks the changed tiles of each source row in rowTiles_ and updates the copy.
     void compare(Draw& d, const Source* sources, int count, const Rect& visible);
+    // Marks what changed of a layer with a rectangle of its own as stale in d, and updates its copy.
+    static void MarkLayerChanges(Draw& d, Copy& c, const Source& layer, const Rect& visible);
+    // Marks r (in back-buffer pixels) as written behind d's back.
+    static void MarkStale(Draw& d, const Rect& r);
     // Turns rowTiles_ into parts_.
     void gatherParts(const Draw& d, int sw, int sh, const Rect& visible);
 

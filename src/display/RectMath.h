@@ -20,6 +20,22 @@ inline platform::Rect Clip(const platform::Rect& r, const platform::Rect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// The parts of r outside b: up to four rectangles (the band above b, the band below, and left and
+// right of b between them).
+inline std::vector<platform::Rect> Subtract(const platform::Rect& r, const platform::Rect& b) {
+    const platform::Rect in = Clip(r, b);
+    if (Empty(in)) return Empty(r) ? std::vector<platform::Rect>{} : std::vector<platform::Rect>{r};
+    std::vector<platform::Rect> out;
+    auto keep = [&](const platform::Rect& p) {
+        if (!Empty(p)) out.push_back(p);
+    };
+    keep({r.x, r.y, r.w, in.y - r.y});
+    keep({r.x, in.y + in.h, r.w, r.y + r.h - in.y - in.h});
+    keep({r.x, in.y, in.x - r.x, in.h});
+    keep({in.x + in.w, in.y, r.x + r.w - in.x - in.w, in.h});
+    return out;
+}
+
 // The box around both.
 inline platform::Rect Union(const platform::Rect& a, const platform::Rect& b) {
     const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);

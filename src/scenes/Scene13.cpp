@@ -44,20 +44,21 @@ void Scene13::Script(Kit& kit, int v) {
 
 void Scene13::Tick(Kit& kit) {
     if (!StepDivider(SceneDivider, 2)) return;
-    kit.DrawRect(Page(backdrop_), {0, 0, FigureAt.w, FigureAt.h}, FigureAt);
-
     FrameA = static_cast<int16_t>(FrameA + 1);
     if (FrameA > 35) FrameA = 0;
     const display::GridCell a = display::GridSplit(FrameA, 3, 5);
-    kit.DrawCell(Page(kit.Pages().second.at(static_cast<size_t>(a.page))), a.column, a.row, 162, 95,
-                 {167, 160, 162, 95});
 
     FrameB = static_cast<int16_t>(FrameB + (FastB ? 2 : 1));
     Script(kit, FrameB);
     if (FrameB == 18 || FrameB == 51) kit.PlayOnce(Shotgun);
     if (FrameB == 57) kit.PlayOnce(kit.Rand(0, 1) == 1 ? Gun1 : Gun2);
-    kit.DrawCell(Page(kit.Pages().main.at(static_cast<size_t>(FrameB / 2))), FrameB % 2, 0, FigureAt.w, FigureAt.h,
-                 FigureAt, display::bltflags::Keyed);
+    // The backdrop, the flag behind the figure, then the figure: drawn as one, since each frame
+    // changes a little of each.
+    const Kit::Between flag{Page(kit.Pages().second.at(static_cast<size_t>(a.page))), display::CellRect(a.column, a.row, 162, 95),
+                            {167, 160, 162, 95}};
+    kit.DrawOverBackdrop(Page(backdrop_), {0, 0, FigureAt.w, FigureAt.h},
+                         Page(kit.Pages().main.at(static_cast<size_t>(FrameB / 2))),
+                         display::CellRect(FrameB % 2, 0, FigureAt.w, FigureAt.h), FigureAt, flag);
 }
 
 void Scene13::Release(Kit& kit) {

@@ -122,6 +122,15 @@ void Kit::DrawOverBackdrop(const display::Surface& backdrop, Rect backdropSrc, c
     d.BltOver(d.backBuffer(), display::ScaleRect(designDst, d.ScaleX, d.ScaleY), backdrop, backdropSrc, sheet, src);
 }
 
+void Kit::DrawOverBackdrop(const display::Surface& backdrop, Rect backdropSrc, const display::Surface& sheet, Rect src,
+                           Rect designDst, const Between& between) {
+    display::DisplayEngine& d = saver_.display();
+    const display::DisplayEngine::Layer layer{&between.sheet, between.src,
+                                              display::ScaleRect(between.designDst, d.ScaleX, d.ScaleY)};
+    d.BltOver(d.backBuffer(), display::ScaleRect(designDst, d.ScaleX, d.ScaleY), backdrop, backdropSrc, sheet, src,
+              &layer);
+}
+
 void Kit::DrawCell(const display::Surface& sheet, int column, int row, int cellW, int cellH, Rect designDst,
                    uint32_t flags) {
     DrawRect(sheet, display::CellRect(column, row, cellW, cellH), designDst, flags);

@@ -60,6 +60,14 @@ public:
     // figure's keyed, drawn in one pass.
     void DrawOverBackdrop(const display::Surface& backdrop, Rect backdropSrc, const display::Surface& sheet, Rect src,
                           Rect designDst);
+    // The same with a plain layer drawn between the two, on a design rectangle of its own.
+    struct Between {
+        const display::Surface& sheet;
+        Rect src;
+        Rect designDst;
+    };
+    void DrawOverBackdrop(const display::Surface& backdrop, Rect backdropSrc, const display::Surface& sheet, Rect src,
+                          Rect designDst, const Between& between);
 
     // The current scale: screen pixels per design pixel.
     float ScaleX() const;
