@@ -94,7 +94,8 @@ void ExpectRedrawingChangesShowsWhatDrawingEverythingShows(const Mix& mix, uint3
             Surface& back = d.backBuffer();
             Surface& sheet = op % 2 ? side->indexed : side->direct;
             if (op < over) {
-                d.Blt(back, places[place], sheet, from, op < over / 2 ? display::bltflags::Plain : display::bltflags::Keyed);
+                const uint32_t flags = op < over / 2 ? display::bltflags::Plain : display::bltflags::Keyed;
+                d.Blt(back, places[place], sheet, from, flags);
             } else if (op < layered) {
                 d.BltOver(back, places[place], side->backdrop, {0, 0, CellW, CellH}, sheet, from);
             } else if (op < unplanned) {

@@ -208,7 +208,8 @@ void DisplayEngine::BltOverWithLayer(Rect dstRect, const Surface& under, Rect un
     }
     // Inside it, backdrop, layer and figure are one draw, so that redrawing one does not make the
     // others' pixels stale.
-    const DrawHistory::Source sources[3] = {{&under, underRect}, {&over, overRect}, {&layer, between.srcRect, between.dstRect}};
+    const DrawHistory::Source sources[3] = {
+        {&under, underRect}, {&over, overRect}, {&layer, between.srcRect, between.dstRect}};
     for (const Rect& part : PartsToDraw(dstRect, FigureOverBackdrop | WithLayerBetween, sources, 3)) {
         blitter_.drawOver(backBuffer_, dstRect, under, underRect, over, overRect, &part);
         const Rect shared = Clip(part, between.dstRect);

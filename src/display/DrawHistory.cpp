@@ -333,7 +333,8 @@ const std::vector<Rect>& DrawHistory::plan(Rect dst, uint32_t kind, const Source
         d.misses = d.resting = 0;
     }
     if (found && Matches(d, sources, count)) {
-        for (int i = onRect; i < count; ++i) MarkLayerChanges(d, d.sources[static_cast<size_t>(i)], sources[i], visible);
+        for (int i = onRect; i < count; ++i)
+            MarkLayerChanges(d, d.sources[static_cast<size_t>(i)], sources[i], visible);
         compare(d, sources, onRect, visible);
         gatherParts(d, sources[0].rect.w, sources[0].rect.h, visible);
         long long area = 0;

@@ -54,8 +54,8 @@ void Scene13::Tick(Kit& kit) {
     if (FrameB == 57) kit.PlayOnce(kit.Rand(0, 1) == 1 ? Gun1 : Gun2);
     // The backdrop, the flag behind the figure, then the figure: drawn as one, since each frame
     // changes a little of each.
-    const Kit::Between flag{Page(kit.Pages().second.at(static_cast<size_t>(a.page))), display::CellRect(a.column, a.row, 162, 95),
-                            {167, 160, 162, 95}};
+    const Kit::Between flag{Page(kit.Pages().second.at(static_cast<size_t>(a.page))),
+                            display::CellRect(a.column, a.row, 162, 95), {167, 160, 162, 95}};
     kit.DrawOverBackdrop(Page(backdrop_), {0, 0, FigureAt.w, FigureAt.h},
                          Page(kit.Pages().main.at(static_cast<size_t>(FrameB / 2))),
                          display::CellRect(FrameB % 2, 0, FigureAt.w, FigureAt.h), FigureAt, flag);
