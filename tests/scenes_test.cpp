@@ -172,12 +172,10 @@ TEST_F(SceneTest, AFigureOverItsBackdropIsReportedBlitByBlitAndAFailedBlitLeaves
         fake.clearBlits();
         fake.clearFailures();
         if (c.failing) fake.failAt("surface", fake.calls("surface") + c.failing, c.failure);
+        const scenes::Kit::Between between{flag, {0, 0, 2, 2}, {10, 8, 4, 2}};
         const auto draw = [&] {
-            if (c.flagBetween)
-                kit.DrawOverBackdrop(backdrop, {0, 0, 4, 4}, figure, {0, 0, 4, 4}, {8, 8, 4, 4},
-                                     {flag, {0, 0, 2, 2}, {10, 8, 4, 2}});
-            else
-                kit.DrawOverBackdrop(backdrop, {0, 0, 4, 4}, figure, {0, 0, 4, 4}, {8, 8, 4, 4});
+            kit.DrawOverBackdrop(backdrop, {0, 0, 4, 4}, figure, {0, 0, 4, 4}, {8, 8, 4, 4},
+                                 c.flagBetween ? &between : nullptr);
         };
         EXPECT_EQ(testing::errorOf(draw), c.failure == err::SurfaceBusy ? 0 : c.failure);
         ASSERT_EQ(static_cast<int>(fake.blits.size()), c.reports);

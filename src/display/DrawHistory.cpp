@@ -90,6 +90,12 @@ void DrawHistory::CopySources(Draw& d, const Source* sources, int count) {
     d.copied = true;
 }
 
+bool DrawHistory::TakeNewColours(Copy& c, const Surface& s) {
+    if (!c.indexed || std::memcmp(c.palette.data(), s.palette(), 256 * sizeof(uint32_t)) == 0) return false;
+    c.palette.assign(s.palette(), s.palette() + 256);
+    return true;
+}
+
 DrawHistory::Draw& DrawHistory::makeRoom() {
     if (draws_.size() < MaxDraws) return draws_.emplace_back();
     // The draw unused for longest makes way, and its copies with it.
@@ -178,8 +184,7 @@ void DrawHistory::compare(Draw& d, const Source* sources, int count, const Rect&
         const Surface& s = *sources[i].surface;
         const Rect& r = sources[i].rect;
         // Other colours behind the same numbers change every row.
-        const bool recoloured = c.indexed && std::memcmp(c.palette.data(), s.palette(), 256 * sizeof(uint32_t)) != 0;
-        if (recoloured) c.palette.assign(s.palette(), s.palette() + 256);
+        const bool recoloured = TakeNewColours(c, s);
         for (int y = 0; y < sh; ++y) {
             uint64_t& row = rowTiles_[static_cast<size_t>(y)];
             const bool whole = recoloured || row == all;
@@ -211,8 +216,7 @@ void DrawHistory::MarkLayerChanges(Draw& d, Copy& c, const Source& layer, const 
                            static_cast<int>(dy1 - dy0)},
                           visible));
     };
-    const bool recoloured = c.indexed && std::memcmp(c.palette.data(), s.palette(), 256 * sizeof(uint32_t)) != 0;
-    if (recoloured) c.palette.assign(s.palette(), s.palette() + 256);
+    const bool recoloured = TakeNewColours(c, s);
     const int size = c.indexed ? 1 : static_cast<int>(sizeof(uint32_t));
     const int bytes = r.w * size;
     for (int y = 0; y < r.h; ++y) {

@@ -77,6 +77,8 @@ private:
     void markWritten(const Rect& r, const Draw* except);
     static bool Matches(const Draw& d, const Source* sources, int count);
     static void CopySources(Draw& d, const Source* sources, int count);
+    // Whether a palettised copy's colours differ from its source's now; the copy takes them.
+    static bool TakeNewColours(Copy& c, const Surface& s);
     // Marks the changed tiles of each source row in rowTiles_ and updates the copy.
     void compare(Draw& d, const Source* sources, int count, const Rect& visible);
     // Marks what changed of a layer with a rectangle of its own as stale in d, and updates its copy.

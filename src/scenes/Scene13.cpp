@@ -58,7 +58,7 @@ void Scene13::Tick(Kit& kit) {
                             display::CellRect(a.column, a.row, 162, 95), {167, 160, 162, 95}};
     kit.DrawOverBackdrop(Page(backdrop_), {0, 0, FigureAt.w, FigureAt.h},
                          Page(kit.Pages().main.at(static_cast<size_t>(FrameB / 2))),
-                         display::CellRect(FrameB % 2, 0, FigureAt.w, FigureAt.h), FigureAt, flag);
+                         display::CellRect(FrameB % 2, 0, FigureAt.w, FigureAt.h), FigureAt, &flag);
 }
 
 void Scene13::Release(Kit& kit) {

@@ -117,18 +117,12 @@ void Kit::DrawRect(const display::Surface& sheet, Rect src, Rect designDst, uint
 }
 
 void Kit::DrawOverBackdrop(const display::Surface& backdrop, Rect backdropSrc, const display::Surface& sheet, Rect src,
-                           Rect designDst) {
+                           Rect designDst, const Between* between) {
     display::DisplayEngine& d = saver_.display();
-    d.BltOver(d.backBuffer(), display::ScaleRect(designDst, d.ScaleX, d.ScaleY), backdrop, backdropSrc, sheet, src);
-}
-
-void Kit::DrawOverBackdrop(const display::Surface& backdrop, Rect backdropSrc, const display::Surface& sheet, Rect src,
-                           Rect designDst, const Between& between) {
-    display::DisplayEngine& d = saver_.display();
-    const display::DisplayEngine::Layer layer{&between.sheet, between.src,
-                                              display::ScaleRect(between.designDst, d.ScaleX, d.ScaleY)};
+    std::optional<display::DisplayEngine::Layer> layer;
+    if (between) layer = {&between->sheet, between->src, display::ScaleRect(between->designDst, d.ScaleX, d.ScaleY)};
     d.BltOver(d.backBuffer(), display::ScaleRect(designDst, d.ScaleX, d.ScaleY), backdrop, backdropSrc, sheet, src,
-              &layer);
+              layer ? &*layer : nullptr);
 }
 
 void Kit::DrawCell(const display::Surface& sheet, int column, int row, int cellW, int cellH, Rect designDst,

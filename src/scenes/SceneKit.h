@@ -56,18 +56,16 @@ public:
                   uint32_t flags = display::bltflags::Plain);
     // A source rectangle of a sheet to a destination in design pixels.
     void DrawRect(const display::Surface& sheet, Rect src, Rect designDst, uint32_t flags = display::bltflags::Plain);
-    // A figure over its backdrop on one design rectangle: the backdrop's part plain, then the
-    // figure's keyed, drawn in one pass.
-    void DrawOverBackdrop(const display::Surface& backdrop, Rect backdropSrc, const display::Surface& sheet, Rect src,
-                          Rect designDst);
-    // The same with a plain layer drawn between the two, on a design rectangle of its own.
+    // A plain layer drawn between a backdrop and its figure, on a design rectangle of its own.
     struct Between {
         const display::Surface& sheet;
         Rect src;
         Rect designDst;
     };
+    // A figure over its backdrop on one design rectangle: the backdrop's part plain, the layer
+    // between when given, then the figure's keyed, drawn as one.
     void DrawOverBackdrop(const display::Surface& backdrop, Rect backdropSrc, const display::Surface& sheet, Rect src,
-                          Rect designDst, const Between& between);
+                          Rect designDst, const Between* between = nullptr);
 
     // The current scale: screen pixels per design pixel.
     float ScaleX() const;
