@@ -2,13 +2,17 @@
 // exactly what a present of the whole back buffer would show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
+#include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "display/DisplayEngine.h"
 #include "display/DirtyRegion.h"
+#include "display/RectMath.h"
 #include "forms/Form.h"
 #include "shell/Wiring.h"
 #include "support/OwnSceneFiles.h"
@@ -174,10 +178,48 @@ TEST(DirtyRegionTest, KeepsRectanglesApartMergesNeighboursAndClips) {
     EXPECT_EQ(d.rects().back(), (platform::Rect{0, 790, 80, 10}));
     d.add({300, 300, 0, 10}, bounds);  // empty: nothing
     EXPECT_EQ(d.rects().size(), 3u);
+    // Beside a large one, a small one stays apart when the box around both would copy thousands of
+    // pixels neither drew (a figure's changed parts must not grow into the figure's whole box).
+    d.clear();
+    d.add({0, 0, 500, 500}, bounds);
+    d.add({520, 0, 40, 40}, bounds);
+    EXPECT_EQ(d.area(), 500 * 500 + 40 * 40);
+    d.add({500, 40, 20, 2}, bounds);  // a few spare pixels: joined
+    EXPECT_EQ(d.rects().size(), 2u);
     for (int i = 0; i < 20; ++i) d.add({i * 45, 200 + (i % 2) * 300, 5, 5}, bounds);
     EXPECT_LE(d.rects().size(), display::DirtyRegion::MaxRects) << "many: joined down to a few";
     d.addAll(bounds);
     EXPECT_EQ(d.rects(), std::vector<platform::Rect>{bounds});
+}
+
+// Joining rectangles down to a few: the pair whose box wastes least goes first, every time, as
+// comparing every pair would choose (random rectangles, so no two pairs tie).
+TEST(RectMathTest, JoiningDownToAFewJoinsTheCheapestPairEachTime) {
+    auto joinedByEveryPair = [](std::vector<platform::Rect> rects, size_t most) {
+        while (rects.size() > most) {
+            const auto [i, j] = display::CheapestPair(rects);
+            rects[i] = display::Union(rects[i], rects[j]);
+            rects.erase(rects.begin() + static_cast<long>(j));
+        }
+        return rects;
+    };
+    auto sorted = [](std::vector<platform::Rect> rects) {
+        std::sort(rects.begin(), rects.end(),
+                  [](const platform::Rect& a, const platform::Rect& b) {
+                      return std::tie(a.x, a.y, a.w, a.h) < std::tie(b.x, b.y, b.w, b.h);
+                  });
+        return rects;
+    };
+    std::mt19937 random(7);
+    auto number = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<platform::Rect> rects(static_cast<size_t>(1 + number(70)));
+        for (platform::Rect& r : rects) r = {number(100000), number(100000), 1 + number(9000), 1 + number(9000)};
+        const size_t most = static_cast<size_t>(1 + number(12));
+        std::vector<platform::Rect> joined = rects;
+        display::JoinCheapestUntil(joined, most);
+        ASSERT_EQ(sorted(joined), sorted(joinedByEveryPair(rects, most))) << "round " << round;
+    }
 }
 
 }  // namespace

@@ -9,11 +9,12 @@ namespace vorka::display {
 namespace {
 using platform::Rect;
 
-// Merging pays when the box of the two wastes little: a present of one rectangle costs about a
-// row's set-up more than its pixels, so a few hundred spare pixels are cheaper than a second one.
+// Merging pays when the box of the two wastes little: one more put request costs the server about
+// what copying two thousand pixels does (bench/present). No allowance grows with the rectangles:
+// one that did would let a figure's scattered changed boxes snowball into its whole box.
 bool WorthMerging(const Rect& a, const Rect& b) {
     const long long spare = Spare(a, b);
-    return spare <= 1024 || spare * 4 <= Area(a) + Area(b);
+    return spare <= 2048;
 }
 }  // namespace
 

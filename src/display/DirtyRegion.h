@@ -1,6 +1,6 @@
-// The parts of the back buffer drawn on since the last present. A few rectangles are kept as they
-// are; overlapping or nearby ones are merged where the merged box costs little more than the two,
-// so a present copies about what changed and no more than a handful of rectangles.
+// The parts of the back buffer drawn on since the last present. Rectangles are kept as they are;
+// overlapping or nearby ones are merged where the merged box costs few pixels more than the two, so
+// a present copies about what changed in no more than a few dozen put requests.
 #pragma once
 
 #include <vector>
@@ -11,7 +11,7 @@ namespace vorka::display {
 
 class DirtyRegion {
 public:
-    static constexpr size_t MaxRects = 16;
+    static constexpr size_t MaxRects = 64;
 
     // Adds a drawn rectangle, clipped to the bounds; an empty one adds nothing.
     void add(platform::Rect r, const platform::Rect& bounds);

@@ -283,11 +283,7 @@ void DrawHistory::gatherParts(const Draw& d, int sw, int sh, const Rect& visible
         aboveEnd = boxes_.size();
     }
     // A few parts at most: the two whose box adds the least join until they are few enough.
-    while (boxes_.size() > MaxParts) {
-        const auto [bi, bj] = CheapestPair(boxes_);
-        boxes_[bi] = Union(boxes_[bi], boxes_[bj]);
-        boxes_.erase(boxes_.begin() + static_cast<long>(bj));
-    }
+    JoinCheapestUntil(boxes_, MaxParts);
     const Rect& dst = d.dst;
     for (const Rect& b : boxes_) {
         const long long x0 = FirstShowing(b.x, sw, dst.w), x1 = FirstShowing(b.x + b.w, sw, dst.w);

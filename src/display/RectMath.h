@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -51,13 +52,51 @@ inline long long Spare(const platform::Rect& a, const platform::Rect& b) {
 // The two rectangles (at least two given) whose box wastes least, first index first.
 inline std::pair<size_t, size_t> CheapestPair(const std::vector<platform::Rect>& rects) {
     std::pair<size_t, size_t> best{0, 1};
-    long long least = -1;
+    long long least = LLONG_MAX;  // overlapping rectangles waste less than nothing
     for (size_t i = 0; i < rects.size(); ++i)
         for (size_t j = i + 1; j < rects.size(); ++j) {
             const long long spare = Spare(rects[i], rects[j]);
-            if (least < 0 || spare < least) least = spare, best = {i, j};
+            if (spare < least) least = spare, best = {i, j};
         }
     return best;
+}
+
+// Joins the two rectangles whose box wastes least, again and again, until at most `most` are left
+// (the rest in their order), as CheapestPair would choose. Each keeps its cheapest partner, so a
+// join costs a pass or two over the others rather than over every pair.
+inline void JoinCheapestUntil(std::vector<platform::Rect>& rects, size_t most) {
+    const size_t n = rects.size();
+    most = std::max<size_t>(most, 1);
+    if (n <= most) return;
+    std::vector<char> gone(n, 0);
+    std::vector<size_t> partner(n);
+    std::vector<long long> cost(n);
+    auto findPartner = [&](size_t i) {
+        cost[i] = LLONG_MAX;
+        for (size_t j = 0; j < n; ++j) {
+            if (j == i || gone[j]) continue;
+            const long long spare = Spare(rects[i], rects[j]);
+            if (spare < cost[i]) cost[i] = spare, partner[i] = j;
+        }
+    };
+    for (size_t i = 0; i < n; ++i) findPartner(i);
+    for (size_t left = n; left > most; --left) {
+        size_t a = n;
+        for (size_t i = 0; i < n; ++i)
+            if (!gone[i] && (a == n || cost[i] < cost[a])) a = i;
+        const size_t b = partner[a];
+        rects[a] = Union(rects[a], rects[b]);
+        gone[b] = 1;
+        // Every pair left is costed at one end at least: the joined one's pairs at its own, and
+        // whoever was costed with either of the two looks again.
+        findPartner(a);
+        for (size_t k = 0; k < n; ++k)
+            if (k != a && !gone[k] && (partner[k] == a || partner[k] == b)) findPartner(k);
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (!gone[i]) rects[kept++] = rects[i];
+    rects.resize(kept);
 }
 
 }  // namespace vorka::display
