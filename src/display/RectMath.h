@@ -62,8 +62,8 @@ inline std::pair<size_t, size_t> CheapestPair(const std::vector<platform::Rect>&
 }
 
 // Joins the two rectangles whose box wastes least, again and again, until at most `most` are left
-// (the rest in their order), as CheapestPair would choose. Each keeps its cheapest partner, so a
-// join costs a pass or two over the others rather than over every pair.
+// (the rest in their order), as CheapestPair would choose (ties aside). Each keeps its cheapest
+// partner, so a join costs a pass or two over the others rather than over every pair.
 inline void JoinCheapestUntil(std::vector<platform::Rect>& rects, size_t most) {
     const size_t n = rects.size();
     most = std::max<size_t>(most, 1);
