@@ -119,10 +119,12 @@ void Kit::DrawRect(const display::Surface& sheet, Rect src, Rect designDst, uint
 void Kit::DrawOverBackdrop(const display::Surface& backdrop, Rect backdropSrc, const display::Surface& sheet, Rect src,
                            Rect designDst, const Between* between) {
     display::DisplayEngine& d = saver_.display();
-    std::optional<display::DisplayEngine::Layer> layer;
-    if (between) layer = {&between->sheet, between->src, display::ScaleRect(between->designDst, d.ScaleX, d.ScaleY)};
+    const display::DisplayEngine::Layer layer =
+        between ? display::DisplayEngine::Layer{&between->sheet, between->src,
+                                                display::ScaleRect(between->designDst, d.ScaleX, d.ScaleY)}
+                : display::DisplayEngine::Layer{};
     d.BltOver(d.backBuffer(), display::ScaleRect(designDst, d.ScaleX, d.ScaleY), backdrop, backdropSrc, sheet, src,
-              layer ? &*layer : nullptr);
+              between ? &layer : nullptr);
 }
 
 void Kit::DrawCell(const display::Surface& sheet, int column, int row, int cellW, int cellH, Rect designDst,
