@@ -47,6 +47,14 @@ void X11Host::sendClose(uint64_t window) {
     XSync(d, False);
 }
 
+uint32_t X11Host::pixel(uint64_t window, int x, int y) {
+    XImage* image = XGetImage(dpy(display_), static_cast<Window>(window), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return 0xFFFFFFFFu;  // no such pixel: unlike any colour
+    const auto value = static_cast<uint32_t>(XGetPixel(image, 0, 0) & 0xFFFFFF);
+    XDestroyImage(image);
+    return value;
+}
+
 std::vector<uint64_t> X11Host::children(uint64_t window) {
     Window root = 0, parent = 0;
     Window* list = nullptr;

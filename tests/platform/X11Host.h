@@ -25,6 +25,8 @@ public:
     // Can another client take the keyboard / the pointer right now?
     bool keyboardFree();
     bool pointerFree();
+    // The 0xRRGGBB pixel a window shows at (x, y), as the server has it.
+    uint32_t pixel(uint64_t window, int x, int y);
     void sync();
 
 private:

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 
 #include "X11Host.h"
 #include "forms/Form.h"
@@ -112,6 +113,40 @@ TEST_F(X11Test, GrabWaitsForAViewableWindowAndEndsWithIt) {
     // the window's end reaches the server through our own connection: give it its round trip
     EXPECT_TRUE(settle([&] { return host.keyboardFree(); }));
     windows().setScreenSaverRunning(false);
+}
+
+TEST_F(X11Test, PresentsPutTheChangedRectanglesOfSharedPixelsOnTheWindow) {
+    Saver saver(app);
+    saver.show();
+    FormView* view = QtWindows::viewOf(saver);
+    ASSERT_TRUE(settle([&] { return view->isVisible(); }));
+    const int w = 64, h = 48;
+    std::shared_ptr<uint32_t> memory = windows().frameMemory(w, h);
+    ASSERT_TRUE(memory) << "a local X server shares memory with its clients";
+    uint32_t* pixels = memory.get();
+    std::fill(pixels, pixels + w * h, 0x112233u);
+    const platform::PixelView frame{pixels, w, h, w};
+    const uint64_t window = view->winId();
+
+    // Another client reads what the server shows once present has returned.
+    windows().present(saver, frame, 10, 20, {{0, 0, w, h}});
+    EXPECT_EQ(host.pixel(window, 10, 20), 0x112233u);
+    EXPECT_EQ(host.pixel(window, 10 + w - 1, 20 + h - 1), 0x112233u);
+    EXPECT_EQ(host.pixel(window, 9, 20), 0u);
+    EXPECT_EQ(host.pixel(window, 10 + w, 20), 0u);
+
+    // Only the rectangles named as changed are put: a pixel changed outside them stays as it was.
+    for (int y = 6; y < 8; ++y)
+        for (int x = 5; x < 8; ++x) pixels[y * w + x] = 0xAABBCCu;
+    pixels[40 * w + 40] = 0x445566u;
+    windows().present(saver, frame, 10, 20, {{5, 6, 3, 2}});
+    EXPECT_EQ(host.pixel(window, 15, 26), 0xAABBCCu);
+    EXPECT_EQ(host.pixel(window, 17, 27), 0xAABBCCu);
+    EXPECT_EQ(host.pixel(window, 18, 27), 0x112233u);
+    EXPECT_EQ(host.pixel(window, 50, 60), 0x112233u);
+    windows().present(saver, frame, 10, 20, {{40, 40, 1, 1}});
+    EXPECT_EQ(host.pixel(window, 50, 60), 0x445566u);
+    saver.unload();
 }
 
 TEST_F(X11Test, FindsOtherClientsWindowsAndAnswersForForeignWindows) {

@@ -208,6 +208,20 @@ void keepAbove(uint64_t window) {
 }
 
 namespace {
+// Pixels go to the server over a connection of their own. Waiting for the server to have read a
+// frame then wakes only the thread that waits: on Qt's connection the reply is read by Qt's event
+// thread, which has to wake the main thread in turn, twice the scheduling every tick. Window ids
+// are the server's, so the windows Qt made are drawn on from here. Errors on this connection (a
+// window destroyed while a frame was on its way) go to Qt's error handler, which ignores them.
+// Without a second connection (the server refuses one) everything goes through Qt's.
+Display* drawingDisplay() {
+    static Display* const own = [] {
+        Display* qt = display();
+        return qt ? XOpenDisplay(DisplayString(qt)) : nullptr;
+    }();
+    return own ? own : display();
+}
+
 // What drawing on one of our windows needs, asked of the server once per window.
 struct Target {
     GC gc = nullptr;
@@ -222,6 +236,8 @@ std::map<Window, Target>& targets() {
 Target* targetOf(Display* d, Window w) {
     auto it = targets().find(w);
     if (it != targets().end()) return &it->second;
+    // Qt may not have sent the window's creation yet: the drawing connection would not know it.
+    if (d != display()) XSync(display(), False);
     ErrorTrap trap(d);
     XWindowAttributes attributes{};
     if (XGetWindowAttributes(d, w, &attributes) == 0 || trap.failed()) return nullptr;
@@ -261,7 +277,7 @@ void release(Display* d, SharedSegment* s) {
 }  // namespace
 
 std::shared_ptr<uint32_t> sharedPixels(int width, int height) {
-    Display* d = display();
+    Display* d = drawingDisplay();
     if (!d || width <= 0 || height <= 0 || !XShmQueryExtension(d)) return nullptr;
     const int screen = DefaultScreen(d);
     Visual* visual = DefaultVisual(d, screen);
@@ -303,13 +319,13 @@ std::shared_ptr<uint32_t> sharedPixels(int width, int height) {
     return std::shared_ptr<uint32_t>(pixels, [](uint32_t* p) {
         auto it = segments().find(p);
         if (it == segments().end()) return;
-        release(display(), it->second);
+        release(drawingDisplay(), it->second);
         segments().erase(it);
     });
 }
 
 bool putPixels(uint64_t window, const platform::PixelView& source, platform::Rect from, int x, int y) {
-    Display* d = display();
+    Display* d = drawingDisplay();
     if (!d || !window || !source.pixels) return false;
     // Clipped to the pixels there are.
     if (from.x < 0) x -= from.x, from.w += from.x, from.x = 0;
@@ -341,7 +357,7 @@ bool putPixels(uint64_t window, const platform::PixelView& source, platform::Rec
 }
 
 void fillBlack(uint64_t window, int x, int y, int width, int height) {
-    Display* d = display();
+    Display* d = drawingDisplay();
     if (!d || !window || width <= 0 || height <= 0) return;
     if (Target* t = targetOf(d, static_cast<Window>(window)))
         XFillRectangle(d, static_cast<Window>(window), t->gc, x, y, static_cast<unsigned>(width),
@@ -349,7 +365,7 @@ void fillBlack(uint64_t window, int x, int y, int width, int height) {
 }
 
 void forget(uint64_t window) {
-    Display* d = display();
+    Display* d = drawingDisplay();
     auto it = targets().find(static_cast<Window>(window));
     if (it == targets().end()) return;
     if (d && it->second.gc) XFreeGC(d, it->second.gc);
@@ -357,7 +373,7 @@ void forget(uint64_t window) {
 }
 
 void flush() {
-    Display* d = display();
+    Display* d = drawingDisplay();
     if (!d) return;
     // The server reads shared pixels when it gets to the request: wait for it, so the next tick
     // does not draw into what it is still reading.

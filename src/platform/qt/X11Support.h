@@ -1,7 +1,9 @@
 // The few X11 requests Qt has no API for: looking at other clients' windows, input grabs that
-// keep the desktop away from the saver, and the state of a foreign host window. Everything goes
-// through Qt's own X connection so that our windows and the grab belong to one client. Without
-// an X display (for instance Qt's offscreen platform) every call is a harmless no-op.
+// keep the desktop away from the saver, and the state of a foreign host window. Requests about
+// windows and the grab go through Qt's own X connection, so that our windows and the grab belong
+// to one client; the pixels put on our windows go through a second connection of their own (see
+// the .cpp). Without an X display (for instance Qt's offscreen platform) every call is a harmless
+// no-op.
 #pragma once
 
 #include <cstdint>
