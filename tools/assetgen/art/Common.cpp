@@ -183,6 +183,36 @@ void drawCarvedText(QPainter& p, const std::string& text, QPointF centre, qreal 
     (void)light;
 }
 
+void shadeParts(QPainter& p, const QTransform& frame, const Lighting& light, float rimWidth,
+                std::initializer_list<Part> parts) {
+    for (const Part& part : parts) shadeShape(p, frame.map(part.shape), part.colour, light, part.rim, rimWidth);
+}
+
+void drawPumpAction(QPainter& p, const QTransform& frame, const Lighting& light, float rimWidth, const PumpAction& a,
+                    float pump) {
+    const float slide = a.travel * pump;
+    QPainterPath fore;
+    fore.addRoundedRect(QRectF(static_cast<float>(a.fore.x()) - slide, a.fore.y(), a.fore.width(), a.fore.height()),
+                        a.roundness, a.roundness);
+    shadeShape(p, frame.map(fore), a.wood, light, a.rim, rimWidth);
+    p.save();
+    p.setTransform(frame, true);
+    p.setPen(a.ridgePen);
+    for (int i = 0; i < a.ridges; ++i) {
+        const float x = a.firstRidge - slide + i * a.ridgeStep;
+        p.drawLine(QPointF(x, a.ridgeTop), QPointF(x, a.ridgeBottom));
+    }
+    const bool racked = pump > 0.5f;
+    p.setPen(Qt::NoPen);
+    p.setBrush(racked ? a.portOpen : a.portShut);
+    p.drawRect(a.port);
+    if (racked && !a.bolt.isEmpty()) {
+        p.setBrush(a.boltColour);
+        p.drawRect(a.bolt);
+    }
+    p.restore();
+}
+
 QRgb toRgbNoKey(float r, float g, float b) {
     auto c = [](float v) { return std::clamp(int(std::lround(v * 255.0f)), 1, 255); };
     return qRgb(c(r), c(g), c(b));

@@ -4,8 +4,11 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPen>
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "toolkit/Paint.h"
 
@@ -41,6 +44,39 @@ void drawWallTorch(QPainter& p, QPointF mount, float size, float phase, uint32_t
 // Carved metal lettering with a bevel, centred at `centre`, letters `height` tall.
 void drawCarvedText(QPainter& p, const std::string& text, QPointF centre, qreal height, const Lighting& light,
                     QColor metal = QColor(170, 120, 60));
+
+// One piece of a carried thing (a gun, a tool) in the thing's own frame: its outline, colour and
+// how strong the rim of light on its lit edge is.
+struct Part {
+    QPainterPath shape;
+    QColor colour;
+    float rim;
+};
+// Shades the pieces in turn, mapped by `frame` into the picture; `rimWidth` as in shadeShape.
+void shadeParts(QPainter& p, const QTransform& frame, const Lighting& light, float rimWidth,
+                std::initializer_list<Part> parts);
+
+// The working parts of a pump gun in its frame: the fore-end, which slides back by `travel` as the
+// pump is racked, with grip ridges across it; and the ejection port, which gapes while the pump is
+// back more than half way and shows the bolt then (when `bolt` is not empty).
+struct PumpAction {
+    QRectF fore;
+    qreal roundness;
+    QColor wood;
+    float rim;
+    float travel;
+    int ridges;
+    float firstRidge, ridgeStep;
+    qreal ridgeTop, ridgeBottom;
+    QPen ridgePen;
+    QRectF port;
+    QColor portShut, portOpen;
+    QRectF bolt;
+    QColor boltColour;
+};
+// Draws them with the pump at `pump` (0 closed .. 1 racked).
+void drawPumpAction(QPainter& p, const QTransform& frame, const Lighting& light, float rimWidth, const PumpAction& a,
+                    float pump);
 
 // A colour from components in 0..1; never exact black, which keyed sheets keep for their key.
 QRgb toRgbNoKey(float r, float g, float b);

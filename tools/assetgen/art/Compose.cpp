@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 
+#include "art/Common.h"
 #include "toolkit/Paint.h"
 #include "toolkit/Quantize.h"
 #include "toolkit/Writers.h"
@@ -43,6 +44,57 @@ void paintRest(QImage& masterHi, Rect dest, int frame, const std::function<void(
     QPainter p(&masterHi);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(dest.x * kSuper, dest.y * kSuper, hi);
+}
+
+QImage keyedFigureFrame(Rect dest, const std::function<void(QPainter& body, QPainter& fx)>& draw,
+                        const std::function<bool(int x, int y, float coverage)>& showsEffect,
+                        const std::function<bool(int x, int y)>& leftOut) {
+    const int W = dest.w * kSuper, H = dest.h * kSuper;
+    QImage body(W, H, QImage::Format_ARGB32_Premultiplied), fx(W, H, QImage::Format_ARGB32_Premultiplied);
+    body.fill(Qt::transparent);
+    fx.fill(Qt::transparent);
+    {
+        QPainter pb(&body), pf(&fx);
+        for (QPainter* q : {&pb, &pf}) {
+            q->setRenderHint(QPainter::Antialiasing);
+            q->scale(kSuper, kSuper);
+            q->translate(-dest.x, -dest.y);
+        }
+        draw(pb, pf);
+    }
+    QImage out(dest.w, dest.h, QImage::Format_RGB32);
+    constexpr float n = kSuper * kSuper;
+    for (int y = 0; y < dest.h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < dest.w; ++x) {
+            // Sums of whole numbers: exact in a float whatever their order.
+            float b[4] = {0, 0, 0, 0}, e[4] = {0, 0, 0, 0};
+            for (int j = 0; j < kSuper; ++j) {
+                const auto* bodyRow = reinterpret_cast<const QRgb*>(body.constScanLine(y * kSuper + j));
+                const auto* fxRow = reinterpret_cast<const QRgb*>(fx.constScanLine(y * kSuper + j));
+                for (int i = 0; i < kSuper; ++i) {
+                    const QRgb cb = bodyRow[x * kSuper + i], ce = fxRow[x * kSuper + i];
+                    b[0] += qRed(cb), b[1] += qGreen(cb), b[2] += qBlue(cb), b[3] += qAlpha(cb);
+                    e[0] += qRed(ce), e[1] += qGreen(ce), e[2] += qBlue(ce), e[3] += qAlpha(ce);
+                }
+            }
+            const float ab = b[3] / (255 * n), ae = e[3] / (255 * n);
+            QRgb c = qRgb(0, 0, 0);
+            if (leftOut && leftOut(x, y)) {
+            } else if (ab >= 0.5f) {
+                c = toRgbNoKey(b[0] / b[3], b[1] / b[3], b[2] / b[3]);
+            } else if (showsEffect(x, y, ae)) {
+                c = toRgbNoKey(e[0] / e[3], e[1] / e[3], e[2] / e[3]);
+            }
+            row[x] = c;
+        }
+    }
+    return out;
+}
+
+bool bayerStipple(int x, int y, float coverage) {
+    static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    return coverage > (bayer[y % 4][x % 4] + 0.5f) / 16.0f;
 }
 
 namespace {

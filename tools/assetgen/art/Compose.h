@@ -70,6 +70,17 @@ std::vector<QImage> renderFrames(const QImage& masterHi, Rect dest, int count,
 // shows exactly what the actor's rest frame shows.
 void paintRest(QImage& masterHi, Rect dest, int frame, const std::function<void(QPainter&, int)>& draw);
 
+// One frame of a keyed figure over its patch `dest`: `draw` paints the figure on `body` and its
+// effects (smoke, a flash's glare, breath) on `fx`, both at kSuper in design coordinates. The
+// figure's own pixels show where it covers at least half a pixel; elsewhere an effect's colour
+// shows where `showsEffect` (given the pixel and the effect's coverage there, 0..1) says so; every
+// other pixel, and every pixel `leftOut` names (something drawn over the figure), is exact black.
+QImage keyedFigureFrame(Rect dest, const std::function<void(QPainter& body, QPainter& fx)>& draw,
+                        const std::function<bool(int x, int y, float coverage)>& showsEffect,
+                        const std::function<bool(int x, int y)>& leftOut = {});
+// An effect stippled in by its coverage against a 4x4 ordered-dither threshold.
+bool bayerStipple(int x, int y, float coverage);
+
 // Writes the background and every sheet into dir (GIF or 8-bit BMP, by the name's extension), the
 // scene's waves, and, when contactPath is not empty, the
 // contact sheet (PNG). Returns false with a message on failure.

@@ -685,7 +685,6 @@ void drawAxe(QPainter& p, QPointF hand, float ang, const Lighting& L) {
 
 void drawGun(QPainter& p, const Pose& s, const Lighting& L) {
     const QTransform g = gunFrame(s);
-    auto piece = [&](const QPainterPath& local, QColor c, float rim) { shadeShape(p, g.map(local), c, L, rim, 1.0f); };
     QPainterPath stock;
     stock.moveTo(-8, -11);
     stock.lineTo(-30, -8);
@@ -695,35 +694,37 @@ void drawGun(QPainter& p, const Pose& s, const Lighting& L) {
     stock.lineTo(-1, 5);
     stock.lineTo(-3, -4);
     stock.closeSubpath();
-    piece(stock, QColor(150, 96, 58), 0.8f);
-    QPainterPath receiver;
+    QPainterPath receiver, barrel, mag, muzzle;
     receiver.addRoundedRect(QRectF(-8, -13, 22, 9.5), 1.5, 1.5);
-    piece(receiver, QColor(112, 112, 124), 1.0f);
-    QPainterPath barrel;
     barrel.addRect(QRectF(13, -12.5, 27, 4.2));
-    piece(barrel, QColor(100, 100, 112), 1.0f);
-    QPainterPath mag;
     mag.addRect(QRectF(13, -8.3, 22, 3.4));
-    piece(mag, QColor(84, 84, 94), 0.6f);
-    QPainterPath muzzle;
     muzzle.addRect(QRectF(37.5, -13, 2.5, 5.2));
-    piece(muzzle, QColor(130, 130, 140), 1.0f);
-    const float slide = 11.0f * s.pump;
-    QPainterPath pump;
-    pump.addRoundedRect(QRectF(17 - slide, -9.5, 14, 6.6), 2, 2);
-    piece(pump, QColor(160, 104, 62), 0.8f);
+    shadeParts(p, g, L, 1.0f,
+               {{stock, QColor(150, 96, 58), 0.8f},
+                {receiver, QColor(112, 112, 124), 1.0f},
+                {barrel, QColor(100, 100, 112), 1.0f},
+                {mag, QColor(84, 84, 94), 0.6f},
+                {muzzle, QColor(130, 130, 140), 1.0f}});
+    drawPumpAction(p, g, L, 1.0f,
+                   {.fore = QRectF(17, -9.5, 14, 6.6),
+                    .roundness = 2,
+                    .wood = QColor(160, 104, 62),
+                    .rim = 0.8f,
+                    .travel = 11.0f,
+                    .ridges = 4,
+                    .firstRidge = 19,
+                    .ridgeStep = 3,
+                    .ridgeTop = -9,
+                    .ridgeBottom = -3.4,
+                    .ridgePen = QPen(QColor(50, 30, 20), 0.5),
+                    .port = QRectF(0, -12.5, 7, 2.4),
+                    .portShut = QColor(40, 40, 46),
+                    .portOpen = QColor(14, 12, 12),
+                    .bolt = QRectF(-5, -12.4, 5, 2.2),
+                    .boltColour = QColor(170, 160, 150)},
+                   s.pump);
     p.save();
     p.setTransform(g, true);
-    p.setPen(QPen(QColor(50, 30, 20), 0.5));
-    for (int i = 0; i < 4; ++i) p.drawLine(QPointF(19 - slide + i * 3, -9), QPointF(19 - slide + i * 3, -3.4));
-    // The ejection port: open with the bolt back when the slide is racked.
-    p.setPen(Qt::NoPen);
-    p.setBrush(s.pump > 0.5f ? QColor(14, 12, 12) : QColor(40, 40, 46));
-    p.drawRect(QRectF(0, -12.5, 7, 2.4));
-    if (s.pump > 0.5f) {
-        p.setBrush(QColor(170, 160, 150));
-        p.drawRect(QRectF(-5, -12.4, 5, 2.2));
-    }
     // Trigger guard.
     p.setPen(QPen(QColor(70, 70, 76), 1.0));
     p.setBrush(Qt::NoBrush);
@@ -1124,46 +1125,12 @@ void drawKeeper(QPainter& p, QPainter& fx, int f) {
 // Renders one frame of the keeper on the key: the figure's own pixels where it covers more than
 // half a pixel, smoke and smears stippled in by their strength, exact black everywhere else.
 QImage keeperFrame(int f) {
-    const int W = kKeeper.w * kSuper, H = kKeeper.h * kSuper;
-    QImage body(W, H, QImage::Format_ARGB32_Premultiplied), fx(W, H, QImage::Format_ARGB32_Premultiplied);
-    body.fill(Qt::transparent);
-    fx.fill(Qt::transparent);
-    {
-        QPainter pb(&body), pf(&fx);
-        for (QPainter* q : {&pb, &pf}) {
-            q->setRenderHint(QPainter::Antialiasing);
-            q->scale(kSuper, kSuper);
-            q->translate(-kKeeper.x, -kKeeper.y);
-        }
-        drawKeeper(pb, pf, f);
-    }
-    static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    QImage out(kKeeper.w, kKeeper.h, QImage::Format_RGB32);
-    for (int y = 0; y < kKeeper.h; ++y)
-        for (int x = 0; x < kKeeper.w; ++x) {
-            float b[4] = {0, 0, 0, 0}, e[4] = {0, 0, 0, 0};
-            for (int j = 0; j < kSuper; ++j)
-                for (int i = 0; i < kSuper; ++i) {
-                    const QRgb cb = body.pixel(x * kSuper + i, y * kSuper + j);
-                    const QRgb ce = fx.pixel(x * kSuper + i, y * kSuper + j);
-                    b[0] += qRed(cb), b[1] += qGreen(cb), b[2] += qBlue(cb), b[3] += qAlpha(cb);
-                    e[0] += qRed(ce), e[1] += qGreen(ce), e[2] += qBlue(ce), e[3] += qAlpha(ce);
-                }
-            const float n = kSuper * kSuper;
-            const float ab = b[3] / (255 * n), ae = e[3] / (255 * n);
-            QRgb c = qRgb(0, 0, 0);
-            // The cauldron is drawn over this corner of the keeper's patch: leave it to the cauldron.
-            const bool underPot = kKeeper.x + x < kPot.x + kPot.w && kKeeper.y + y >= kPot.y &&
-                                  kKeeper.y + y < kPot.y + kPot.h;
-            if (underPot) {
-            } else if (ab >= 0.5f) {
-                c = toRgbNoKey(b[0] / b[3], b[1] / b[3], b[2] / b[3]);
-            } else if (ae > (bayer[y % 4][x % 4] + 0.5f) / 16.0f) {
-                c = toRgbNoKey(e[0] / e[3], e[1] / e[3], e[2] / e[3]);
-            }
-            out.setPixel(x, y, c);
-        }
-    return out;
+    // The cauldron is drawn over this corner of the keeper's patch: leave it to the cauldron.
+    const auto underPot = [](int x, int y) {
+        return kKeeper.x + x < kPot.x + kPot.w && kKeeper.y + y >= kPot.y && kKeeper.y + y < kPot.y + kPot.h;
+    };
+    return keyedFigureFrame(kKeeper, [f](QPainter& body, QPainter& fx) { drawKeeper(body, fx, f); }, bayerStipple,
+                            underPot);
 }
 
 // ---- the shed -----------------------------------------------------------------------------------

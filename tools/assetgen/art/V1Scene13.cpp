@@ -429,7 +429,6 @@ QPointF joint(QPointF root, QPointF& target, float upper, float lower, const std
 // ---- his kit ---------------------------------------------------------------------------------------
 void drawShotgun(QPainter& p, const Pose& s, const Lighting& L) {
     const QTransform g = gunFrame(s);
-    auto piece = [&](const QPainterPath& local, QColor c, float rim) { shadeShape(p, g.map(local), c, L, rim, 1.0f); };
     QPainterPath stock;
     stock.moveTo(-4, -6);
     stock.lineTo(-40, -4);
@@ -441,33 +440,39 @@ void drawShotgun(QPainter& p, const Pose& s, const Lighting& L) {
     stock.lineTo(0, 9);
     stock.lineTo(2, 0);
     stock.closeSubpath();
-    piece(stock, QColor(126, 80, 46), 0.8f);
-    QPainterPath pad;
+    QPainterPath pad, receiver, barrel, tube, band;
     pad.addRect(QRectF(-46, -3.5, 3, 12));
-    piece(pad, QColor(40, 30, 26), 0.5f);
-    QPainterPath receiver;
     receiver.addRoundedRect(QRectF(-4, -8, 24, 10), 1.5, 1.5);
-    piece(receiver, QColor(96, 98, 110), 1.0f);
-    QPainterPath barrel;
     barrel.addRect(QRectF(19, -7.5, 57, 4.4));
-    piece(barrel, QColor(88, 90, 102), 1.0f);
-    QPainterPath tube;
     tube.addRect(QRectF(19, -3.0, 48, 3.6));
-    piece(tube, QColor(70, 72, 82), 0.6f);
-    QPainterPath band;
     band.addRect(QRectF(64, -7.8, 3, 8.6));
-    piece(band, QColor(110, 110, 120), 1.0f);
-    const float slide = 12.0f * s.pump;
-    QPainterPath fore;
-    fore.addRoundedRect(QRectF(30 - slide, -4.5, 20, 8), 2.2, 2.2);
-    piece(fore, QColor(140, 92, 54), 0.8f);
+    shadeParts(p, g, L, 1.0f,
+               {{stock, QColor(126, 80, 46), 0.8f},
+                {pad, QColor(40, 30, 26), 0.5f},
+                {receiver, QColor(96, 98, 110), 1.0f},
+                {barrel, QColor(88, 90, 102), 1.0f},
+                {tube, QColor(70, 72, 82), 0.6f},
+                {band, QColor(110, 110, 120), 1.0f}});
+    drawPumpAction(p, g, L, 1.0f,
+                   {.fore = QRectF(30, -4.5, 20, 8),
+                    .roundness = 2.2,
+                    .wood = QColor(140, 92, 54),
+                    .rim = 0.8f,
+                    .travel = 12.0f,
+                    .ridges = 5,
+                    .firstRidge = 33,
+                    .ridgeStep = 3,
+                    .ridgeTop = -4,
+                    .ridgeBottom = 3,
+                    .ridgePen = QPen(QColor(44, 26, 16), 0.5),
+                    .port = QRectF(4, -7.5, 9, 2.6),
+                    .portShut = QColor(40, 40, 48),
+                    .portOpen = QColor(12, 12, 14),
+                    .bolt = QRectF(),
+                    .boltColour = QColor()},
+                   s.pump);
     p.save();
     p.setTransform(g, true);
-    p.setPen(QPen(QColor(44, 26, 16), 0.5));
-    for (int i = 0; i < 5; ++i) p.drawLine(QPointF(33 - slide + i * 3, -4), QPointF(33 - slide + i * 3, 3));
-    p.setPen(Qt::NoPen);
-    p.setBrush(s.pump > 0.5f ? QColor(12, 12, 14) : QColor(40, 40, 48));
-    p.drawRect(QRectF(4, -7.5, 9, 2.6));
     p.setPen(QPen(QColor(60, 60, 66), 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(1, -1, 9, 8), 180 * 16, 180 * 16);
@@ -856,43 +861,7 @@ void drawWarden(QPainter& p, QPainter& fx, int f) {
 // One frame of the warden on the key: his own pixels where he covers more than half a pixel, smoke
 // and glare stippled in by their strength, exact black everywhere else.
 QImage wardenFrame(int f) {
-    const int W = kWarden.w * kSuper, H = kWarden.h * kSuper;
-    QImage body(W, H, QImage::Format_ARGB32_Premultiplied), fx(W, H, QImage::Format_ARGB32_Premultiplied);
-    body.fill(Qt::transparent);
-    fx.fill(Qt::transparent);
-    {
-        QPainter pb(&body), pf(&fx);
-        for (QPainter* q : {&pb, &pf}) {
-            q->setRenderHint(QPainter::Antialiasing);
-            q->scale(kSuper, kSuper);
-            q->translate(-kWarden.x, -kWarden.y);
-        }
-        drawWarden(pb, pf, f);
-    }
-    static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    QImage out(kWarden.w, kWarden.h, QImage::Format_RGB32);
-    for (int y = 0; y < kWarden.h; ++y) {
-        const QRgb* b0 = reinterpret_cast<const QRgb*>(body.constScanLine(y * kSuper));
-        const QRgb* b1 = reinterpret_cast<const QRgb*>(body.constScanLine(y * kSuper + 1));
-        const QRgb* e0 = reinterpret_cast<const QRgb*>(fx.constScanLine(y * kSuper));
-        const QRgb* e1 = reinterpret_cast<const QRgb*>(fx.constScanLine(y * kSuper + 1));
-        for (int x = 0; x < kWarden.w; ++x) {
-            float b[4] = {0, 0, 0, 0}, e[4] = {0, 0, 0, 0};
-            for (const QRgb c : {b0[2 * x], b0[2 * x + 1], b1[2 * x], b1[2 * x + 1]})
-                b[0] += qRed(c), b[1] += qGreen(c), b[2] += qBlue(c), b[3] += qAlpha(c);
-            for (const QRgb c : {e0[2 * x], e0[2 * x + 1], e1[2 * x], e1[2 * x + 1]})
-                e[0] += qRed(c), e[1] += qGreen(c), e[2] += qBlue(c), e[3] += qAlpha(c);
-            const float n = kSuper * kSuper;
-            const float ab = b[3] / (255 * n), ae = e[3] / (255 * n);
-            QRgb c = qRgb(0, 0, 0);
-            if (ab >= 0.5f)
-                c = toRgbNoKey(b[0] / b[3], b[1] / b[3], b[2] / b[3]);
-            else if (ae > (bayer[y % 4][x % 4] + 0.5f) / 16.0f)
-                c = toRgbNoKey(e[0] / e[3], e[1] / e[3], e[2] / e[3]);
-            out.setPixel(x, y, c);
-        }
-    }
-    return out;
+    return keyedFigureFrame(kWarden, [f](QPainter& body, QPainter& fx) { drawWarden(body, fx, f); }, bayerStipple);
 }
 
 // ---- the tower top ------------------------------------------------------------------------------

@@ -605,40 +605,11 @@ void drawSoldier(QPainter& p, QPainter& fx, int f) {
 // One frame of the soldier on the key: his own pixels where he covers more than half a pixel, his
 // breath stippled in by its density, exact black everywhere else.
 QImage soldierFrame(int f) {
-    const int W = kSoldier.w * kSuper, H = kSoldier.h * kSuper;
-    QImage body(W, H, QImage::Format_ARGB32_Premultiplied), fx(W, H, QImage::Format_ARGB32_Premultiplied);
-    body.fill(Qt::transparent);
-    fx.fill(Qt::transparent);
-    {
-        QPainter pb(&body), pf(&fx);
-        for (QPainter* q : {&pb, &pf}) {
-            q->setRenderHint(QPainter::Antialiasing);
-            q->scale(kSuper, kSuper);
-            q->translate(-kSoldier.x, -kSoldier.y);
-        }
-        drawSoldier(pb, pf, f);
-    }
-    QImage out(kSoldier.w, kSoldier.h, QImage::Format_RGB32);
-    for (int y = 0; y < kSoldier.h; ++y)
-        for (int x = 0; x < kSoldier.w; ++x) {
-            float b[4] = {0, 0, 0, 0}, e[4] = {0, 0, 0, 0};
-            for (int j = 0; j < kSuper; ++j)
-                for (int i = 0; i < kSuper; ++i) {
-                    const QRgb cb = body.pixel(x * kSuper + i, y * kSuper + j);
-                    const QRgb ce = fx.pixel(x * kSuper + i, y * kSuper + j);
-                    b[0] += qRed(cb), b[1] += qGreen(cb), b[2] += qBlue(cb), b[3] += qAlpha(cb);
-                    e[0] += qRed(ce), e[1] += qGreen(ce), e[2] += qBlue(ce), e[3] += qAlpha(ce);
-                }
-            const float n = kSuper * kSuper;
-            const float ab = b[3] / (255 * n), ae = e[3] / (255 * n);
-            QRgb c = qRgb(0, 0, 0);
-            if (ab >= 0.5f)
-                c = toRgbNoKey(b[0] / b[3], b[1] / b[3], b[2] / b[3]);
-            else if (ae * 0.85f > 0.1f + 0.8f * hashUnit(x, y, 1455 + f))
-                c = toRgbNoKey(e[0] / e[3], e[1] / e[3], e[2] / e[3]);
-            out.setPixel(x, y, c);
-        }
-    return out;
+    // Breath is thin: stippled by a noise of its own, sparser than its coverage.
+    const auto breath = [f](int x, int y, float coverage) {
+        return coverage * 0.85f > 0.1f + 0.8f * hashUnit(x, y, 1455 + f);
+    };
+    return keyedFigureFrame(kSoldier, [f](QPainter& body, QPainter& fx) { drawSoldier(body, fx, f); }, breath);
 }
 
 // ---- the halt -----------------------------------------------------------------------------------

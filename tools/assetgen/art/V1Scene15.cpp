@@ -313,7 +313,6 @@ Pose poseAt(int f) {
 // ---- his kit ---------------------------------------------------------------------------------
 void drawShotgun(QPainter& p, const Pose& s, const Lighting& L) {
     const QTransform g = gunFrame(s);
-    auto piece = [&](const QPainterPath& local, QColor c, float rim) { shadeShape(p, g.map(local), c, L, rim, 1.2f); };
     // Walnut stock with a pistol grip, a receiver of blued iron, barrel over magazine tube.
     QPainterPath stock;
     stock.moveTo(-4, -14);
@@ -325,41 +324,41 @@ void drawShotgun(QPainter& p, const Pose& s, const Lighting& L) {
     stock.lineTo(4, 12);
     stock.lineTo(2, -2);
     stock.closeSubpath();
-    piece(stock, QColor(140, 86, 50), 0.9f);
-    QPainterPath butt;
+    QPainterPath butt, receiver, barrel, tube, band, muzzle;
     butt.addRect(QRectF(-53, -10.5, 4, 17));
-    piece(butt, QColor(40, 30, 26), 0.5f);
-    QPainterPath receiver;
     receiver.addRoundedRect(QRectF(-4, -15, 30, 14), 2, 2);
-    piece(receiver, QColor(92, 96, 110), 1.0f);
-    QPainterPath barrel;
     barrel.addRect(QRectF(24, -13.5, 112, 7));
-    piece(barrel, QColor(84, 86, 98), 1.0f);
-    QPainterPath tube;
     tube.addRect(QRectF(24, -6.5, 92, 5.5));
-    piece(tube, QColor(70, 72, 82), 0.6f);
-    QPainterPath band;
     band.addRect(QRectF(112, -14, 5, 13.5));
-    piece(band, QColor(110, 110, 120), 1.0f);
-    QPainterPath muzzle;
     muzzle.addRect(QRectF(132, -14.5, 4, 9));
-    piece(muzzle, QColor(120, 120, 130), 1.0f);
-    const float slide = 16.0f * s.pump;
-    QPainterPath pump;
-    pump.addRoundedRect(QRectF(52 - slide, -9, 36, 11), 3.5, 3.5);
-    piece(pump, QColor(150, 94, 56), 0.9f);
+    shadeParts(p, g, L, 1.2f,
+               {{stock, QColor(140, 86, 50), 0.9f},
+                {butt, QColor(40, 30, 26), 0.5f},
+                {receiver, QColor(92, 96, 110), 1.0f},
+                {barrel, QColor(84, 86, 98), 1.0f},
+                {tube, QColor(70, 72, 82), 0.6f},
+                {band, QColor(110, 110, 120), 1.0f},
+                {muzzle, QColor(120, 120, 130), 1.0f}});
+    drawPumpAction(p, g, L, 1.2f,
+                   {.fore = QRectF(52, -9, 36, 11),
+                    .roundness = 3.5,
+                    .wood = QColor(150, 94, 56),
+                    .rim = 0.9f,
+                    .travel = 16.0f,
+                    .ridges = 7,
+                    .firstRidge = 56,
+                    .ridgeStep = 4.5f,
+                    .ridgeTop = -8,
+                    .ridgeBottom = 1,
+                    .ridgePen = QPen(QColor(50, 28, 16, 200), 0.8),
+                    .port = QRectF(6, -13.5, 12, 3.5),
+                    .portShut = QColor(40, 42, 50),
+                    .portOpen = QColor(14, 12, 12),
+                    .bolt = QRectF(-1, -13.4, 7, 3.2),
+                    .boltColour = QColor(180, 172, 160)},
+                   s.pump);
     p.save();
     p.setTransform(g, true);
-    p.setPen(QPen(QColor(50, 28, 16, 200), 0.8));
-    for (int i = 0; i < 7; ++i) p.drawLine(QPointF(56 - slide + i * 4.5, -8), QPointF(56 - slide + i * 4.5, 1));
-    // The ejection port, gaping with the bolt back when the pump is racked.
-    p.setPen(Qt::NoPen);
-    p.setBrush(s.pump > 0.5f ? QColor(14, 12, 12) : QColor(40, 42, 50));
-    p.drawRect(QRectF(6, -13.5, 12, 3.5));
-    if (s.pump > 0.5f) {
-        p.setBrush(QColor(180, 172, 160));
-        p.drawRect(QRectF(-1, -13.4, 7, 3.2));
-    }
     // Engraving on the receiver, a bead sight, the trigger and its guard.
     p.setPen(QPen(QColor(190, 180, 150, 120), 0.6));
     p.setBrush(Qt::NoBrush);
@@ -570,7 +569,6 @@ void drawWarden(QPainter& p, QPainter& fx, int f) {
     T.rotateRadians(s.lean);
     const float br = s.breath;
     const QPointF shNear = T.map(QPointF(-26, -140 - br * 1.5f)), shFar = T.map(QPointF(40, -142 - br * 1.5f));
-    const QPointF neck = T.map(QPointF(12, -152 - br * 1.2f));
 
     // Thighs in dark breeches, showing between the skirts of the coat, and the coat's skirts.
     shadeShape(p, limb(QPointF(s.hip.x() - 14, s.hip.y() + 4), QPointF(s.hip.x() - 22, 400), 26, 22), trousers, L,
@@ -922,41 +920,7 @@ void drawWarden(QPainter& p, QPainter& fx, int f) {
 // One frame of the warden on the key: his own pixels where he covers more than half a pixel, smoke
 // and the flash's bloom stippled in by their strength, exact black everywhere else.
 QImage wardenFrame(int f) {
-    const int W = kWarden.w * kSuper, H = kWarden.h * kSuper;
-    QImage body(W, H, QImage::Format_ARGB32_Premultiplied), fx(W, H, QImage::Format_ARGB32_Premultiplied);
-    body.fill(Qt::transparent);
-    fx.fill(Qt::transparent);
-    {
-        QPainter pb(&body), pf(&fx);
-        for (QPainter* q : {&pb, &pf}) {
-            q->setRenderHint(QPainter::Antialiasing);
-            q->scale(kSuper, kSuper);
-            q->translate(-kWarden.x, -kWarden.y);
-        }
-        drawWarden(pb, pf, f);
-    }
-    static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    QImage out(kWarden.w, kWarden.h, QImage::Format_RGB32);
-    for (int y = 0; y < kWarden.h; ++y)
-        for (int x = 0; x < kWarden.w; ++x) {
-            float b[4] = {0, 0, 0, 0}, e[4] = {0, 0, 0, 0};
-            for (int j = 0; j < kSuper; ++j)
-                for (int i = 0; i < kSuper; ++i) {
-                    const QRgb cb = body.pixel(x * kSuper + i, y * kSuper + j);
-                    const QRgb ce = fx.pixel(x * kSuper + i, y * kSuper + j);
-                    b[0] += qRed(cb), b[1] += qGreen(cb), b[2] += qBlue(cb), b[3] += qAlpha(cb);
-                    e[0] += qRed(ce), e[1] += qGreen(ce), e[2] += qBlue(ce), e[3] += qAlpha(ce);
-                }
-            const float n = kSuper * kSuper;
-            const float ab = b[3] / (255 * n), ae = e[3] / (255 * n);
-            QRgb c = qRgb(0, 0, 0);
-            if (ab >= 0.5f)
-                c = toRgbNoKey(b[0] / b[3], b[1] / b[3], b[2] / b[3]);
-            else if (ae > (bayer[y % 4][x % 4] + 0.5f) / 16.0f)
-                c = toRgbNoKey(e[0] / e[3], e[1] / e[3], e[2] / e[3]);
-            out.setPixel(x, y, c);
-        }
-    return out;
+    return keyedFigureFrame(kWarden, [f](QPainter& body, QPainter& fx) { drawWarden(body, fx, f); }, bayerStipple);
 }
 
 // ---- the tower top ----------------------------------------------------------------------------------
