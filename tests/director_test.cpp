@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "director/Director.h"
+#include "display/DisplayEngine.h"
 #include "shell/Wiring.h"
 #include "shell/frmScrnSavr.h"
 #include "support/OwnSceneFiles.h"
@@ -135,6 +137,53 @@ TEST_F(DirectorTest, RisingTransitionMoves24RowsPerStepOn1024x768) {
     ASSERT_FALSE(strips.empty());
     EXPECT_EQ(strips[0].src, (platform::Rect{0, 372, 512, 12}));
     EXPECT_EQ(strips[0].dst, (platform::Rect{0, 744, 1024, 24}));
+}
+
+// Rows of the back buffer that still show the between-scenes picture once the new background has
+// risen, on a screen of that size. Both pictures are of one colour each.
+int RowsLeftOfThePictureBefore(int width, int height) {
+    constexpr uint32_t Before = 0x00FF00, Background = 0x0000FF;
+    fake::FakePlatform p;
+    shell::Saver s(p);
+    p.setStore(shell::AppName, shell::Section, "Path", "/saver/");
+    p.setScreen(width, height);
+    testing::AddOwnSceneFiles(p, "/saver/");
+    auto solid = [](int w, int h, uint32_t colour) {
+        platform::Picture picture;
+        picture.width = w;
+        picture.height = h;
+        picture.pixels.assign(static_cast<size_t>(w) * h, colour);
+        return picture;
+    };
+    p.setCarried(platform::CarriedPicture::BetweenScenes, solid(320, 240, Before));
+    for (int scene = 16; scene <= 18; ++scene)
+        p.addPicture("/saver/Vorka" + std::to_string(scene) + ".gif", solid(512, 384, Background));
+    shell::ModeHooks h = NoSplash(shell::Wire(s));
+    int left = -1;
+    const auto pick = h.pickAScene;
+    h.pickAScene = [&](shell::Saver& saver) {
+        pick(saver);
+        // Before any tick draws over it.
+        const display::Surface& back = saver.display().backBuffer();
+        left = 0;
+        for (int y = 0; y < back.height(); ++y) left += back.pixel(0, y) == Before || back.pixel(width / 2, y) == Before;
+    };
+    p.at(6000, keyDown('X'), "frmScrnSavr");
+    try {
+        shell::Main(s, "/s", h);
+    } catch (const fake::ProgramEnded&) {
+    }
+    return left;
+}
+
+TEST(RisingTransitionTest, TheNewBackgroundCoversEveryRowWhateverTheScreenHeight) {
+    struct Case {
+        int width, height;
+    };
+    // 720 and 900 rows: a strip's rounded height is less than its pitch (22 for 22.5, 28 for
+    // 28.125 rows); the others divide evenly or round up.
+    for (const Case c : {Case{1280, 720}, Case{1440, 900}, Case{1024, 768}, Case{1920, 1080}, Case{800, 600}})
+        EXPECT_EQ(RowsLeftOfThePictureBefore(c.width, c.height), 0) << c.width << "x" << c.height;
 }
 
 TEST_F(DirectorTest, AChangeUnderWayIsNeverReentered) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "director/Director.h"
@@ -46,7 +47,12 @@ void RiseInto(shell::Saver& s, scenes::Scene* scene, display::Surface& backgroun
         }
         const double kd = k;
         const platform::Rect src{0, Round(y * kd), Round(512.0 * kd), Round(12.0 * kd)};
-        const platform::Rect dst{0, Round(y * kd * d.ScaleY), Round(512.0 * kd * d.ScaleX), Round(12.0 * kd * d.ScaleY)};
+        // A strip reaches down at least to the top of the strip below it. Where a strip's rounded
+        // height is less than the distance between two strips (22 rows for 22.5 on a screen 720
+        // rows high), the rows between would show the old picture for as long as the scene plays.
+        const int top = Round(y * kd * d.ScaleY);
+        const int height = std::max(Round(12.0 * kd * d.ScaleY), Round((y + 12) * kd * d.ScaleY) - top);
+        const platform::Rect dst{0, top, Round(512.0 * kd * d.ScaleX), height};
         d.Blt(back, dst, background, src, display::bltflags::Plain);
         d.UpdatePrimary();
         s.Sleep(50);
