@@ -146,7 +146,20 @@ TEST_F(X11Test, PresentsPutTheChangedRectanglesOfSharedPixelsOnTheWindow) {
     EXPECT_EQ(host.pixel(window, 50, 60), 0x112233u);
     windows().present(saver, frame, 10, 20, {{40, 40, 1, 1}});
     EXPECT_EQ(host.pixel(window, 50, 60), 0x445566u);
+
+    // The window goes away behind the program's back (as when a daemon destroys its window with
+    // ours inside): the server's complaint about the next frame does not end the program, and the
+    // next window is drawn on as before.
+    host.destroyWindow(window);
+    windows().present(saver, frame, 10, 20, {{0, 0, w, h}});
     saver.unload();
+    Saver next(app);
+    next.show();
+    FormView* nextView = QtWindows::viewOf(next);
+    ASSERT_TRUE(settle([&] { return nextView->isVisible(); }));
+    windows().present(next, frame, 0, 0, {{0, 0, w, h}});
+    EXPECT_EQ(host.pixel(nextView->winId(), 40, 40), 0x445566u);
+    next.unload();
 }
 
 TEST_F(X11Test, FindsOtherClientsWindowsAndAnswersForForeignWindows) {
