@@ -1,6 +1,7 @@
 #include "art/Common.h"
 
 #include <QLinearGradient>
+#include <QRadialGradient>
 
 #include <algorithm>
 #include <cmath>
@@ -181,6 +182,14 @@ void drawCarvedText(QPainter& p, const std::string& text, QPointF centre, qreal 
     p.drawPath(path);
     p.restore();
     (void)light;
+}
+
+void darkenCorners(QPainter& p, QPointF centre, qreal radius, qreal clear, int edgeAlpha, const QRectF& area) {
+    QRadialGradient v(centre, radius);
+    v.setColorAt(0.0, QColor(0, 0, 0, 0));
+    v.setColorAt(clear, QColor(0, 0, 0, 0));
+    v.setColorAt(1.0, QColor(0, 0, 0, edgeAlpha));
+    p.fillRect(area, v);
 }
 
 void shadeParts(QPainter& p, const QTransform& frame, const Lighting& light, float rimWidth,

@@ -45,6 +45,10 @@ void drawWallTorch(QPainter& p, QPointF mount, float size, float phase, uint32_t
 void drawCarvedText(QPainter& p, const std::string& text, QPointF centre, qreal height, const Lighting& light,
                     QColor metal = QColor(170, 120, 60));
 
+// Darkens a picture towards its edges: clear out to `clear` (a fraction of the radius) around
+// `centre`, then deepening to black of `edgeAlpha` at the radius and beyond, over `area`.
+void darkenCorners(QPainter& p, QPointF centre, qreal radius, qreal clear, int edgeAlpha, const QRectF& area);
+
 // One piece of a carried thing (a gun, a tool) in the thing's own frame: its outline, colour and
 // how strong the rim of light on its lit edge is.
 struct Part {

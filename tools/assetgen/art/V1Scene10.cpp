@@ -1410,13 +1410,7 @@ QImage paintPlate() {
     // The keeper's shadow falls where he stands.
     softShadow(p, QPointF(344, 360), 62, 7, 0.7);
     // The corners fall away into the dark.
-    {
-        QRadialGradient v(QPointF(270, 230), 400);
-        v.setColorAt(0.0, QColor(0, 0, 0, 0));
-        v.setColorAt(0.55, QColor(0, 0, 0, 0));
-        v.setColorAt(1.0, QColor(0, 0, 0, 150));
-        p.fillRect(QRectF(0, 0, 512, 384), v);
-    }
+    darkenCorners(p, QPointF(270, 230), 400, 0.55, 150, QRectF(0, 0, 512, 384));
     p.end();
     return hi;
 }

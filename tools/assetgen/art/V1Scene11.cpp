@@ -786,11 +786,7 @@ QImage paintPlate() {
     glow(p, kTorchMount + QPointF(0, -20), 110, QColor(255, 130, 50), 0.16);
     glow(p, kBasketFire, 150, QColor(255, 130, 50), 0.18);
     // The far corners and the vault sink into the dark.
-    QRadialGradient v(QPointF(300, 200), 380);
-    v.setColorAt(0.0, QColor(0, 0, 0, 0));
-    v.setColorAt(0.5, QColor(0, 0, 0, 0));
-    v.setColorAt(1.0, QColor(0, 0, 0, 170));
-    p.fillRect(QRectF(0, 0, W, H), v);
+    darkenCorners(p, QPointF(300, 200), 380, 0.5, 170, QRectF(0, 0, W, H));
     QLinearGradient top(0, 0, 0, 40);
     top.setColorAt(0, QColor(0, 0, 0, 120));
     top.setColorAt(1, QColor(0, 0, 0, 0));

@@ -992,13 +992,7 @@ QImage paintPlate() {
     }
     softShadow(p, QPointF(128, 376), 62, 7, 0.7);
     // The corners fall away into the dark.
-    {
-        QRadialGradient v(QPointF(256, 210), 380);
-        v.setColorAt(0.0, QColor(0, 0, 0, 0));
-        v.setColorAt(0.6, QColor(0, 0, 0, 0));
-        v.setColorAt(1.0, QColor(0, 0, 0, 140));
-        p.fillRect(QRectF(0, 0, 512, 384), v);
-    }
+    darkenCorners(p, QPointF(256, 210), 380, 0.6, 140, QRectF(0, 0, 512, 384));
     p.end();
     return hi;
 }

@@ -935,13 +935,7 @@ QImage paintPlate() {
     drawLantern(p, kLantern, L);
     softShadow(p, QPointF(170, 378), 34, 4, 0.7);
     // The corners fall away into the dark.
-    {
-        QRadialGradient v(QPointF(240, 220), 420);
-        v.setColorAt(0.0, QColor(0, 0, 0, 0));
-        v.setColorAt(0.55, QColor(0, 0, 0, 0));
-        v.setColorAt(1.0, QColor(0, 0, 0, 150));
-        p.fillRect(QRectF(0, 0, 512, 384), v);
-    }
+    darkenCorners(p, QPointF(240, 220), 420, 0.55, 150, QRectF(0, 0, 512, 384));
     p.end();
     return hi;
 }

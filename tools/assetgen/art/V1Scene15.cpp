@@ -1311,11 +1311,7 @@ QImage paintPlate() {
         // The brazier's light pooled on the merlon and coping beside it.
         glow(p, kBrazier + QPointF(0, 10), 110, QColor(255, 120, 40), 0.22);
         // The corners fall into darkness; the figure's corner at the left is the darkest.
-        QRadialGradient v(QPointF(330, 220), 420);
-        v.setColorAt(0.0, QColor(0, 0, 0, 0));
-        v.setColorAt(0.6, QColor(0, 0, 0, 0));
-        v.setColorAt(1.0, QColor(0, 0, 0, 140));
-        p.fillRect(QRectF(0, 0, 512, 384), v);
+        darkenCorners(p, QPointF(330, 220), 420, 0.6, 140, QRectF(0, 0, 512, 384));
     }
     return hi;
 }

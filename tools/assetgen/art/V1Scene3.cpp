@@ -1068,13 +1068,7 @@ QImage paintPlate() {
     drawTorchMount(p, QPointF(kTorch2X, kTorch2Y) + (kTorch1Flame - QPointF(kTorch.x, kTorch.y)));
 
     // The hall's far corners fall away into the dark.
-    {
-        QRadialGradient v(QPointF(300, 230), 380);
-        v.setColorAt(0.0, QColor(0, 0, 0, 0));
-        v.setColorAt(0.55, QColor(0, 0, 0, 0));
-        v.setColorAt(1.0, QColor(0, 0, 0, 130));
-        p.fillRect(QRectF(0, 0, 512, 384), v);
-    }
+    darkenCorners(p, QPointF(300, 230), 380, 0.55, 130, QRectF(0, 0, 512, 384));
     // Moonlight from the slit falls on the wall behind the demon and outlines it.
     glow(p, QPointF(140, 240), 80, QColor(90, 110, 170), 0.35);
     // Shadow on the floor where the demon squats.

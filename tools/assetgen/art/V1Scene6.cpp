@@ -684,14 +684,7 @@ QImage paintPlate() {
     }
     drawBrazier(p, L);
     // The far corners fall away into the dark.
-    {
-        QRadialGradient v(QPointF(220, 220), 360);
-        v.setColorAt(0.0, QColor(0, 0, 0, 0));
-        v.setColorAt(0.6, QColor(0, 0, 0, 0));
-        v.setColorAt(1.0, QColor(0, 0, 0, 140));
-        p.setPen(Qt::NoPen);
-        p.fillRect(QRectF(0, 0, W, H), v);
-    }
+    darkenCorners(p, QPointF(220, 220), 360, 0.6, 140, QRectF(0, 0, W, H));
     p.end();
     return hi;
 }

@@ -795,13 +795,7 @@ QImage paintPlate() {
     drawAltar(p, L);
     softShadow(p, QPointF(280, 303), 90, 6, 0.45);
     // The hall's corners fall away into the dark.
-    {
-        QRadialGradient v(QPointF(270, 210), 360);
-        v.setColorAt(0.0, QColor(0, 0, 0, 0));
-        v.setColorAt(0.6, QColor(0, 0, 0, 0));
-        v.setColorAt(1.0, QColor(0, 0, 0, 120));
-        p.fillRect(QRectF(0, 0, 512, 384), v);
-    }
+    darkenCorners(p, QPointF(270, 210), 360, 0.6, 120, QRectF(0, 0, 512, 384));
     p.end();
     return hi;
 }

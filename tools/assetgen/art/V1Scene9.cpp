@@ -498,11 +498,7 @@ QImage paintPlate() {
     drawBowl(p, false);
     softShadow(p, QPointF(kCx, kFloorY - 18), 60, 4, 0.4);
     // The far corners sink into the dark.
-    QRadialGradient v(QPointF(kCx, 230), 380);
-    v.setColorAt(0.0, QColor(0, 0, 0, 0));
-    v.setColorAt(0.55, QColor(0, 0, 0, 0));
-    v.setColorAt(1.0, QColor(0, 0, 0, 150));
-    p.fillRect(QRectF(0, 0, W, H), v);
+    darkenCorners(p, QPointF(kCx, 230), 380, 0.55, 150, QRectF(0, 0, W, H));
     p.end();
     return hi;
 }
