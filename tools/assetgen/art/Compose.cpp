@@ -79,13 +79,12 @@ QImage keyedFigureFrame(Rect dest, const std::function<void(QPainter& body, QPai
                 }
             }
             const float ab = b[3] / (255 * n), ae = e[3] / (255 * n);
-            QRgb c = qRgb(0, 0, 0);
-            if (leftOut && leftOut(x, y)) {
-            } else if (ab >= 0.5f) {
+            QRgb c = qRgb(0, 0, 0);  // the key, also where something is drawn over the figure
+            const bool shown = !leftOut || !leftOut(x, y);
+            if (shown && ab >= 0.5f)
                 c = toRgbNoKey(b[0] / b[3], b[1] / b[3], b[2] / b[3]);
-            } else if (showsEffect(x, y, ae)) {
+            else if (shown && showsEffect(x, y, ae))
                 c = toRgbNoKey(e[0] / e[3], e[1] / e[3], e[2] / e[3]);
-            }
             row[x] = c;
         }
     }
