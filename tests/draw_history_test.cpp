@@ -152,5 +152,36 @@ TEST(DrawHistoryTest, ALayerBetweenAFigureAndItsBackdropRedrawsWhereItChanged) {
     ExpectRedrawingChangesShowsWhatDrawingEverythingShows({2, 0, 12, 1, 2}, 20261216);
 }
 
+// Frames that never repeat: every pair of sources is new, so the differences kept run past what
+// the history holds and are forgotten on the way, while what is drawn stays exact.
+TEST(DrawHistoryTest, DifferencesBeyondWhatIsKeptAreForgottenWithoutLosingADraw) {
+    Side changes(true), everything(false);
+    std::mt19937 random(20261231);
+    for (Side* side : {&changes, &everything}) {
+        side->direct = Surface("figure", CellW, 96);
+        side->backdrop = Surface("backdrop", CellW, 96);
+    }
+    for (int step = 0; step < 1500; ++step) {
+        const int x = static_cast<int>(random() % 8);
+        const uint32_t colour = random() & 0xFFFFFF;
+        for (Side* side : {&changes, &everything}) {
+            // Every row of both sources changes, in their first columns only (a draw that changes
+            // most of itself would rest from comparing).
+            for (int y = 0; y < 96; ++y) {
+                side->direct.setPixel((x + y) % 8, y, y % 3 ? colour : 0);
+                side->backdrop.setPixel((x + 2 * y) % 8, y, colour ^ 0x808080);
+            }
+            display::DisplayEngine& d = side->saver.display();
+            d.BltOver(d.backBuffer(), {0, 0, 160, 96}, side->backdrop, {0, 0, CellW, 96}, side->direct,
+                      {0, 0, CellW, 96});
+        }
+        const Surface& a = changes.saver.display().backBuffer();
+        const Surface& b = everything.saver.display().backBuffer();
+        for (int row = 0; row < a.height(); ++row)
+            ASSERT_EQ(std::memcmp(a.row(row), b.row(row), sizeof(uint32_t) * static_cast<size_t>(a.width())), 0)
+                << "step " << step << ", row " << row;
+    }
+}
+
 }  // namespace
 }  // namespace vorka

@@ -53,7 +53,7 @@ void DisplayEngine::CreateObjects() {
     if (auto memory = saver_.platform.windows().frameMemory(w, h))
         backBuffer_ = Surface::over("back buffer", w, h, std::move(memory));
     history_.clear();
-    knownChanges_ = backBuffer_.changes();
+    knownStamp_ = backBuffer_.stamp();
     InvalidateAll();
 }
 
@@ -101,7 +101,7 @@ const std::vector<Rect>& DisplayEngine::PartsToDraw(Rect dstRect, uint32_t kind,
                                                   int count, const Rect* window) {
     const Rect bounds = window ? *window : backBuffer_.bounds();
     // Pixels written behind our back may be anywhere.
-    if (backBuffer_.changes() != knownChanges_) history_.clear();
+    if (backBuffer_.stamp() != knownStamp_) history_.clear();
     bool fromElsewhere = redrawOnlyChanges_;
     for (int i = 0; i < count; ++i) fromElsewhere = fromElsewhere && sources[i].surface != &backBuffer_;
     if (fromElsewhere) return history_.plan(dstRect, kind, sources, count, bounds);
@@ -112,7 +112,7 @@ const std::vector<Rect>& DisplayEngine::PartsToDraw(Rect dstRect, uint32_t kind,
 
 void DisplayEngine::Drew(const Rect& part) {
     dirty_.add(part, backBuffer_.bounds());
-    knownChanges_ = backBuffer_.changes();
+    knownStamp_ = backBuffer_.stamp();
 }
 
 void DisplayEngine::Written(Rect dstRect) {
@@ -155,7 +155,7 @@ void DisplayEngine::BltOver(Surface& dst, Rect dstRect, const Surface& under, Re
             blitter_.drawBlt(dst, step.to, *step.src, step.from, step.flags);
             if (onBack && step.from.w > 0 && step.from.h > 0) Written(step.to);
         }
-        knownChanges_ = backBuffer_.changes();
+        knownStamp_ = backBuffer_.stamp();
     };
     for (int i = 0; i < count; ++i) {
         try {
@@ -225,7 +225,7 @@ void DisplayEngine::BltFast(Surface& dst, int x, int y, const Surface& src, Rect
     shell::RetryWhileBusy(saver_, [&] { blitter_.bltFast(dst, x, y, src, srcRect, bltflags::FastWait); });
     if (&dst != &backBuffer_) return;
     Written({x, y, srcRect.w, srcRect.h});
-    knownChanges_ = backBuffer_.changes();
+    knownStamp_ = backBuffer_.stamp();
 }
 
 Surface DisplayEngine::LoadSurface(const std::string& path) {

@@ -105,7 +105,7 @@ private:
     DirtyRegion dirty_;
     DrawHistory history_;
     bool redrawOnlyChanges_ = true;
-    uint64_t knownChanges_ = 0;  // the back buffer's change count after the last write we saw
+    uint64_t knownStamp_ = 0;  // the back buffer's stamp after the last write we saw
     std::vector<Rect> whole_;
 };
 

@@ -20,6 +20,8 @@ constexpr size_t MaxParts = 8;
 // that many draws (a sky restored under moving clouds, a layer under another layer).
 constexpr int RestAfterMisses = 3;
 constexpr int RestingDraws = 48;
+// The differences kept hold at most this many rows (a few megabytes).
+constexpr size_t MaxDifferenceRows = 1 << 16;
 // Comparing pays only where the sources are much smaller than what they draw (sheets at their
 // design size, stretched, or one byte a pixel); a copy is at most this big, so the history stays
 // a few megabytes at most.
@@ -50,6 +52,43 @@ int EndOfDifferingBytes(uint64_t diff) {
     return 8 - (LittleEndian ? __builtin_clzll(diff) : __builtin_ctzll(diff)) / 8;
 }
 
+// Changes are found in up to 64 tiles a source row, at least MinTileW columns each (a whole
+// number of 8-byte words each, so each word of a row lies in one tile).
+int TileWidth(int sw) { return (std::max(MinTileW, (sw + 63) / 64) + 7) / 8 * 8; }
+
+// Where two rows of `bytes` bytes differ, a word at a time: the tiles of `tileBytes` bytes, and the
+// first byte and one past the last (first >= last when alike).
+struct RowDifference {
+    uint64_t tiles = 0;
+    int first = 0, last = 0;
+};
+RowDifference DifferingBytes(const unsigned char* a, const unsigned char* b, int bytes, int tileBytes) {
+    RowDifference d{0, bytes, 0};
+    int i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+        uint64_t x, z;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&z, b + i, 8);
+        if (x == z) continue;
+        const uint64_t diff = x ^ z;
+        d.first = std::min(d.first, i + FirstDifferingByte(diff));
+        d.last = i + EndOfDifferingBytes(diff);
+        d.tiles |= uint64_t{1} << (i / tileBytes);
+    }
+    for (; i < bytes; ++i) {
+        if (a[i] == b[i]) continue;
+        d.first = std::min(d.first, i);
+        d.last = i + 1;
+        d.tiles |= uint64_t{1} << (i / tileBytes);
+    }
+    return d;
+}
+
+// A source's row and its copy's, as bytes.
+const unsigned char* SourceRow(const Surface& s, const Rect& r, int y) {
+    return s.indexed() ? s.indexRow(r.y + y) + r.x : reinterpret_cast<const unsigned char*>(s.row(r.y + y) + r.x);
+}
+
 }  // namespace
 
 bool DrawHistory::Matches(const Draw& d, const Source* sources, int count) {
@@ -73,6 +112,8 @@ void DrawHistory::CopySources(Draw& d, const Source* sources, int count) {
         c.h = r.h;
         c.to = sources[i].to;
         c.indexed = s.indexed();
+        c.stamp = s.stamp();
+        c.rect = r;
         const size_t area = static_cast<size_t>(r.w) * r.h;
         if (c.indexed) {
             c.indices.resize(area);
@@ -90,10 +131,56 @@ void DrawHistory::CopySources(Draw& d, const Source* sources, int count) {
     d.copied = true;
 }
 
-bool DrawHistory::TakeNewColours(Copy& c, const Surface& s) {
-    if (!c.indexed || std::memcmp(c.palette.data(), s.palette(), 256 * sizeof(uint32_t)) == 0) return false;
-    c.palette.assign(s.palette(), s.palette() + 256);
-    return true;
+size_t DrawHistory::PairHash::operator()(const Pair& p) const {
+    size_t h = std::hash<uint64_t>()(p.from) ^ (std::hash<uint64_t>()(p.to) * 0x9E3779B97F4A7C15ull);
+    for (const Rect* r : {&p.fromRect, &p.toRect})
+        for (int v : {r->x, r->y, r->w, r->h})
+            h = (h ^ static_cast<size_t>(static_cast<unsigned>(v))) * 0x100000001B3ull;
+    return h;
+}
+
+DrawHistory::Difference DrawHistory::Compare(const Copy& c, const Surface& s, const Rect& r) {
+    Difference diff;
+    if (c.indexed && std::memcmp(c.palette.data(), s.palette(), 256 * sizeof(uint32_t)) != 0) {
+        diff.whole = true;
+        return diff;
+    }
+    const int size = c.indexed ? 1 : static_cast<int>(sizeof(uint32_t));
+    const int tileBytes = TileWidth(r.w) * size;
+    for (int y = 0; y < r.h; ++y) {
+        const size_t at = static_cast<size_t>(y) * r.w;
+        const auto* kept =
+            c.indexed ? c.indices.data() + at : reinterpret_cast<const unsigned char*>(c.pixels.data() + at);
+        const RowDifference d = DifferingBytes(kept, SourceRow(s, r, y), r.w * size, tileBytes);
+        if (d.tiles) diff.rows.push_back({y, d.first / size, (d.last + size - 1) / size, d.tiles});
+    }
+    return diff;
+}
+
+const DrawHistory::Difference& DrawHistory::DifferenceTo(const Copy& c, const Surface& s, const Rect& r) {
+    const Pair pair{c.stamp, s.stamp(), c.rect, r};
+    if (auto found = differences_.find(pair); found != differences_.end()) return found->second;
+    Difference diff = Compare(c, s, r);
+    const size_t rows = diff.rows.size() + 1;
+    if (differenceRows_ + rows > MaxDifferenceRows) differences_.clear(), differenceRows_ = 0;
+    differenceRows_ += rows;
+    return differences_.emplace(pair, std::move(diff)).first->second;
+}
+
+void DrawHistory::Take(Copy& c, const Surface& s, const Rect& r, const Difference& diff) {
+    c.stamp = s.stamp();
+    c.rect = r;
+    const size_t size = c.indexed ? 1 : sizeof(uint32_t);
+    auto* kept = c.indexed ? c.indices.data() : reinterpret_cast<unsigned char*>(c.pixels.data());
+    if (diff.whole) {
+        if (c.indexed) c.palette.assign(s.palette(), s.palette() + 256);
+        for (int y = 0; y < r.h; ++y)
+            std::memcpy(kept + static_cast<size_t>(y) * r.w * size, SourceRow(s, r, y), r.w * size);
+        return;
+    }
+    for (const RowChange& row : diff.rows)
+        std::memcpy(kept + (static_cast<size_t>(row.row) * r.w + row.first) * size,
+                    SourceRow(s, r, row.row) + row.first * size, (row.last - row.first) * size);
 }
 
 DrawHistory::Draw& DrawHistory::makeRoom() {
@@ -125,17 +212,17 @@ void DrawHistory::written(const Rect& r) { markWritten(r, nullptr); }
 
 void DrawHistory::compare(Draw& d, const Source* sources, int count, const Rect& visible) {
     const int sw = sources[0].rect.w, sh = sources[0].rect.h;
-    // Up to 64 tiles a row, at least MinTileW columns each.
-    // (a whole number of 8-byte words each, so each word of a row lies in one tile).
-    tileW_ = (std::max(MinTileW, (sw + 63) / 64) + 7) / 8 * 8;
-    const int tiles = (sw + tileW_ - 1) / tileW_;
+    const int tileW = TileWidth(sw);
+    const int tiles = (sw + tileW - 1) / tileW;
     const uint64_t all = tiles >= 64 ? ~uint64_t{0} : (uint64_t{1} << tiles) - 1;
     rowTiles_.assign(static_cast<size_t>(sh), 0);
     rowFirst_.assign(static_cast<size_t>(sh), sw);
     rowLast_.assign(static_cast<size_t>(sh), 0);
-    auto changedColumns = [&](int y, int first, int last) {
-        rowFirst_[static_cast<size_t>(y)] = std::min(rowFirst_[static_cast<size_t>(y)], first);
-        rowLast_[static_cast<size_t>(y)] = std::max(rowLast_[static_cast<size_t>(y)], last);
+    auto changed = [&](int y, uint64_t rowTiles, int first, int last) {
+        const size_t at = static_cast<size_t>(y);
+        rowTiles_[at] |= rowTiles;
+        rowFirst_[at] = std::min(rowFirst_[at], first);
+        rowLast_[at] = std::max(rowLast_[at], last);
     };
     // What something else wrote since is drawn again whatever the sources say.
     for (int j = visible.y - d.dst.y; j < visible.y + visible.h - d.dst.y; ++j) {
@@ -144,69 +231,30 @@ void DrawHistory::compare(Draw& d, const Source* sources, int count, const Rect&
         const int y = static_cast<int>(SourceOf(j, sh, d.dst.h));
         const int first = static_cast<int>(SourceOf(c.first, sw, d.dst.w));
         const int last = static_cast<int>(SourceOf(c.last - 1, sw, d.dst.w)) + 1;
-        for (int t = first / tileW_; t <= (last - 1) / tileW_; ++t) rowTiles_[static_cast<size_t>(y)] |= uint64_t{1} << t;
-        changedColumns(y, first, last);
+        uint64_t rowTiles = 0;
+        for (int t = first / tileW; t <= (last - 1) / tileW; ++t) rowTiles |= uint64_t{1} << t;
+        changed(y, rowTiles, first, last);
     }
     std::fill(d.stale.begin(), d.stale.end(), Columns{});
-    // The tiles where a kept row and the source's row differ, and the first and last column that
-    // differs, a word at a time; the kept row takes the new pixels.
-    auto tilesChanged = [&](int y, auto* kept, const auto* now) {
-        constexpr int Size = sizeof(*now);
-        const int bytes = sw * Size, tileBytes = tileW_ * Size;
-        const auto* a = reinterpret_cast<const unsigned char*>(kept);
-        const auto* b = reinterpret_cast<const unsigned char*>(now);
-        uint64_t changed = 0;
-        int first = bytes, last = 0;  // in bytes
-        int i = 0;
-        for (; i + 8 <= bytes; i += 8) {
-            uint64_t x, z;
-            std::memcpy(&x, a + i, 8);
-            std::memcpy(&z, b + i, 8);
-            if (x == z) continue;
-            const uint64_t diff = x ^ z;
-            first = std::min(first, i + FirstDifferingByte(diff));
-            last = i + EndOfDifferingBytes(diff);
-            changed |= uint64_t{1} << (i / tileBytes);
-        }
-        for (; i < bytes; ++i) {
-            if (a[i] == b[i]) continue;
-            first = std::min(first, i);
-            last = i + 1;
-            changed |= uint64_t{1} << (i / tileBytes);
-        }
-        if (!changed) return changed;
-        std::memcpy(kept, now, static_cast<size_t>(bytes));
-        changedColumns(y, first / Size, (last + Size - 1) / Size);
-        return changed;
-    };
     for (int i = 0; i < count; ++i) {
         Copy& c = d.sources[static_cast<size_t>(i)];
         const Surface& s = *sources[i].surface;
         const Rect& r = sources[i].rect;
-        // Other colours behind the same numbers change every row.
-        const bool recoloured = TakeNewColours(c, s);
-        for (int y = 0; y < sh; ++y) {
-            uint64_t& row = rowTiles_[static_cast<size_t>(y)];
-            const bool whole = recoloured || row == all;
-            if (c.indexed) {
-                uint8_t* kept = c.indices.data() + static_cast<size_t>(y) * sw;
-                const uint8_t* now = s.indexRow(r.y + y) + r.x;
-                if (whole) std::memcpy(kept, now, static_cast<size_t>(sw));
-                else row |= tilesChanged(y, kept, now);
-            } else {
-                uint32_t* kept = c.pixels.data() + static_cast<size_t>(y) * sw;
-                const uint32_t* now = s.row(r.y + y) + r.x;
-                if (whole) std::memcpy(kept, now, sizeof(uint32_t) * sw);
-                else row |= tilesChanged(y, kept, now);
-            }
-            if (whole) row = all, changedColumns(y, 0, sw);
-        }
+        // The same pixels as last time, without reading them.
+        if (c.stamp == s.stamp() && c.rect == r) continue;
+        const Difference& diff = DifferenceTo(c, s, r);
+        if (diff.whole)
+            for (int y = 0; y < sh; ++y) changed(y, all, 0, sw);
+        else
+            for (const RowChange& row : diff.rows) changed(row.row, row.tiles, row.first, row.last);
+        Take(c, s, r, diff);
     }
 }
 
-void DrawHistory::MarkLayerChanges(Draw& d, Copy& c, const Source& layer, const Rect& visible) {
+void DrawHistory::markLayerChanges(Draw& d, Copy& c, const Source& layer, const Rect& visible) {
     const Surface& s = *layer.surface;
     const Rect& r = layer.rect;
+    if (c.stamp == s.stamp() && c.rect == r) return;
     const Rect& to = layer.to;
     // Source rows [y0, y1) and columns [x0, x1) of the layer: the back-buffer pixels showing them.
     auto stale = [&](int y0, int y1, int x0, int x1) {
@@ -216,26 +264,16 @@ void DrawHistory::MarkLayerChanges(Draw& d, Copy& c, const Source& layer, const 
                            static_cast<int>(dy1 - dy0)},
                           visible));
     };
-    const bool recoloured = TakeNewColours(c, s);
-    const int size = c.indexed ? 1 : static_cast<int>(sizeof(uint32_t));
-    const int bytes = r.w * size;
-    for (int y = 0; y < r.h; ++y) {
-        auto* kept = c.indexed ? c.indices.data() + static_cast<size_t>(y) * r.w
-                               : reinterpret_cast<uint8_t*>(c.pixels.data() + static_cast<size_t>(y) * r.w);
-        const auto* now = c.indexed ? s.indexRow(r.y + y) + r.x
-                                    : reinterpret_cast<const uint8_t*>(s.row(r.y + y) + r.x);
-        int first = 0, last = bytes;
-        if (!recoloured) {
-            while (first < bytes && kept[first] == now[first]) ++first;
-            if (first == bytes) continue;
-            while (kept[last - 1] == now[last - 1]) --last;
-        }
-        std::memcpy(kept, now, static_cast<size_t>(bytes));
-        stale(y, y + 1, first / size, (last + size - 1) / size);
-    }
+    const Difference& diff = DifferenceTo(c, s, r);
+    if (diff.whole)
+        stale(0, r.h, 0, r.w);
+    else
+        for (const RowChange& row : diff.rows) stale(row.row, row.row + 1, row.first, row.last);
+    Take(c, s, r, diff);
 }
 
 void DrawHistory::gatherParts(const Draw& d, int sw, int sh, const Rect& visible) {
+    const int tileW = TileWidth(sw);
     // Bands of changed rows (a few unchanged ones may join two), each at most BandRows high: each
     // run of tiles the band changed is a box, and a box goes on down while the band right below
     // changed the same run.
@@ -267,7 +305,7 @@ void DrawHistory::gatherParts(const Draw& d, int sw, int sh, const Rect& visible
             }
             int end = t;
             while (end < 64 && ((tiles >> end) & 1)) ++end;
-            const int x0 = std::max(left, t * tileW_), x1 = std::min(right, end * tileW_);
+            const int x0 = std::max(left, t * tileW), x1 = std::min(right, end * tileW);
             bool extended = false;
             for (size_t k = above; k < aboveEnd && !extended; ++k) {
                 Rect& b = boxes_[k];
@@ -334,7 +372,7 @@ const std::vector<Rect>& DrawHistory::plan(Rect dst, uint32_t kind, const Source
     }
     if (found && Matches(d, sources, count)) {
         for (int i = onRect; i < count; ++i)
-            MarkLayerChanges(d, d.sources[static_cast<size_t>(i)], sources[i], visible);
+            markLayerChanges(d, d.sources[static_cast<size_t>(i)], sources[i], visible);
         compare(d, sources, onRect, visible);
         gatherParts(d, sources[0].rect.w, sources[0].rect.h, visible);
         long long area = 0;

@@ -5,6 +5,11 @@
 // columns that come out different. What lands on the back buffer is exactly what the whole draw
 // would have left there.
 //
+// Sources are known by their stamps (see Surface::stamp): a source with the stamp and rectangle
+// of last time is unchanged without a look at its pixels (a backdrop under its figure), and what
+// differs between two frames is found once and kept for the pair, so a loop of frames is compared
+// only the first time round.
+//
 // Why that holds: a plain draw overwrites its rectangle whatever was under it, and a keyed draw
 // of unchanged source pixels leaves what the same draw left before. So a part may be skipped only
 // while nothing else has written it since the recorded draw: every other write marks what it
@@ -12,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "display/Surface.h"
@@ -49,14 +55,37 @@ public:
     void clear() { draws_.clear(); }
 
 private:
-    // The copy of one source rectangle: colour numbers and colours, or XRGB pixels.
+    // The copy of one source rectangle: colour numbers and colours, or XRGB pixels, and whose they
+    // are (the source's stamp and rectangle when it was drawn).
     struct Copy {
         int w = 0, h = 0;
         Rect to{};  // where a layer of its own showed
         bool indexed = false;
+        uint64_t stamp = 0;
+        Rect rect{};
         std::vector<uint8_t> indices;
         std::vector<uint32_t> pixels;
         std::vector<uint32_t> palette;
+    };
+    // What differs between the pixels of two sources of one size, row by row: the tiles of
+    // columns, and the first and one past the last column. `whole` when the colours behind the
+    // numbers differ (every pixel may).
+    struct RowChange {
+        int row = 0, first = 0, last = 0;
+        uint64_t tiles = 0;
+    };
+    struct Difference {
+        bool whole = false;
+        std::vector<RowChange> rows;
+    };
+    // A pair of sources: (stamp, rectangle) before and after.
+    struct Pair {
+        uint64_t from = 0, to = 0;
+        Rect fromRect, toRect;
+        bool operator==(const Pair&) const = default;
+    };
+    struct PairHash {
+        size_t operator()(const Pair& p) const;
     };
     // Columns [first, last) of a row, relative to the draw's rectangle; none when first >= last.
     struct Columns {
@@ -77,12 +106,17 @@ private:
     void markWritten(const Rect& r, const Draw* except);
     static bool Matches(const Draw& d, const Source* sources, int count);
     static void CopySources(Draw& d, const Source* sources, int count);
-    // Whether a palettised copy's colours differ from its source's now; the copy takes them.
-    static bool TakeNewColours(Copy& c, const Surface& s);
+    // What changed from a copy's pixels to a source's now: found by comparing them the first time
+    // that pair of sources is drawn one after the other, and kept for the next time (an actor's
+    // frames follow one another in the same order loop after loop).
+    const Difference& DifferenceTo(const Copy& c, const Surface& s, const Rect& r);
+    static Difference Compare(const Copy& c, const Surface& s, const Rect& r);
+    // The copy takes the source's pixels where they differ.
+    static void Take(Copy& c, const Surface& s, const Rect& r, const Difference& diff);
     // Marks the changed tiles of each source row in rowTiles_ and updates the copy.
     void compare(Draw& d, const Source* sources, int count, const Rect& visible);
     // Marks what changed of a layer with a rectangle of its own as stale in d, and updates its copy.
-    static void MarkLayerChanges(Draw& d, Copy& c, const Source& layer, const Rect& visible);
+    void markLayerChanges(Draw& d, Copy& c, const Source& layer, const Rect& visible);
     // Marks r (in back-buffer pixels) as written behind d's back.
     static void MarkStale(Draw& d, const Rect& r);
     // Turns rowTiles_ into parts_.
@@ -90,9 +124,12 @@ private:
 
     std::vector<Draw> draws_;
     uint64_t uses_ = 0;
+    // The differences found so far, and how many rows they hold (forgotten all at once when too
+    // many: a scene's loops find theirs again within a few seconds).
+    std::unordered_map<Pair, Difference, PairHash> differences_;
+    size_t differenceRows_ = 0;
     std::vector<Rect> parts_;
     // Per source row of the draw being planned: one bit for each tile of columns that changed.
-    int tileW_ = 1;
     std::vector<uint64_t> rowTiles_;
     std::vector<int> rowFirst_, rowLast_;  // and the first and one past the last changed column
     std::vector<Rect> boxes_;  // changed tiles gathered into rectangles, in source pixels

@@ -1,6 +1,7 @@
 #include "display/Surface.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <utility>
 
@@ -9,7 +10,12 @@ namespace vorka::display {
 namespace {
 // Keeps every pixel index inside an int, so row arithmetic never overflows.
 constexpr long long MaxPixels = std::numeric_limits<int32_t>::max();
+
+// Pictures are decoded into surfaces on several threads.
+std::atomic<uint64_t> lastStamp{0};
 }  // namespace
+
+uint64_t Surface::NewStamp() { return lastStamp.fetch_add(1, std::memory_order_relaxed) + 1; }
 
 Surface::Surface(std::string name, int width, int height) : name_(std::move(name)) {
     if (width <= 0 || height <= 0) return;
@@ -54,6 +60,7 @@ Surface::Surface(Surface&& o) noexcept
       palette_(std::move(o.palette_)),
       memory_(std::move(o.memory_)),
       data_(o.data_) {
+    o.stamp_ = NewStamp();  // left empty
     o.width_ = o.height_ = 0;
     o.data_ = nullptr;
     o.indices_.clear();
@@ -70,7 +77,8 @@ Surface& Surface::operator=(Surface&& o) noexcept {
     palette_ = std::move(o.palette_);
     memory_ = std::move(o.memory_);
     data_ = o.data_;
-    ++changes_;  // other pixels now
+    stamp_ = NewStamp();  // other pixels now
+    o.stamp_ = NewStamp();
     o.width_ = o.height_ = 0;
     o.data_ = nullptr;
     o.indices_.clear();
@@ -109,7 +117,7 @@ Surface Surface::fromPicture(std::string name, Picture&& p) {
 }
 
 void Surface::makeDirect() {
-    ++changes_;
+    stamp_ = NewStamp();
     if (!indexed()) return;
     pixels_.resize(indices_.size());
     for (size_t i = 0; i < indices_.size(); ++i) pixels_[i] = palette_[indices_[i]];

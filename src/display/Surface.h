@@ -58,10 +58,12 @@ public:
     const uint8_t* indexRow(int y) const { return indices_.data() + static_cast<size_t>(y) * width_; }
     const uint32_t* palette() const { return palette_.data(); }
     // Turns an indexed surface into XRGB pixels of the same colours, before it is drawn on. Every
-    // writer calls it first, so it also counts the writes.
+    // writer calls it first, so it also gives the surface a new stamp.
     void makeDirect();
-    // How many writes the surface has had (see makeDirect).
-    uint64_t changes() const { return changes_; }
+    // Names what the surface holds: a number no surface of the process has held before, taken
+    // anew by every write (see makeDirect), copy and move. Pixels seen under one stamp are the
+    // pixels under that stamp for good, so a draw can tell an unchanged source without reading it.
+    uint64_t stamp() const { return stamp_; }
 
     // The pixels as a read-only view, for presenting.
     platform::PixelView view() const;
@@ -75,11 +77,13 @@ public:
     Rect bounds() const { return Rect{0, 0, width_, height_}; }
 
 private:
+    static uint64_t NewStamp();
+
     std::string name_;
     int width_ = 0;
     int height_ = 0;
     bool colorKeyed_ = false;
-    uint64_t changes_ = 0;
+    uint64_t stamp_ = NewStamp();
     std::vector<uint32_t> pixels_;      // the pixels, unless they live in provided memory or are indexed
     std::vector<uint8_t> indices_;      // colour numbers, when indexed
     std::vector<uint32_t> palette_;     // 256 colours, when indexed
