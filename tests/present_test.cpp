@@ -212,12 +212,13 @@ TEST(RectMathTest, JoiningDownToAFewJoinsTheCheapestPairEachTime) {
     };
     std::mt19937 random(7);
     auto number = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    display::JoinScratch scratch;  // one for every round, as a caller keeps it
     for (int round = 0; round < 300; ++round) {
         std::vector<platform::Rect> rects(static_cast<size_t>(1 + number(70)));
         for (platform::Rect& r : rects) r = {number(100000), number(100000), 1 + number(9000), 1 + number(9000)};
         const size_t most = static_cast<size_t>(1 + number(12));
         std::vector<platform::Rect> joined = rects;
-        display::JoinCheapestUntil(joined, most);
+        display::JoinCheapestUntil(joined, most, scratch);
         ASSERT_EQ(sorted(joined), sorted(joinedByEveryPair(rects, most))) << "round " << round;
     }
 }

@@ -3,22 +3,22 @@
 #include <algorithm>
 #include <cstring>
 
+#include "display/NearestMapping.h"
+
 namespace vorka::display {
 
 namespace {
 
-using Wide = __int128;
-
-// Nearest-neighbour mapping along one axis: index i of a destination span of length dLen takes
-// source index sPos + floor((2i + 1) * sLen / (2 * dLen)), the source pixel under the centre of
-// the destination pixel. Walking i upwards needs no division after the first value.
+// Nearest-neighbour mapping along one axis (see NearestMapping.h): index i of a destination span
+// takes source index sPos + SourceOffset(i). Walking i upwards needs no division after the first
+// value.
 class AxisStepper {
 public:
     AxisStepper(long long i, long long sPos, long long sLen, long long dLen)
         : den_(2 * dLen), stepQ_((2 * sLen) / den_), stepR_((2 * sLen) % den_) {
-        Wide num = static_cast<Wide>(2 * i + 1) * sLen;
-        q_ = sPos + static_cast<long long>(num / den_);
-        r_ = static_cast<long long>(num % den_);
+        const long long num = (2 * i + 1) * sLen;
+        q_ = sPos + num / den_;
+        r_ = num % den_;
     }
     long long value() const { return q_; }
     void next() {
@@ -52,16 +52,9 @@ Span ClipStretched(long long dPos, long long dLen, long long dFrom, long long dL
                    long long sLimit) {
     Span s{std::max(0LL, dFrom - dPos), std::min(dLen, dLimit - dPos)};
     if (s.empty()) return s;
-    // The mapping never decreases, so each bound is found by a binary search.
+    // The mapping never decreases: the first index of [lo, hi) showing at least that source index.
     auto firstWhere = [&](long long lo, long long hi, long long atLeast) {
-        while (lo < hi) {
-            long long mid = lo + (hi - lo) / 2;
-            if (SourceIndex(mid, sPos, sLen, dLen) >= atLeast)
-                hi = mid;
-            else
-                lo = mid + 1;
-        }
-        return lo;
+        return std::clamp(FirstShowing(atLeast - sPos, sLen, dLen), lo, hi);
     };
     s.first = firstWhere(s.first, s.last, 0);
     s.last = firstWhere(s.first, s.last, sLimit);

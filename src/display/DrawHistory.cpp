@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "display/NearestMapping.h"
 #include "display/RectMath.h"
 
 namespace vorka::display {
@@ -33,15 +34,6 @@ size_t SourceBytes(const Surface& s, const Rect& r) {
 
 bool Inside(const Rect& r, const Surface& s) {
     return r.w > 0 && r.h > 0 && r.x >= 0 && r.y >= 0 && r.x + r.w <= s.width() && r.y + r.h <= s.height();
-}
-
-// The blits' nearest-neighbour mapping along one axis (index i of a destination span of dLen
-// shows source offset floor((2i + 1) sLen / (2 dLen))), and the first destination index that
-// shows a source offset of at least s.
-long long SourceOf(long long i, long long sLen, long long dLen) { return (2 * i + 1) * sLen / (2 * dLen); }
-long long FirstShowing(long long s, long long sLen, long long dLen) {
-    const long long num = 2 * dLen * s - sLen, den = 2 * sLen;
-    return num <= 0 ? 0 : (num + den - 1) / den;
 }
 
 // Where in a word read from memory (the XOR of two) the first differing byte lies, and one past
@@ -228,9 +220,9 @@ void DrawHistory::compare(Draw& d, const Source* sources, int count, const Rect&
     for (int j = visible.y - d.dst.y; j < visible.y + visible.h - d.dst.y; ++j) {
         const Columns& c = d.stale[static_cast<size_t>(j)];
         if (c.first >= c.last) continue;
-        const int y = static_cast<int>(SourceOf(j, sh, d.dst.h));
-        const int first = static_cast<int>(SourceOf(c.first, sw, d.dst.w));
-        const int last = static_cast<int>(SourceOf(c.last - 1, sw, d.dst.w)) + 1;
+        const int y = static_cast<int>(SourceOffset(j, sh, d.dst.h));
+        const int first = static_cast<int>(SourceOffset(c.first, sw, d.dst.w));
+        const int last = static_cast<int>(SourceOffset(c.last - 1, sw, d.dst.w)) + 1;
         uint64_t rowTiles = 0;
         for (int t = first / tileW; t <= (last - 1) / tileW; ++t) rowTiles |= uint64_t{1} << t;
         changed(y, rowTiles, first, last);
@@ -321,7 +313,7 @@ void DrawHistory::gatherParts(const Draw& d, int sw, int sh, const Rect& visible
         aboveEnd = boxes_.size();
     }
     // A few parts at most: the two whose box adds the least join until they are few enough.
-    JoinCheapestUntil(boxes_, MaxParts);
+    JoinCheapestUntil(boxes_, MaxParts, joinScratch_);
     const Rect& dst = d.dst;
     for (const Rect& b : boxes_) {
         const long long x0 = FirstShowing(b.x, sw, dst.w), x1 = FirstShowing(b.x + b.w, sw, dst.w);

@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "display/RectMath.h"
 #include "display/Surface.h"
 
 namespace vorka::display {
@@ -133,6 +134,7 @@ private:
     std::vector<uint64_t> rowTiles_;
     std::vector<int> rowFirst_, rowLast_;  // and the first and one past the last changed column
     std::vector<Rect> boxes_;  // changed tiles gathered into rectangles, in source pixels
+    JoinScratch joinScratch_;
 };
 
 }  // namespace vorka::display

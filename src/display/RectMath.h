@@ -61,16 +61,26 @@ inline std::pair<size_t, size_t> CheapestPair(const std::vector<platform::Rect>&
     return best;
 }
 
+// What JoinCheapestUntil works in, kept by a caller that joins every tick so it does not allocate.
+struct JoinScratch {
+    std::vector<char> gone;
+    std::vector<size_t> partner;
+    std::vector<long long> cost;
+};
+
 // Joins the two rectangles whose box wastes least, again and again, until at most `most` are left
 // (the rest in their order), as CheapestPair would choose (ties aside). Each keeps its cheapest
 // partner, so a join costs a pass or two over the others rather than over every pair.
-inline void JoinCheapestUntil(std::vector<platform::Rect>& rects, size_t most) {
+inline void JoinCheapestUntil(std::vector<platform::Rect>& rects, size_t most, JoinScratch& scratch) {
     const size_t n = rects.size();
     most = std::max<size_t>(most, 1);
     if (n <= most) return;
-    std::vector<char> gone(n, 0);
-    std::vector<size_t> partner(n);
-    std::vector<long long> cost(n);
+    std::vector<char>& gone = scratch.gone;
+    std::vector<size_t>& partner = scratch.partner;
+    std::vector<long long>& cost = scratch.cost;
+    gone.assign(n, 0);
+    partner.resize(n);
+    cost.resize(n);
     auto findPartner = [&](size_t i) {
         cost[i] = LLONG_MAX;
         for (size_t j = 0; j < n; ++j) {
