@@ -285,19 +285,22 @@ void Blitter::mapColumns(long long first, int n, long long sPos, long long sLen,
     sameWidth_ = sLen == dLen;
     firstColumn_ = static_cast<int>(SourceIndex(first, sPos, sLen, dLen));
     if (sameWidth_) return;
-    columnMap_.resize(n);
-    AxisStepper c(first, sPos, sLen, dLen);
-    for (int k = 0; k < n; ++k, c.next()) columnMap_[k] = static_cast<int>(c.value());
-    // Runs of destination columns that show one source column.
+    // Runs of destination columns that show one source column; where every run is one column
+    // long (a downscale), the column map picks the pixels instead.
     runs_.clear();
     longestRun_ = 0;
-    for (int k = 0; k < n;) {
-        int end = k + 1;
-        while (end < n && columnMap_[end] == columnMap_[k]) ++end;
-        runs_.push_back(RowRun{columnMap_[k], end - k});
-        longestRun_ = std::max(longestRun_, end - k);
-        k = end;
+    AxisStepper c(first, sPos, sLen, dLen);
+    for (int k = 0; k < n; ++k, c.next()) {
+        const int column = static_cast<int>(c.value());
+        if (!runs_.empty() && runs_.back().source == column)
+            ++runs_.back().length;
+        else
+            runs_.push_back(RowRun{column, 1});
     }
+    for (const RowRun& run : runs_) longestRun_ = std::max(longestRun_, run.length);
+    if (longestRun_ > 1) return;
+    columnMap_.resize(n);
+    for (int k = 0; k < n; ++k) columnMap_[k] = runs_[static_cast<size_t>(k)].source;
 }
 
 const uint32_t* Blitter::stretchedRow(uint32_t* scratch, const Surface& src, int sy, int n, int shift) {
