@@ -72,7 +72,7 @@ TEST_F(DirectorTest, FirstSceneIsDrawnAtRandomThenTheCycleFollows) {
         fake::FakePlatform p;
         shell::Saver s(p);
         testing::AddOwnSceneFiles(p, "/saver/");
-        p.setStore(shell::AppName, shell::Section, "Path", "/saver/");
+        p.setStore(process::AppName, process::Section, "Path", "/saver/");
         p.setScreen(512, 384);
         shell::ModeHooks h = NoSplash(shell::Wire(s));
         p.queueRandom({c.u});
@@ -145,7 +145,7 @@ int RowsLeftOfThePictureBefore(int width, int height) {
     constexpr uint32_t Before = 0x00FF00, Background = 0x0000FF;
     fake::FakePlatform p;
     shell::Saver s(p);
-    p.setStore(shell::AppName, shell::Section, "Path", "/saver/");
+    p.setStore(process::AppName, process::Section, "Path", "/saver/");
     p.setScreen(width, height);
     testing::AddOwnSceneFiles(p, "/saver/");
     auto solid = [](int w, int h, uint32_t colour) {
@@ -209,7 +209,7 @@ TEST_F(DirectorTest, AChangeUnderWayIsNeverReentered) {
 TEST_F(DirectorTest, AMissingPictureEndsTheRunWithTheReport) {
     fake::FakePlatform p;
     shell::Saver s(p);
-    p.setStore(shell::AppName, shell::Section, "Path", "/empty/");
+    p.setStore(process::AppName, process::Section, "Path", "/empty/");
     shell::ModeHooks h = shell::Wire(s);
     try {
         shell::Main(s, "/s", h);

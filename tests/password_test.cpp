@@ -708,9 +708,9 @@ TEST_F(ProtectedRunTest, CancelContinuesTheRunOnTopWithThePointerHidden) {
     for (const Case& c : cases) {
         fake::FakePlatform p;
         shell::Saver s(p);
-        p.setStore(shell::AppName, shell::Section, "Path", "/saver/");
-        p.setStore(shell::AppName, shell::Section, "PWProtected", "1");
-        p.setStore(shell::AppName, shell::Section, "Password", "58020");
+        p.setStore(process::AppName, process::Section, "Path", "/saver/");
+        p.setStore(process::AppName, process::Section, "PWProtected", "1");
+        p.setStore(process::AppName, process::Section, "Password", "58020");
         std::vector<std::pair<uint32_t, int>> ticks;  // time, pointer display count
         shell::ModeHooks h;
         h.pickAScene = [](shell::Saver& saver) { saver.run.SceneNumber = 16; };

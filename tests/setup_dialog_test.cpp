@@ -43,7 +43,7 @@ protected:
     }
     // A sibling directory with its check picture, so the V1 choice can be made.
     void Sibling() {
-        fake.setStore(shell::SiblingAppName, shell::Section, "Path", "/v1/");
+        fake.setStore(process::SiblingAppName, process::Section, "Path", "/v1/");
         fake.addPicture("/v1/vorka15.bmp", 4, 4);
     }
 

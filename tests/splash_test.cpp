@@ -291,8 +291,8 @@ TEST_F(SplashTest, TheBoxCarriesItsTextsAndPlaces) {
     EXPECT_EQ(b.lblVersion.caption(), "Version: 0.09.0045 Beta");
     EXPECT_EQ(b.lblVersion.font().size, 9.75);
     EXPECT_NE(b.lblCopyright.caption().find("MIT"), std::string::npos);
-    EXPECT_EQ(b.Label5.caption(), "Updates and info: " + shell::UpdatesPage);
-    EXPECT_EQ(b.Label4.caption(), shell::SupportAddress);
+    EXPECT_EQ(b.Label5.caption(), "Updates and info: " + process::UpdatesPage);
+    EXPECT_EQ(b.Label4.caption(), process::SupportAddress);
     EXPECT_EQ(b.TorchTimer.interval(), 100u);
     EXPECT_EQ(b.Timer1.interval(), 15000u);
     EXPECT_TRUE(b.cmdOK.isDefault());

@@ -119,7 +119,7 @@ void PickAScene(shell::Saver& s) {
     } catch (const RuntimeError& e) {
         st.Changing = false;
         if (e.number() == err::SurfaceLost) return;
-        shell::FatalError(s, shell::ErrorPlace::PickAScene, e);
+        shell::FatalError(s, process::ErrorPlace::PickAScene, e);
     } catch (...) {
         st.Changing = false;
         throw;

@@ -3,7 +3,7 @@
 #include "director/Director.h"
 #include "display/RectMath.h"
 #include "display/Scaling.h"
-#include "shell/BuildInfo.h"
+#include "process/BuildInfo.h"
 #include "shell/ErrorPolicy.h"
 #include "shell/Saver.h"
 #include "shell/frmScrnSavr.h"
@@ -19,7 +19,7 @@ std::string FileName(const std::string& path) {
 }
 
 std::string InitSurfacesMessage(const RuntimeError& e) {
-    using namespace shell;
+    using namespace process;
     const std::string number = std::to_string(e.number());
     if (e.number() == err::FileNotFound) {
         return "Could not find a bitmap file. It's possible the files in the screen saver's directory have been "
@@ -90,7 +90,7 @@ void DisplayEngine::UpdatePrimary() {
             break;
         } catch (const RuntimeError& e) {
             if (e.number() == err::SurfaceLost) return;  // the next present tries again
-            if (e.number() != err::SurfaceBusy) shell::FatalError(s, shell::ErrorPlace::UpdatePrimary, e);
+            if (e.number() != err::SurfaceBusy) shell::FatalError(s, process::ErrorPlace::UpdatePrimary, e);
             shell::WaitWhileBusy(s);
         }
     }

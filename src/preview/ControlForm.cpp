@@ -4,7 +4,7 @@
 #include <string>
 
 #include "display/Stretch.h"
-#include "shell/BuildInfo.h"
+#include "process/BuildInfo.h"
 #include "shell/Saver.h"
 
 namespace vorka::preview {
@@ -14,7 +14,7 @@ ControlForm::ControlForm(shell::Saver& saver)
       Picture1(*this, "Picture1", {0, 0, 1, 1}),
       Timer1(*this, "Timer1", 100),
       saver_(saver) {
-    setCaption(shell::SaverCaption);
+    setCaption(process::SaverCaption);
     font = forms::Font{"MS Sans Serif", 9.75, true};
     Picture1.setBorder(false);
     Picture1.setBackColor(forms::colour::Blue);

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "platform/Errors.h"
-#include "shell/BuildInfo.h"
+#include "process/BuildInfo.h"
 #include "shell/Saver.h"
 
 namespace vorka::settings {
@@ -47,11 +47,11 @@ double LeadingNumber(const std::string& text) {
 }
 
 std::string Stored(shell::Saver& saver, const std::string& app, const std::string& key) {
-    return saver.platform.store().get(app, shell::Section, key);
+    return saver.platform.store().get(app, process::Section, key);
 }
 
 int32_t Numeric(shell::Saver& saver, const std::string& key, int bits) {
-    return NumericValue(Stored(saver, shell::AppName, key), bits);
+    return NumericValue(Stored(saver, process::AppName, key), bits);
 }
 
 // Check-box keys hold 0 or 1; anything else that is not 0 counts as checked.
@@ -60,8 +60,8 @@ int16_t CheckBoxValue(shell::Saver& saver, const std::string& key) {
 }
 
 std::string FailureMessage(int32_t number) {
-    using shell::SupportAddress;
-    using shell::UpdatesPage;
+    using process::SupportAddress;
+    using process::UpdatesPage;
     if (number == err::FileNotFound) {
         return std::string("The registry entry pointing to the path for the Unofficial Vorka 2 Screen Saver directory") +
                CR + "cannot be found or is corrupt. Please reinstall the screen saver.";
@@ -83,10 +83,10 @@ std::string FailureMessage(int32_t number) {
 }
 
 void Load(shell::Saver& saver) {
-    Settings& s = saver.settings;
-    s.SaverDir = Stored(saver, shell::AppName, "Path");
+    process::Settings& s = saver.settings;
+    s.SaverDir = Stored(saver, process::AppName, "Path");
 
-    s.V1Dir = Stored(saver, shell::SiblingAppName, "Path");
+    s.V1Dir = Stored(saver, process::SiblingAppName, "Path");
     if (!s.V1Dir.empty()) {
         // The sibling counts only when its check picture is there under exactly this name.
         const std::string found = saver.platform.files().lookupName(s.V1Dir + "vorka15.bmp");
@@ -140,7 +140,7 @@ void ReadRegistry(shell::Saver& saver) {
 }
 
 void WriteSetting(shell::Saver& saver, const std::string& key, int32_t value) {
-    saver.platform.store().set(shell::AppName, shell::Section, key, std::to_string(value));
+    saver.platform.store().set(process::AppName, process::Section, key, std::to_string(value));
 }
 
 void WriteVolume(shell::Saver& saver) { WriteSetting(saver, "Volume", saver.settings.VolumeOffset + 4000); }
@@ -150,7 +150,7 @@ void WriteSoundDisabled(shell::Saver& saver) { WriteSetting(saver, "SoundEnabled
 void WritePassword(shell::Saver& saver) { WriteSetting(saver, "Password", saver.settings.PasswordHash); }
 
 void WriteDialogSettings(shell::Saver& saver, int16_t passwordBox) {
-    Settings& s = saver.settings;
+    process::Settings& s = saver.settings;
     if (passwordBox != s.PWProtected) {
         s.PWProtected = passwordBox;
         WriteSetting(saver, "PWProtected", s.PWProtected);

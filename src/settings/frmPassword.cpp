@@ -86,7 +86,7 @@ void frmPassword::Refuse(const std::string& message, forms::TextBox& focusTo) {
 }
 
 void frmPassword::cmdOK_Click() {
-    Settings& s = saver_.settings;
+    process::Settings& s = saver_.settings;
     if (CalcPassnum(saver_, txtOld.text()) != s.PasswordHash) {
         Refuse(OldIsWrong, txtOld);
         return;

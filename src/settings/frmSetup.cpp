@@ -10,7 +10,7 @@
 #include "settings/PasswordStyle.h"
 #include "settings/Settings.h"
 #include "settings/frmPassword.h"
-#include "shell/BuildInfo.h"
+#include "process/BuildInfo.h"
 #include "shell/Saver.h"
 
 namespace vorka::settings {
@@ -71,7 +71,7 @@ frmSetup::frmSetup(shell::Saver& saver)
       VolumeSlider(saver.app),
       saver_(saver) {
     setPlace({0, 0, Width, Height});
-    setCaption(shell::SaverCaption);
+    setCaption(process::SaverCaption);
     border = forms::BorderStyle::FixedDialog;
     controlBox = false;
     font = style::Font();
@@ -156,7 +156,7 @@ frmSetup::frmSetup(shell::Saver& saver)
 }
 
 void frmSetup::Form_Load_() {
-    Settings& s = saver_.settings;
+    process::Settings& s = saver_.settings;
     VolumeSlider.direction = Slider::Direction::Horizontal;
     VolumeSlider.movement = Slider::Movement::Continuous;
     VolumeSlider.NumMarks = 5;
@@ -200,7 +200,7 @@ void frmSetup::UpdateSoundControlStatus() {
 void frmSetup::chkPassword_Click() { cmdPassword.setEnabled(chkPassword.value() == 1); }
 
 void frmSetup::cmdOK_Click() {
-    Settings& s = saver_.settings;
+    process::Settings& s = saver_.settings;
     s.BackgroundNoise = CheckedInt16(chkBackgroundNoise.value());
     s.Thunder = CheckedInt16(chkThunder.value());
     s.SoundEffects = CheckedInt16(chkSoundEffects.value());
@@ -228,7 +228,7 @@ void frmSetup::cmdAbout_Click() {
 }
 
 void frmSetup::cmdOrderInfo_Click() {
-    const std::string path = saver_.settings.SaverDir + shell::HelpDocument;
+    const std::string path = saver_.settings.SaverDir + process::HelpDocument;
     if (!saver_.platform.processes().openDocument(path))
         saver_.PlainBox("The help document could not be opened. You will find it here:\r" + path);
 }

@@ -5,8 +5,8 @@
 #include "settings/Settings.h"
 #include "settings/frmEnterPass.h"
 #include "settings/frmWrongPass.h"
-#include "shell/BuildInfo.h"
-#include "shell/ErrorText.h"
+#include "process/BuildInfo.h"
+#include "process/ErrorText.h"
 #include "shell/Saver.h"
 #include "shell/frmScrnSavr.h"
 
@@ -47,7 +47,7 @@ void EndScreensaver(Saver& saver, forms::Form& caller, bool writesVolume) {
     // Inside a daemon's window input is the daemon's business.
     if (saver.run.HackMode) return;
     // While one of our error boxes is open the run must go on until it is answered.
-    if (saver.platform.windows().findWindow(GeneralErrorTitle)) return;
+    if (saver.platform.windows().findWindow(process::GeneralErrorTitle)) return;
     if (asking == &saver) return;
     saver.ShowMouse();
     if (saver.settings.PWProtected != 0) {
@@ -81,7 +81,7 @@ void EndScreensaver(Saver& saver, forms::Form& caller, bool writesVolume) {
         try {
             settings::WriteVolume(saver);
         } catch (const RuntimeError& e) {
-            saver.AppendErrorLog(ErrorLogLine(saver.platform.clock().now(), e.number(), " in EndScreenSaver"));
+            saver.AppendErrorLog(process::ErrorLogLine(saver.platform.clock().now(), e.number(), " in EndScreenSaver"));
         }
     }
     saver.EndProgram(0);

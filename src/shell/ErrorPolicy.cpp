@@ -10,16 +10,16 @@ void WaitWhileBusy(Saver& saver) {
     saver.DoEvents();
 }
 
-void FatalError(Saver& saver, ErrorPlace place, const RuntimeError& error) {
+void FatalError(Saver& saver, process::ErrorPlace place, const RuntimeError& error) {
     saver.ShowMouse();
     const int32_t n = error.number();
-    if (place != ErrorPlace::PickAScene && LoggedSilently(n)) {
-        saver.AppendErrorLog(ErrorLogLine(saver.platform.clock().now(), n, LogPlaceText(place)));
-    } else if (place == ErrorPlace::Main && n == err::IllegalFunctionCall && saver.run.LastRoutine == "ShowMouse" &&
+    if (place != process::ErrorPlace::PickAScene && process::LoggedSilently(n)) {
+        saver.AppendErrorLog(process::ErrorLogLine(saver.platform.clock().now(), n, process::LogPlaceText(place)));
+    } else if (place == process::ErrorPlace::Main && n == err::IllegalFunctionCall && saver.run.LastRoutine == "ShowMouse" &&
                saver.run.ProgressNumber == 4) {
-        saver.GeneralErrorBox(NoDisplayDeviceMessage());
+        saver.GeneralErrorBox(process::NoDisplayDeviceMessage());
     } else {
-        saver.GeneralErrorBox(ErrorReport(place, n, error.description(), saver.run));
+        saver.GeneralErrorBox(process::ErrorReport(place, n, error.description(), saver.run));
     }
     saver.EndRun(1);
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/Errors.h"
-#include "shell/ErrorText.h"
+#include "process/ErrorText.h"
 #include "shell/Saver.h"
 
 namespace vorka::shell {
@@ -30,6 +30,6 @@ void RetryWhileBusy(Saver& saver, Statement&& statement) {
 
 // The ending of the error policy of Main, UpdatePrimary or PickAScene for an error that is
 // neither lost nor busy: show the pointer, log or report, clear the mark, end the run.
-[[noreturn]] void FatalError(Saver& saver, ErrorPlace place, const RuntimeError& error);
+[[noreturn]] void FatalError(Saver& saver, process::ErrorPlace place, const RuntimeError& error);
 
 }  // namespace vorka::shell

@@ -2,7 +2,7 @@
 
 #include "display/DisplayEngine.h"
 #include "display/Scaling.h"
-#include "shell/BuildInfo.h"
+#include "process/BuildInfo.h"
 #include "shell/CommandLine.h"
 #include "shell/ErrorPolicy.h"
 #include "shell/Pacing.h"
@@ -46,7 +46,7 @@ void RunPreviewMode(Saver& s, const std::string& line, const ModeHooks& hooks) {
 }
 
 void StartSequence(Saver& s, const ModeHooks& givenHooks, const HackOptions& options) {
-    RunState& run = s.run;
+    process::RunState& run = s.run;
     // Inside a daemon's window the run starts without the splash: the daemon's user did not ask
     // for the saver, it came on by itself, and a box of text does not belong in a blanked screen.
     ModeHooks hooks = givenHooks;
@@ -115,7 +115,7 @@ void StartSequence(Saver& s, const ModeHooks& givenHooks, const HackOptions& opt
 }
 
 void Tick(Saver& s, const ModeHooks& hooks) {
-    RunState& run = s.run;
+    process::RunState& run = s.run;
     run.ProgressNumber = 7;
     if (hooks.tick && run.SceneNumber >= 1 && run.SceneNumber <= 18) hooks.tick(s, run.SceneNumber);
     CountFrame(run, s.Now(), s.Now());
@@ -136,13 +136,13 @@ void RunMode_(Saver& s, const ModeHooks& hooks, const HackOptions& options = {})
     s.run.ProgressNumber = 2;
     // A second run must not start beside a saver window, settings dialog or preview of ours. A
     // daemon starts one hack per screen at once: those never wait for each other.
-    if (!s.run.HackMode && s.platform.windows().findWindow(SaverCaption)) return;
+    if (!s.run.HackMode && s.platform.windows().findWindow(process::SaverCaption)) return;
     try {
         StartSequence(s, hooks, options);
         for (;;) Tick(s, hooks);
     } catch (const RuntimeError& e) {
         if (e.number() == err::SurfaceLost) ServeFrozenWindow(s);
-        FatalError(s, ErrorPlace::Main, e);
+        FatalError(s, process::ErrorPlace::Main, e);
     }
 }
 
@@ -175,7 +175,7 @@ void Main(Saver& saver, const Launch& launch, const ModeHooks& hooks) {
         case RunMode::None: saver.ShowMouse(); break;
         }
     } catch (const std::exception& e) {
-        FatalError(saver, ErrorPlace::Main, AsRuntimeError(e));
+        FatalError(saver, process::ErrorPlace::Main, AsRuntimeError(e));
     }
 }
 

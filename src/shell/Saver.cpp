@@ -5,7 +5,7 @@
 #include "about/frmAboutBox.h"
 #include "display/DisplayEngine.h"
 #include "preview/ControlForm.h"
-#include "shell/BuildInfo.h"
+#include "process/BuildInfo.h"
 #include "shell/frmScrnSavr.h"
 #include "sound/Sound.h"
 
@@ -41,10 +41,10 @@ void Saver::ShowMouse() {
 }
 
 void Saver::GeneralErrorBox(const std::string& text) {
-    platform.windows().messageBox(text, GeneralErrorTitle, platform::mb::GeneralError);
+    platform.windows().messageBox(text, process::GeneralErrorTitle, platform::mb::GeneralError);
 }
 
-void Saver::PlainBox(const std::string& text) { platform.windows().messageBox(text, AppName, platform::mb::OkOnly); }
+void Saver::PlainBox(const std::string& text) { platform.windows().messageBox(text, process::AppName, platform::mb::OkOnly); }
 
 bool Saver::RunningMarkApplies() const {
     return settings.PasswordHash != 0 && settings.PWProtected != 0 && run.PlatformId != 2;

@@ -10,7 +10,7 @@
 #include "platform/Platform.h"
 #include "director/Director.h"
 #include "settings/Settings.h"
-#include "shell/RunState.h"
+#include "process/RunState.h"
 
 namespace vorka::display {
 class DisplayEngine;
@@ -38,8 +38,8 @@ public:
 
     platform::Platform& platform;
     forms::Application app;
-    RunState run;
-    settings::Settings settings;
+    process::RunState run;
+    process::Settings settings;
     director::DirectorState director;
 
     display::DisplayEngine& display();

@@ -5,13 +5,13 @@
 
 #include "display/Scaling.h"
 #include "settings/Settings.h"
-#include "shell/BuildInfo.h"
+#include "process/BuildInfo.h"
 #include "shell/Saver.h"
 
 namespace vorka::shell {
 
 frmScrnSavr::frmScrnSavr(Saver& saver) : forms::Form(saver.app, "frmScrnSavr"), SceneTimer(*this, "SceneTimer", 60000), saver_(saver) {
-    setCaption(SaverCaption);
+    setCaption(process::SaverCaption);
     border = forms::BorderStyle::None;
     maximized = true;
     setBackColor(forms::colour::Black);

@@ -4,8 +4,8 @@
 
 #include "forms/Form.h"
 #include "settings/Settings.h"
-#include "shell/BuildInfo.h"
-#include "shell/ErrorText.h"
+#include "process/BuildInfo.h"
+#include "process/ErrorText.h"
 #include "shell/Saver.h"
 #include "shell/frmScrnSavr.h"
 
@@ -30,7 +30,7 @@ std::string InitSoundErrorText(int32_t number, int32_t SRef) {
     } else {
         t += "Please copy down the following and report, via e-mail, to ";
     }
-    t += shell::SupportAddress + ":";
+    t += process::SupportAddress + ":";
     t += CR;
     t += CR;
     t += "Error " + std::to_string(number) + " in InitSound sub.";
@@ -80,7 +80,7 @@ void InitSound(shell::Saver& saver, uint64_t hWnd) {
         const int32_t n = e.number();
         if (n == err::SoundAllocated || n == err::SoundOtherAppHasPriority) {
             // Another program holds the device: this run is silent, the next one tries again.
-            saver.AppendErrorLog(shell::ErrorLogLine(saver.platform.clock().now(), n,
+            saver.AppendErrorLog(process::ErrorLogLine(saver.platform.clock().now(), n,
                                                      " in Initsound at SRef " + LoggedNumber(SRef)));
             return;
         }
@@ -97,7 +97,7 @@ void InitSound(shell::Saver& saver, uint64_t hWnd) {
 
 void SetupSounds(shell::Saver& saver) {
     saver.run.LastRoutine = "SetupSounds";
-    settings::Settings& s = saver.settings;
+    process::Settings& s = saver.settings;
     if (s.SoundEnabled != 1) return;
     s.BackgroundNoise = 1;
     s.Thunder = 1;

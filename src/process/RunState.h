@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vorka::shell {
+namespace vorka::process {
 
 struct RunState {
     std::string LastRoutine = "Main";  // shown as "Last Proc Called:" in error reports
@@ -38,4 +38,4 @@ struct RunState {
     int16_t SceneNumber = -1;
 };
 
-}  // namespace vorka::shell
+}  // namespace vorka::process
