@@ -11,7 +11,7 @@
 #include "display/DisplayEngine.h"
 #include "forms/Form.h"
 #include "platform/Errors.h"
-#include "shell/ErrorPolicy.h"
+#include "process/ErrorPolicy.h"
 #include "shell/frmScrnSavr.h"
 #include "support/SaverFixture.h"
 
@@ -174,7 +174,7 @@ TEST_F(RunTest, AnyOtherErrorInATickShowsTheReport) {
 TEST_F(RunTest, Error5WhileCreatingTheDisplayNamesTheMissingDevice) {
     saver.run.ProgressNumber = 4;
     try {
-        shell::FatalError(saver, process::ErrorPlace::Main, RuntimeError(err::IllegalFunctionCall));
+        process::FatalError(saver, process::ErrorPlace::Main, RuntimeError(err::IllegalFunctionCall));
     } catch (const fake::ProgramEnded&) {
     }
     ASSERT_EQ(fake.messageBoxes.size(), 1u);
@@ -182,7 +182,7 @@ TEST_F(RunTest, Error5WhileCreatingTheDisplayNamesTheMissingDevice) {
 
     saver.run.ProgressNumber = 7;
     try {
-        shell::FatalError(saver, process::ErrorPlace::Main, RuntimeError(err::IllegalFunctionCall));
+        process::FatalError(saver, process::ErrorPlace::Main, RuntimeError(err::IllegalFunctionCall));
     } catch (const fake::ProgramEnded&) {
     }
     EXPECT_EQ(fake.messageBoxes.back().text.rfind("A General Error has occurred:", 0), 0u);

@@ -5,8 +5,8 @@
 
 #include "display/Scaling.h"
 #include "platform/Errors.h"
-#include "settings/CenterForm.h"
 #include "process/BuildInfo.h"
+#include "settings/CenterForm.h"
 #include "shell/EndScreensaver.h"
 #include "shell/Saver.h"
 

@@ -1,8 +1,8 @@
 #include "app/Recorder.h"
 
+#include "display/DisplayEngine.h"
 #include "process/BuildInfo.h"
 #include "shell/Main.h"
-#include "display/DisplayEngine.h"
 #include "shell/Saver.h"
 #include "shell/Wiring.h"
 

@@ -3,9 +3,9 @@
 
 #include "director/Director.h"
 #include "display/DisplayEngine.h"
+#include "process/ErrorPolicy.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
-#include "shell/ErrorPolicy.h"
 #include "shell/Saver.h"
 #include "shell/frmScrnSavr.h"
 
@@ -119,7 +119,7 @@ void PickAScene(shell::Saver& s) {
     } catch (const RuntimeError& e) {
         st.Changing = false;
         if (e.number() == err::SurfaceLost) return;
-        shell::FatalError(s, process::ErrorPlace::PickAScene, e);
+        process::FatalError(s, process::ErrorPlace::PickAScene, e);
     } catch (...) {
         st.Changing = false;
         throw;

@@ -4,7 +4,7 @@
 #include "display/RectMath.h"
 #include "display/Scaling.h"
 #include "process/BuildInfo.h"
-#include "shell/ErrorPolicy.h"
+#include "process/ErrorPolicy.h"
 #include "shell/Saver.h"
 #include "shell/frmScrnSavr.h"
 
@@ -90,8 +90,8 @@ void DisplayEngine::UpdatePrimary() {
             break;
         } catch (const RuntimeError& e) {
             if (e.number() == err::SurfaceLost) return;  // the next present tries again
-            if (e.number() != err::SurfaceBusy) shell::FatalError(s, process::ErrorPlace::UpdatePrimary, e);
-            shell::WaitWhileBusy(s);
+            if (e.number() != err::SurfaceBusy) process::FatalError(s, process::ErrorPlace::UpdatePrimary, e);
+            process::WaitWhileBusy(s);
         }
     }
     s.saverWindow().SceneTimer.setEnabled(true);
@@ -122,10 +122,10 @@ void DisplayEngine::Written(Rect dstRect) {
 
 void DisplayEngine::Blt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags) {
     if (&dst != &backBuffer_) {
-        shell::RetryWhileBusy(saver_, [&] { blitter_.blt(dst, dstRect, src, srcRect, flags); });
+        process::RetryWhileBusy(saver_, [&] { blitter_.blt(dst, dstRect, src, srcRect, flags); });
         return;
     }
-    shell::RetryWhileBusy(saver_, [&] { blitter_.reportBlt(dst, dstRect, src, srcRect, flags); });
+    process::RetryWhileBusy(saver_, [&] { blitter_.reportBlt(dst, dstRect, src, srcRect, flags); });
     if (srcRect.w <= 0 || srcRect.h <= 0) return;
     const DrawHistory::Source source{&src, srcRect};
     for (const Rect& part : PartsToDraw(dstRect, flags, &source, 1)) {
@@ -160,7 +160,7 @@ void DisplayEngine::BltOver(Surface& dst, Rect dstRect, const Surface& under, Re
     for (int i = 0; i < count; ++i) {
         try {
             const Step& step = steps[i];
-            shell::RetryWhileBusy(saver_, [&] { blitter_.reportBlt(dst, step.to, *step.src, step.from, step.flags); });
+            process::RetryWhileBusy(saver_, [&] { blitter_.reportBlt(dst, step.to, *step.src, step.from, step.flags); });
         } catch (...) {
             // The blits reported before went through; this one did not.
             drawInTurn(i);
@@ -222,7 +222,7 @@ void DisplayEngine::BltOverWithLayer(Rect dstRect, const Surface& under, Rect un
 }
 
 void DisplayEngine::BltFast(Surface& dst, int x, int y, const Surface& src, Rect srcRect) {
-    shell::RetryWhileBusy(saver_, [&] { blitter_.bltFast(dst, x, y, src, srcRect, bltflags::FastWait); });
+    process::RetryWhileBusy(saver_, [&] { blitter_.bltFast(dst, x, y, src, srcRect, bltflags::FastWait); });
     if (&dst != &backBuffer_) return;
     Written({x, y, srcRect.w, srcRect.h});
     knownChanges_ = backBuffer_.changes();

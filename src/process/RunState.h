@@ -1,4 +1,4 @@
-// The run state: one record per process, owned by the shell. The start sequence gives every field
+// The run state: one record per process, held by its process context. The start sequence gives every field
 // its first value; handlers, the director and the scenes change them later.
 #pragma once
 

@@ -7,6 +7,7 @@
 
 #include "platform/Errors.h"
 #include "process/BuildInfo.h"
+#include "process/WriteSetting.h"
 #include "shell/Saver.h"
 
 namespace vorka::settings {
@@ -139,31 +140,21 @@ void ReadRegistry(shell::Saver& saver) {
     }
 }
 
-void WriteSetting(shell::Saver& saver, const std::string& key, int32_t value) {
-    saver.platform.store().set(process::AppName, process::Section, key, std::to_string(value));
-}
-
-void WriteVolume(shell::Saver& saver) { WriteSetting(saver, "Volume", saver.settings.VolumeOffset + 4000); }
-
-void WriteSoundDisabled(shell::Saver& saver) { WriteSetting(saver, "SoundEnabled", 0); }
-
-void WritePassword(shell::Saver& saver) { WriteSetting(saver, "Password", saver.settings.PasswordHash); }
-
 void WriteDialogSettings(shell::Saver& saver, int16_t passwordBox) {
     process::Settings& s = saver.settings;
     if (passwordBox != s.PWProtected) {
         s.PWProtected = passwordBox;
-        WriteSetting(saver, "PWProtected", s.PWProtected);
+        process::WriteSetting(saver, "PWProtected", s.PWProtected);
     }
-    WriteSetting(saver, "BackgroundNoise", s.BackgroundNoise);
-    WriteSetting(saver, "Thunder", s.Thunder);
-    WriteSetting(saver, "SoundEffects", s.SoundEffects);
-    WriteVolume(saver);
-    WriteSetting(saver, "Force800x600", s.Force800x600);
-    WriteSetting(saver, "SoundEnabled", s.SoundEnabled);
-    WriteSetting(saver, "SceneMinutes", s.SceneMinutes);
-    WriteSetting(saver, "FirstScene", s.FirstScene);
-    WriteSetting(saver, "UseV1Scenes", s.UseV1Scenes);
+    process::WriteSetting(saver, "BackgroundNoise", s.BackgroundNoise);
+    process::WriteSetting(saver, "Thunder", s.Thunder);
+    process::WriteSetting(saver, "SoundEffects", s.SoundEffects);
+    process::WriteVolume(saver);
+    process::WriteSetting(saver, "Force800x600", s.Force800x600);
+    process::WriteSetting(saver, "SoundEnabled", s.SoundEnabled);
+    process::WriteSetting(saver, "SceneMinutes", s.SceneMinutes);
+    process::WriteSetting(saver, "FirstScene", s.FirstScene);
+    process::WriteSetting(saver, "UseV1Scenes", s.UseV1Scenes);
 }
 
 }  // namespace vorka::settings

@@ -1,4 +1,4 @@
-// Reading the store into the settings record, and writing it back key by key.
+// Reading the store into the settings record, and the settings dialog's write of it.
 #pragma once
 
 #include <cstdint>
@@ -20,11 +20,6 @@ int32_t NumericValue(const std::string& text, int bits);
 // the general error box and ends the program.
 void ReadRegistry(shell::Saver& saver);
 
-// Single-key writes, each durable on its own.
-void WriteSetting(shell::Saver& saver, const std::string& key, int32_t value);
-void WriteVolume(shell::Saver& saver);           // "Volume" = VolumeOffset + 4000
-void WriteSoundDisabled(shell::Saver& saver);    // "SoundEnabled" = "0"
-void WritePassword(shell::Saver& saver);         // "Password" = PasswordHash
 // The settings dialog's OK: every key in its order; "PWProtected" only when `passwordBox` differs.
 void WriteDialogSettings(shell::Saver& saver, int16_t passwordBox);
 

@@ -5,7 +5,7 @@
 #include "settings/CenterForm.h"
 #include "settings/Password.h"
 #include "settings/PasswordStyle.h"
-#include "settings/Settings.h"
+#include "process/WriteSetting.h"
 #include "shell/Saver.h"
 
 namespace vorka::settings {
@@ -98,7 +98,7 @@ void frmPassword::cmdOK_Click() {
     }
     s.PasswordHash = CalcPassnum(saver_, txtNew.text());
     if (s.PasswordHash != s.StoredPasswordHash) {
-        WritePassword(saver_);
+        process::WritePassword(saver_);
         s.StoredPasswordHash = s.PasswordHash;
     }
     unload();

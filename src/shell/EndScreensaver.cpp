@@ -2,7 +2,7 @@
 
 #include "display/DisplayEngine.h"
 #include "settings/Password.h"
-#include "settings/Settings.h"
+#include "process/WriteSetting.h"
 #include "settings/frmEnterPass.h"
 #include "settings/frmWrongPass.h"
 #include "process/BuildInfo.h"
@@ -79,7 +79,7 @@ void EndScreensaver(Saver& saver, forms::Form& caller, bool writesVolume) {
     if (writesVolume) {
         // The user asked to leave: a store that cannot take the volume must not keep them here.
         try {
-            settings::WriteVolume(saver);
+            process::WriteVolume(saver);
         } catch (const RuntimeError& e) {
             saver.AppendErrorLog(process::ErrorLogLine(saver.platform.clock().now(), e.number(), " in EndScreenSaver"));
         }

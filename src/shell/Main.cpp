@@ -3,8 +3,9 @@
 #include "display/DisplayEngine.h"
 #include "display/Scaling.h"
 #include "process/BuildInfo.h"
+#include "settings/Settings.h"
 #include "shell/CommandLine.h"
-#include "shell/ErrorPolicy.h"
+#include "process/ErrorPolicy.h"
 #include "shell/Pacing.h"
 #include "shell/Saver.h"
 #include "shell/frmScrnSavr.h"
@@ -142,7 +143,7 @@ void RunMode_(Saver& s, const ModeHooks& hooks, const HackOptions& options = {})
         for (;;) Tick(s, hooks);
     } catch (const RuntimeError& e) {
         if (e.number() == err::SurfaceLost) ServeFrozenWindow(s);
-        FatalError(s, process::ErrorPlace::Main, e);
+        process::FatalError(s, process::ErrorPlace::Main, e);
     }
 }
 
@@ -175,7 +176,7 @@ void Main(Saver& saver, const Launch& launch, const ModeHooks& hooks) {
         case RunMode::None: saver.ShowMouse(); break;
         }
     } catch (const std::exception& e) {
-        FatalError(saver, process::ErrorPlace::Main, AsRuntimeError(e));
+        process::FatalError(saver, process::ErrorPlace::Main, AsRuntimeError(e));
     }
 }
 

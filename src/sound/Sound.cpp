@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "forms/Form.h"
-#include "settings/Settings.h"
+#include "process/WriteSetting.h"
 #include "process/BuildInfo.h"
 #include "process/ErrorText.h"
 #include "shell/Saver.h"
@@ -85,7 +85,7 @@ void InitSound(shell::Saver& saver, uint64_t hWnd) {
             return;
         }
         try {
-            settings::WriteSoundDisabled(saver);
+            process::WriteSoundDisabled(saver);
         } catch (const RuntimeError&) {
             // Recording it only spares the next run the same box; this run is silent either way.
         }
