@@ -352,6 +352,42 @@ TEST_F(RunTest, DisplayCreationFailuresShowTheirMessages) {
     }
 }
 
+// The first picture is drawn by the director on the display's behalf: a failure there is still a
+// failure of creating the display, with its message and its ending.
+TEST_F(RunTest, AFailedDrawOfTheFirstPictureShowsTheDisplayCreationMessage) {
+    int firstPictureDraw = 0;
+    {
+        fake::FakePlatform p;
+        shell::Saver s(p);
+        p.at(100, keyDown('A'), "frmScrnSavr");
+        try {
+            shell::Main(s, "/s", {});
+        } catch (const fake::ProgramEnded&) {
+        }
+        const auto it = std::find_if(p.blits.begin(), p.blits.end(), [](const platform::BlitRecord& b) {
+            return b.source == "between-scenes picture";
+        });
+        ASSERT_NE(it, p.blits.end());
+        firstPictureDraw = static_cast<int>(it - p.blits.begin()) + 1;
+    }
+    fake::FakePlatform p;
+    shell::Saver s(p);
+    p.failAt("surface", firstPictureDraw, err::Fail);
+    std::optional<int> exitCode;
+    try {
+        shell::Main(s, "/s", {});
+    } catch (const fake::ProgramEnded& e) {
+        exitCode = e.exitCode;
+    }
+    EXPECT_EQ(exitCode, 1);
+    ASSERT_EQ(p.messageBoxes.size(), 1u);
+    EXPECT_EQ(p.messageBoxes[0].text.rfind("A General Error has occured:\rThis could be caused by an outdated video "
+                                           "driver.", 0), 0u) << p.messageBoxes[0].text;
+    EXPECT_NE(p.messageBoxes[0].text.find(" in InitSurfaces sub."), std::string::npos);
+    EXPECT_TRUE(p.presents.empty());
+    EXPECT_FALSE(s.saverWindow().loaded());
+}
+
 TEST_F(RunTest, AnExitRequestEndsTheRunAfterTheTickInProgress) {
     CountTicks();
     fake.at(3000, fake::close(), "frmScrnSavr");

@@ -78,7 +78,9 @@ protected:
         saver.run.ScreenWidth = 1024;
         saver.run.ScreenHeight = 768;
         saver.saverWindow().load();
-        saver.saverWindow().VolumeKey = [this](int key) { sound::VolumeKey(saver, key); };
+        saver.saverWindow().VolumeKey = [this](int key) {
+            sound::VolumeKey(saver, key, saver.saverWindow().VolumeKeyArmed);
+        };
     }
     void Key(int key) { saver.saverWindow().deliver(keyDown(key)); }
     void Release(int key) { saver.saverWindow().deliver(keyUp(key)); }
@@ -661,7 +663,9 @@ protected:
         Store("SoundEnabled", "1");
         Store("Volume", "2000");
         hooks.setupSounds = sound::SetupSounds;
-        saver.saverWindow().VolumeKey = [this](int key) { sound::VolumeKey(saver, key); };
+        saver.saverWindow().VolumeKey = [this](int key) {
+            sound::VolumeKey(saver, key, saver.saverWindow().VolumeKeyArmed);
+        };
         hooks.pickAScene = [](shell::Saver& s) { s.run.SceneNumber = 16; };
     }
 };

@@ -1,12 +1,9 @@
 #include "display/DisplayEngine.h"
 
-#include "director/Director.h"
 #include "display/RectMath.h"
 #include "display/Scaling.h"
 #include "process/BuildInfo.h"
 #include "process/ErrorPolicy.h"
-#include "shell/Saver.h"
-#include "shell/frmScrnSavr.h"
 
 namespace vorka::display {
 
@@ -44,7 +41,7 @@ std::string InitSurfacesMessage(const RuntimeError& e) {
 }
 }  // namespace
 
-DisplayEngine::DisplayEngine(shell::Saver& saver) : saver_(saver), blitter_(saver.platform.probe()) {}
+DisplayEngine::DisplayEngine(process::Process& saver) : saver_(saver), blitter_(saver.platform.probe()) {}
 
 void DisplayEngine::CreateObjects() {
     // The primary is the saver window itself; the back buffer is ours.
@@ -57,8 +54,8 @@ void DisplayEngine::CreateObjects() {
     InvalidateAll();
 }
 
-void DisplayEngine::InitSurfaces() {
-    shell::Saver& s = saver_;
+void DisplayEngine::InitSurfaces(const std::function<void()>& firstPicture) {
+    process::Process& s = saver_;
     s.run.LastRoutine = "InitSurfaces";
     BaseScaleX = ScaleFactor(s.run.ScreenWidth, 512);
     BaseScaleY = ScaleFactor(s.run.ScreenHeight, 384);
@@ -67,7 +64,7 @@ void DisplayEngine::InitSurfaces() {
         CreateObjects();
         s.saverWindow().show();
         s.DoEvents();
-        director::ShowBetweenScenesPicture(s);
+        firstPicture();
     } catch (const RuntimeError& e) {
         // The splash may be loaded already; it must not stay on top of the message.
         for (forms::Form* f : std::vector<forms::Form*>(s.app.loadedForms()))
@@ -79,7 +76,7 @@ void DisplayEngine::InitSurfaces() {
 }
 
 void DisplayEngine::UpdatePrimary() {
-    shell::Saver& s = saver_;
+    process::Process& s = saver_;
     for (;;) {
         try {
             // Only what changed is shown; what a failed present did not show stays to be shown by
@@ -94,7 +91,7 @@ void DisplayEngine::UpdatePrimary() {
             process::WaitWhileBusy(s);
         }
     }
-    s.saverWindow().SceneTimer.setEnabled(true);
+    s.sceneTimer().setEnabled(true);
 }
 
 const std::vector<Rect>& DisplayEngine::PartsToDraw(Rect dstRect, uint32_t kind, const DrawHistory::Source* sources,

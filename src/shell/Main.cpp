@@ -1,11 +1,12 @@
 #include "shell/Main.h"
 
+#include "director/Director.h"
 #include "display/DisplayEngine.h"
 #include "display/Scaling.h"
 #include "process/BuildInfo.h"
+#include "process/ErrorPolicy.h"
 #include "settings/Settings.h"
 #include "shell/CommandLine.h"
-#include "process/ErrorPolicy.h"
 #include "shell/Pacing.h"
 #include "shell/Saver.h"
 #include "shell/frmScrnSavr.h"
@@ -96,7 +97,7 @@ void StartSequence(Saver& s, const ModeHooks& givenHooks, const HackOptions& opt
 
     run.ProgressNumber = 3;
     run.ProgressNumber = 4;
-    s.display().InitSurfaces();
+    s.display().InitSurfaces([&s] { director::ShowBetweenScenesPicture(s); });
 
     if (hooks.showSplash) hooks.showSplash(s);
     run.ProgressNumber = 5;

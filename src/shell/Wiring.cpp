@@ -24,7 +24,7 @@ ModeHooks Wire(Saver& saver) {
     frmScrnSavr& window = saver.saverWindow();
     window.SceneTimerTick = [&saver] { director::SceneTimerTick(saver); };
     window.SceneKey = [&saver] { director::SceneKey(saver); };
-    window.VolumeKey = [&saver](int key) { sound::VolumeKey(saver, key); };
+    window.VolumeKey = [&saver, &window](int key) { sound::VolumeKey(saver, key, window.VolumeKeyArmed); };
 
     director::DirectorState& d = saver.director;
     d.PlayClunk = [&saver] { sound::PlayClunk(saver); };

@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "forms/Form.h"
-#include "process/WriteSetting.h"
 #include "process/BuildInfo.h"
 #include "process/ErrorText.h"
-#include "shell/Saver.h"
-#include "shell/frmScrnSavr.h"
+#include "process/Process.h"
+#include "process/WriteSetting.h"
 
 namespace vorka::sound {
 
@@ -45,7 +44,7 @@ std::string InitSoundErrorText(int32_t number, int32_t SRef) {
 }
 
 // The handle of the saver window as the sound device knows it.
-uint64_t SaverWindowHandle(shell::Saver& saver) {
+uint64_t SaverWindowHandle(process::Process& saver) {
     return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(saver.saverWindow().view));
 }
 }  // namespace
@@ -61,11 +60,11 @@ const clsSound* Sounds::find(const std::string& base) const {
     return it == sounds_.end() ? nullptr : it->second.get();
 }
 
-clsSound& Named(shell::Saver& saver, const std::string& base) {
+clsSound& Named(process::Process& saver, const std::string& base) {
     return saver.sounds().named(base);
 }
 
-void InitSound(shell::Saver& saver, uint64_t hWnd) {
+void InitSound(process::Process& saver, uint64_t hWnd) {
     Sounds& sounds = saver.sounds();
     int32_t SRef = 0;
     try {
@@ -95,7 +94,7 @@ void InitSound(shell::Saver& saver, uint64_t hWnd) {
     }
 }
 
-void SetupSounds(shell::Saver& saver) {
+void SetupSounds(process::Process& saver) {
     saver.run.LastRoutine = "SetupSounds";
     process::Settings& s = saver.settings;
     if (s.SoundEnabled != 1) return;
@@ -108,11 +107,10 @@ void SetupSounds(shell::Saver& saver) {
     Named(saver, Gate).OpenSound(Gate, 1, 0);
 }
 
-void VolumeKey(shell::Saver& saver, int key) {
+void VolumeKey(process::Process& saver, int key, bool& armed) {
     if (key != forms::vk::Subtract && key != forms::vk::Add) return;
-    shell::frmScrnSavr& window = saver.saverWindow();
-    if (!window.VolumeKeyArmed) return;
-    window.VolumeKeyArmed = false;
+    if (!armed) return;
+    armed = false;
     int32_t& volume = saver.settings.VolumeOffset;
     if (key == forms::vk::Subtract) {
         volume = std::max(volume - VolumeStep, QuietestVolume);
@@ -155,7 +153,7 @@ std::string_view BackgroundWave(int scene) {
     }
 }
 
-void AdjustBackgroundVolume(shell::Saver& saver) {
+void AdjustBackgroundVolume(process::Process& saver) {
     const std::string_view wave = BackgroundWave(saver.run.SceneNumber);
     if (wave.empty()) return;
     // Only a sound that has been opened is restarted: a volume key pressed while a scene is still
@@ -166,15 +164,15 @@ void AdjustBackgroundVolume(shell::Saver& saver) {
     background.Play(1);
 }
 
-void PlayClunk(shell::Saver& saver) {
+void PlayClunk(process::Process& saver) {
     Named(saver, Clunk).Play(0);
 }
 
-void StartGate(shell::Saver& saver) {
+void StartGate(process::Process& saver) {
     Named(saver, Gate).Play(1);
 }
 
-void StopGate(shell::Saver& saver) {
+void StopGate(process::Process& saver) {
     Named(saver, Gate).StopBuffer();
 }
 

@@ -1,7 +1,7 @@
 #include "sound/clsSound.h"
 
 #include "process/BuildInfo.h"
-#include "shell/Saver.h"
+#include "process/Process.h"
 #include "sound/Sound.h"
 
 namespace vorka::sound {
