@@ -10,6 +10,7 @@
 #include "about/frmAboutBox.h"
 #include "settings/Settings.h"
 #include "settings/frmSetup.h"
+#include "shell/Wiring.h"
 #include "support/SaverFixture.h"
 
 namespace vorka {
@@ -264,7 +265,8 @@ class SettingsModeTest : public SetupTest {
 protected:
     void SetUp() override {
         SetupTest::SetUp();
-        hooks.settingsDialog = [](shell::Saver& s) { settings::ShowSettingsDialog(s); };
+        // As the program wires it: the About button gets the process's about box from the shell.
+        hooks.settingsDialog = shell::Wire(saver).settingsDialog;
     }
 };
 

@@ -220,13 +220,13 @@ protected:
         Install();
         Store("Volume", "2500");
         hooks.showSplash = [this](shell::Saver& s) {
-            about::ShowSplash(s);
+            about::ShowSplash(s, s.aboutBox);
             shownAt = s.Now();
         };
         hooks.setupSounds = [this](shell::Saver& s) { duringSplash = Take(s); };
         hooks.unloadSplash = [this](shell::Saver& s) {
             beforeUnload = Take(s);
-            about::UnloadSplash(s);
+            about::UnloadSplash(s.aboutBox);
         };
         hooks.pickAScene = [this](shell::Saver& s) {
             atScene = Take(s);
@@ -424,12 +424,12 @@ TEST_F(SplashTest, ClosingTheSplashFromOutsideCountsAsFinished) {
 TEST_F(SplashTest, ShowSplashPreparesTheBoxWhenNotPreparedAndSkipsAClosedOne) {
     // Prepared as at step 8, then closed from outside before it could be shown.
     hooks.showSplash = [this](shell::Saver& s) {
-        about::PrepareSplash(s);
+        about::PrepareSplash(s, s.aboutBox);
         EXPECT_FALSE(s.run.SplashDone);
         EXPECT_TRUE(s.aboutBox->loaded());
         EXPECT_FALSE(s.aboutBox->visible());
         s.aboutBox->deliver(fake::close());
-        about::ShowSplash(s);
+        about::ShowSplash(s, s.aboutBox);
         shownAt = s.Now();
     };
     EXPECT_EQ(RunMain("/s"), SceneReached);
@@ -461,7 +461,7 @@ protected:
     void SetUp() override {
         SplashTest::SetUp();
         hooks.settingsDialog = [this](shell::Saver& s) {
-            about::ShowAboutBox(s);
+            about::ShowAboutBox(s, s.aboutBox);
             closedAt = s.Now();
             after = Take(s);
         };

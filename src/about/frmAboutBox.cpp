@@ -6,9 +6,9 @@
 #include "display/Scaling.h"
 #include "platform/Errors.h"
 #include "process/BuildInfo.h"
+#include "process/Process.h"
 #include "settings/CenterForm.h"
-#include "shell/EndScreensaver.h"
-#include "shell/Saver.h"
+#include "settings/EndScreensaver.h"
 
 namespace vorka::about {
 
@@ -30,7 +30,7 @@ int16_t RoundPixel(float v) { return CheckedInt16(display::RoundHalfEven(v)); }
 
 }  // namespace
 
-frmAboutBox::frmAboutBox(shell::Saver& saver)
+frmAboutBox::frmAboutBox(process::Process& saver)
     : forms::Form(saver.app, "frmAboutBox"),
       picTorchAnimation(*this, "picTorchAnimation", {1, 9, 115, 106}),
       lblVersion(*this, "lblVersion", {140, 64, 297, 17}),
@@ -106,7 +106,7 @@ void frmAboutBox::cmdOK_Click() { unload(); }
 
 void frmAboutBox::LeaveRun() {
     MouseRefX = MouseRefY = 0;
-    shell::EndScreensaver(saver_, *this, false);
+    settings::EndScreensaver(saver_, *this, false);
 }
 
 void frmAboutBox::Form_KeyDown_(int, int) {

@@ -7,8 +7,8 @@
 
 #include "platform/Errors.h"
 #include "process/BuildInfo.h"
+#include "process/Process.h"
 #include "process/WriteSetting.h"
-#include "shell/Saver.h"
 
 namespace vorka::settings {
 
@@ -47,16 +47,16 @@ double LeadingNumber(const std::string& text) {
     return std::strtod(s.substr(0, i).c_str(), nullptr);
 }
 
-std::string Stored(shell::Saver& saver, const std::string& app, const std::string& key) {
+std::string Stored(process::Process& saver, const std::string& app, const std::string& key) {
     return saver.platform.store().get(app, process::Section, key);
 }
 
-int32_t Numeric(shell::Saver& saver, const std::string& key, int bits) {
+int32_t Numeric(process::Process& saver, const std::string& key, int bits) {
     return NumericValue(Stored(saver, process::AppName, key), bits);
 }
 
 // Check-box keys hold 0 or 1; anything else that is not 0 counts as checked.
-int16_t CheckBoxValue(shell::Saver& saver, const std::string& key) {
+int16_t CheckBoxValue(process::Process& saver, const std::string& key) {
     return Numeric(saver, key, 16) != 0 ? 1 : 0;
 }
 
@@ -83,7 +83,7 @@ std::string FailureMessage(int32_t number) {
            "You can also find the latest updates and info at: " + UpdatesPage;
 }
 
-void Load(shell::Saver& saver) {
+void Load(process::Process& saver) {
     process::Settings& s = saver.settings;
     s.SaverDir = Stored(saver, process::AppName, "Path");
 
@@ -129,7 +129,7 @@ int32_t NumericValue(const std::string& text, int bits) {
     return static_cast<int32_t>(rounded);
 }
 
-void ReadRegistry(shell::Saver& saver) {
+void ReadRegistry(process::Process& saver) {
     saver.run.LastRoutine = "ReadRegistry";
     try {
         Load(saver);
@@ -140,7 +140,7 @@ void ReadRegistry(shell::Saver& saver) {
     }
 }
 
-void WriteDialogSettings(shell::Saver& saver, int16_t passwordBox) {
+void WriteDialogSettings(process::Process& saver, int16_t passwordBox) {
     process::Settings& s = saver.settings;
     if (passwordBox != s.PWProtected) {
         s.PWProtected = passwordBox;

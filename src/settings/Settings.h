@@ -6,8 +6,8 @@
 
 #include "process/Settings.h"
 
-namespace vorka::shell {
-class Saver;
+namespace vorka::process {
+class Process;
 }
 
 namespace vorka::settings {
@@ -18,9 +18,9 @@ int32_t NumericValue(const std::string& text, int bits);
 
 // Fills the record from the store and finds the two directories. Any failure shows its message in
 // the general error box and ends the program.
-void ReadRegistry(shell::Saver& saver);
+void ReadRegistry(process::Process& saver);
 
 // The settings dialog's OK: every key in its order; "PWProtected" only when `passwordBox` differs.
-void WriteDialogSettings(shell::Saver& saver, int16_t passwordBox);
+void WriteDialogSettings(process::Process& saver, int16_t passwordBox);
 
 }  // namespace vorka::settings

@@ -2,11 +2,11 @@
 
 #include <initializer_list>
 
+#include "process/Process.h"
+#include "process/WriteSetting.h"
 #include "settings/CenterForm.h"
 #include "settings/Password.h"
 #include "settings/PasswordStyle.h"
-#include "process/WriteSetting.h"
-#include "shell/Saver.h"
 
 namespace vorka::settings {
 
@@ -20,7 +20,7 @@ const std::string NoMatch =
 
 }  // namespace
 
-frmPassword::frmPassword(shell::Saver& saver, forms::Form* settingsDialog)
+frmPassword::frmPassword(process::Process& saver, forms::Form* settingsDialog)
     : forms::Form(saver.app, "frmPassword"),
       lblOld(*this, "lblOld", {8, 12, 109, 13}),
       txtOld(*this, "txtOld", {144, 8, 161, 21}),

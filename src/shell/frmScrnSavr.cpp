@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "display/Scaling.h"
-#include "settings/Settings.h"
 #include "process/BuildInfo.h"
+#include "settings/EndScreensaver.h"
 #include "shell/Saver.h"
 
 namespace vorka::shell {
@@ -88,5 +88,7 @@ void frmScrnSavr::Form_MouseMove_(int, int, float xPx, float yPx) {
 }
 
 void frmScrnSavr::Form_QueryUnload_() { saver_.run.ExitRequested = true; }
+
+void frmScrnSavr::EndScreensaver() { settings::EndScreensaver(saver_, *this, true); }
 
 }  // namespace vorka::shell
