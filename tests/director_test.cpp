@@ -192,9 +192,9 @@ TEST_F(DirectorTest, AChangeUnderWayIsNeverReentered) {
     // The gate sound starts in the middle of every change: try to start another one from there.
     saver.director.StartGate = [&] {
         const int16_t scene = saver.run.SceneNumber;
-        director::PickAScene(saver);
+        director::PickAScene(saver.director);
         saver.director.SceneMinuteCount = 5;
-        director::SceneTimerTick(saver);  // the time is up, but a change is under way
+        director::SceneTimerTick(saver.director);  // the time is up, but a change is under way
         EXPECT_EQ(saver.run.SceneNumber, scene);
         EXPECT_EQ(saver.director.SceneMinuteCount, 6) << "counted, not reset";
         ++nested;

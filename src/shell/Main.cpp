@@ -97,7 +97,7 @@ void StartSequence(Saver& s, const ModeHooks& givenHooks, const HackOptions& opt
 
     run.ProgressNumber = 3;
     run.ProgressNumber = 4;
-    s.display().InitSurfaces([&s] { director::ShowBetweenScenesPicture(s); });
+    s.display().InitSurfaces([&s] { director::ShowBetweenScenesPicture(s.director); });
 
     if (hooks.showSplash) hooks.showSplash(s);
     run.ProgressNumber = 5;

@@ -10,6 +10,7 @@ namespace vorka::shell {
 
 Saver::Saver(platform::Platform& p)
     : process::Process(p),
+      director(*this),
       display_(std::make_unique<display::DisplayEngine>(*this)),
       saverWindow_(std::make_unique<frmScrnSavr>(*this)),
       sounds_(std::make_unique<sound::Sounds>(*this)) {

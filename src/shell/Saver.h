@@ -25,7 +25,7 @@ public:
     explicit Saver(platform::Platform& platform);
     ~Saver();
 
-    director::DirectorState director;
+    director::Director director;
 
     // The saver window as the shell knows it; the layers below see it as a plain form.
     frmScrnSavr& saverWindow();

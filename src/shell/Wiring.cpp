@@ -21,15 +21,15 @@ ModeHooks Wire(Saver& saver) {
     hooks.showSplash = [](Saver& s) { about::ShowSplash(s, s.aboutBox); };
     hooks.setupSounds = [](Saver& s) { sound::SetupSounds(s); };
     hooks.unloadSplash = [](Saver& s) { about::UnloadSplash(s.aboutBox); };
-    hooks.pickAScene = [](Saver& s) { director::PickAScene(s); };
-    hooks.tick = [](Saver& s, int16_t scene) { director::TickScene(s, scene); };
+    hooks.pickAScene = [](Saver& s) { director::PickAScene(s.director); };
+    hooks.tick = [](Saver& s, int16_t scene) { director::TickScene(s.director, scene); };
 
     frmScrnSavr& window = saver.saverWindow();
-    window.SceneTimerTick = [&saver] { director::SceneTimerTick(saver); };
-    window.SceneKey = [&saver] { director::SceneKey(saver); };
+    window.SceneTimerTick = [&saver] { director::SceneTimerTick(saver.director); };
+    window.SceneKey = [&saver] { director::SceneKey(saver.director); };
     window.VolumeKey = [&saver, &window](int key) { sound::VolumeKey(saver, key, window.VolumeKeyArmed); };
 
-    director::DirectorState& d = saver.director;
+    director::Director& d = saver.director;
     d.PlayClunk = [&saver] { sound::PlayClunk(saver); };
     d.StartGate = [&saver] { sound::StartGate(saver); };
     d.StopGate = [&saver] { sound::StopGate(saver); };
