@@ -72,7 +72,7 @@ TEST_F(DirectorTest, FirstSceneIsDrawnAtRandomThenTheCycleFollows) {
         fake::FakePlatform p;
         shell::Saver s(p);
         testing::AddOwnSceneFiles(p, "/saver/");
-        p.setStore(shell::AppName, shell::Section, "Path", "/saver/");
+        p.setStore(process::AppName, process::Section, "Path", "/saver/");
         p.setScreen(512, 384);
         shell::ModeHooks h = NoSplash(shell::Wire(s));
         p.queueRandom({c.u});
@@ -145,7 +145,7 @@ int RowsLeftOfThePictureBefore(int width, int height) {
     constexpr uint32_t Before = 0x00FF00, Background = 0x0000FF;
     fake::FakePlatform p;
     shell::Saver s(p);
-    p.setStore(shell::AppName, shell::Section, "Path", "/saver/");
+    p.setStore(process::AppName, process::Section, "Path", "/saver/");
     p.setScreen(width, height);
     testing::AddOwnSceneFiles(p, "/saver/");
     auto solid = [](int w, int h, uint32_t colour) {
@@ -192,9 +192,9 @@ TEST_F(DirectorTest, AChangeUnderWayIsNeverReentered) {
     // The gate sound starts in the middle of every change: try to start another one from there.
     saver.director.StartGate = [&] {
         const int16_t scene = saver.run.SceneNumber;
-        director::PickAScene(saver);
+        director::PickAScene(saver.director);
         saver.director.SceneMinuteCount = 5;
-        director::SceneTimerTick(saver);  // the time is up, but a change is under way
+        director::SceneTimerTick(saver.director);  // the time is up, but a change is under way
         EXPECT_EQ(saver.run.SceneNumber, scene);
         EXPECT_EQ(saver.director.SceneMinuteCount, 6) << "counted, not reset";
         ++nested;
@@ -209,7 +209,7 @@ TEST_F(DirectorTest, AChangeUnderWayIsNeverReentered) {
 TEST_F(DirectorTest, AMissingPictureEndsTheRunWithTheReport) {
     fake::FakePlatform p;
     shell::Saver s(p);
-    p.setStore(shell::AppName, shell::Section, "Path", "/empty/");
+    p.setStore(process::AppName, process::Section, "Path", "/empty/");
     shell::ModeHooks h = shell::Wire(s);
     try {
         shell::Main(s, "/s", h);

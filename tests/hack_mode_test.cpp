@@ -83,7 +83,7 @@ protected:
 };
 
 TEST_F(HackModeTest, PlaysAtTheWindowsSizeWithoutGrabOrPromptAndEndsOnTermination) {
-    fake.addForeignWindow(shell::SaverCaption);  // another screen's hack of ours: no reason to stop
+    fake.addForeignWindow(process::SaverCaption);  // another screen's hack of ours: no reason to stop
     fake.at(3000, fake::keyDown('A'), "frmScrnSavr");
     fake.at(3500, fake::mouseDown(1, 10, 10), "frmScrnSavr");
     fake.at(4000, fake::mouseMove(300, 200), "frmScrnSavr");
@@ -159,7 +159,7 @@ protected:
         });
     }
     void Stored(const std::string& key, const std::string& value) {
-        fake.setStore(shell::AppName, shell::Section, key, value);
+        fake.setStore(process::AppName, process::Section, key, value);
     }
 };
 
@@ -167,7 +167,7 @@ TEST_F(InstallDefaultsTest, AFirstInstallGivesPathsAndTheSettingsANewUserStartsW
     Stored("Volume", "1200");  // a value of the user's own stays
     EXPECT_TRUE(Install());
     EXPECT_EQ(fake.stored("Path"), "/usr/share/vorka2saver/saver/");
-    EXPECT_EQ(fake.stored("Path", shell::SiblingAppName), "/usr/share/vorka2saver/v1/");
+    EXPECT_EQ(fake.stored("Path", process::SiblingAppName), "/usr/share/vorka2saver/v1/");
     EXPECT_EQ(fake.stored("UseV1Scenes"), "1");
     EXPECT_EQ(fake.stored("SoundEnabled"), "1");
     EXPECT_EQ(fake.stored("SceneMinutes"), "2");
@@ -182,7 +182,7 @@ TEST_F(InstallDefaultsTest, ALaterInstallOnlyFillsMissingPaths) {
     Stored("SoundEnabled", "0");
     EXPECT_FALSE(Install());
     EXPECT_EQ(fake.stored("Path"), "/opt/vorka/");
-    EXPECT_EQ(fake.stored("Path", shell::SiblingAppName), "/usr/share/vorka2saver/v1/");
+    EXPECT_EQ(fake.stored("Path", process::SiblingAppName), "/usr/share/vorka2saver/v1/");
     EXPECT_EQ(fake.stored("SoundEnabled"), "0");
     EXPECT_EQ(fake.stored("UseV1Scenes"), "") << "not a first install: the user's choices are theirs";
     EXPECT_EQ(fake.storeWrites.size(), 1u);

@@ -11,10 +11,10 @@
 #include "display/DisplayEngine.h"
 #include "platform/Errors.h"
 #include "settings/CenterForm.h"
+#include "settings/EndScreensaver.h"
 #include "settings/frmEnterPass.h"
 #include "settings/frmPassword.h"
 #include "settings/frmWrongPass.h"
-#include "shell/EndScreensaver.h"
 #include "shell/frmScrnSavr.h"
 #include "support/SaverFixture.h"
 
@@ -105,7 +105,7 @@ protected:
     // EndScreensaver of the saver window: the exit code, or nothing when the run goes on.
     std::optional<int> Leave(bool writesVolume = true) {
         try {
-            shell::EndScreensaver(saver, saver.saverWindow(), writesVolume);
+            settings::EndScreensaver(saver, saver.saverWindow(), writesVolume);
         } catch (const fake::ProgramEnded& e) {
             return e.exitCode;
         }
@@ -603,7 +603,7 @@ TEST_F(PasswordTest, TheRightPasswordEndsTheRunWithTheVolumeOnlyFromTheSaverWind
         p.at(200, keyDown(forms::vk::Return), "frmEnterPass");
         std::optional<int> code;
         try {
-            shell::EndScreensaver(s, s.saverWindow(), writesVolume);
+            settings::EndScreensaver(s, s.saverWindow(), writesVolume);
         } catch (const fake::ProgramEnded& e) {
             code = e.exitCode;
         }
@@ -708,9 +708,9 @@ TEST_F(ProtectedRunTest, CancelContinuesTheRunOnTopWithThePointerHidden) {
     for (const Case& c : cases) {
         fake::FakePlatform p;
         shell::Saver s(p);
-        p.setStore(shell::AppName, shell::Section, "Path", "/saver/");
-        p.setStore(shell::AppName, shell::Section, "PWProtected", "1");
-        p.setStore(shell::AppName, shell::Section, "Password", "58020");
+        p.setStore(process::AppName, process::Section, "Path", "/saver/");
+        p.setStore(process::AppName, process::Section, "PWProtected", "1");
+        p.setStore(process::AppName, process::Section, "Password", "58020");
         std::vector<std::pair<uint32_t, int>> ticks;  // time, pointer display count
         shell::ModeHooks h;
         h.pickAScene = [](shell::Saver& saver) { saver.run.SceneNumber = 16; };

@@ -17,7 +17,7 @@
 #include "shell/Wiring.h"
 #include "support/OwnSceneFiles.h"
 #include "support/V1SceneFiles.h"
-#include "shell/BuildInfo.h"
+#include "process/BuildInfo.h"
 #include "shell/Main.h"
 #include "shell/Saver.h"
 #include "support/FakePlatform.h"
@@ -43,13 +43,13 @@ int FirstDifferingRow(const fake::FakePlatform& fake, shell::Saver& saver) {
 // A run of the saver on the fake with our scenes, and the sibling's fifteen too when asked (their
 // figures with keyed holes), whose pictures lie where the store says.
 void AddEveryScene(fake::FakePlatform& f, bool v1, bool centred) {
-    f.setStore(shell::AppName, shell::Section, "Path", "/saver/");
-    f.setStore(shell::AppName, shell::Section, "Force800x600", centred ? "1" : "0");
+    f.setStore(process::AppName, process::Section, "Path", "/saver/");
+    f.setStore(process::AppName, process::Section, "Force800x600", centred ? "1" : "0");
     testing::AddOwnSceneFiles(f, "/saver/");
     if (!v1) return;
     testing::AddV1SceneFiles(f, "/v1/", true);
-    f.setStore(shell::AppName, shell::Section, "UseV1Scenes", "1");
-    f.setStore(shell::SiblingAppName, shell::Section, "Path", "/v1/");
+    f.setStore(process::AppName, process::Section, "UseV1Scenes", "1");
+    f.setStore(process::SiblingAppName, process::Section, "Path", "/v1/");
 }
 
 // Scene changes by the scene key every `stay` ms, `changes` times, then the end.

@@ -14,7 +14,7 @@ namespace {
 class PreviewTest : public testing::SaverFixture {
 protected:
     void SetUp() override {
-        hooks.preview = [](shell::Saver& s) { preview::LoadPreview(s); };
+        hooks.preview = [](shell::Saver& s) { preview::LoadPreview(s, s.previewForm); };
     }
     preview::ControlForm& Form() { return *saver.previewForm; }
 };
@@ -43,7 +43,7 @@ TEST_F(PreviewTest, TheTitleAndThenTheTorchFillTheHostAtAnySize) {
         shell::Saver s(f);
         const uint64_t host = f.addHostWindow(client);
         s.run.PreviewWindow = host;
-        preview::LoadPreview(s);
+        preview::LoadPreview(s, s.previewForm);
         preview::ControlForm& form = *s.previewForm;
         EXPECT_EQ(f.embeddedIn(host), &form.Picture1);
         EXPECT_EQ(form.Picture1.place(), (platform::Rect{0, 0, client.w, client.h}));
@@ -88,7 +88,7 @@ TEST_F(PreviewTest, AnErrorStopsTheAnimationWithItsNumberButTheEndIsStillWatched
     const uint64_t host = fake.addHostWindow({0, 0, 152, 112});
     fake.hostGoneAt(2000, host);
     hooks.preview = [](shell::Saver& s) {
-        preview::LoadPreview(s);
+        preview::LoadPreview(s, s.previewForm);
         s.previewForm->torch.frame = 32767;  // the next step overflows: error 6
     };
     EXPECT_EQ(RunMain("/p " + std::to_string(host)), std::nullopt);
@@ -100,7 +100,7 @@ TEST_F(PreviewTest, AnErrorStopsTheAnimationWithItsNumberButTheEndIsStillWatched
 TEST_F(PreviewTest, ARunDoesNotStartWhileAPreviewIsUp) {
     const uint64_t host = fake.addHostWindow({0, 0, 152, 112});
     saver.run.PreviewWindow = host;
-    preview::LoadPreview(saver);
+    preview::LoadPreview(saver, saver.previewForm);
     shell::Saver second(fake);
     bool started = false;
     shell::ModeHooks h;

@@ -11,7 +11,7 @@
 #include "display/DisplayEngine.h"
 #include "forms/Form.h"
 #include "platform/Errors.h"
-#include "shell/ErrorPolicy.h"
+#include "process/ErrorPolicy.h"
 #include "shell/frmScrnSavr.h"
 #include "support/SaverFixture.h"
 
@@ -91,7 +91,7 @@ TEST_F(RunTest, DrawingAreaIsCentredWhenStretchingIsOff) {
     for (const Case& c : cases) {
         fake::FakePlatform p;
         shell::Saver s(p);
-        p.setStore(shell::AppName, shell::Section, "Force800x600", c.force);
+        p.setStore(process::AppName, process::Section, "Force800x600", c.force);
         p.setScreen(c.w, c.h);
         p.at(100, keyDown('A'), "frmScrnSavr");
         try {
@@ -121,8 +121,8 @@ TEST_F(RunTest, NoMarkOnPlatformTwoOrWithTheEmptyPassword) {
     for (bool platformTwo : {true, false}) {
         fake::FakePlatform p;
         shell::Saver s(p);
-        p.setStore(shell::AppName, shell::Section, "PWProtected", "1");
-        p.setStore(shell::AppName, shell::Section, "Password", platformTwo ? "58020" : "0");
+        p.setStore(process::AppName, process::Section, "PWProtected", "1");
+        p.setStore(process::AppName, process::Section, "Password", platformTwo ? "58020" : "0");
         if (platformTwo) p.setPlatformId(2);
         p.at(100, keyDown('A'), "frmScrnSavr");
         p.at(200, fake::type("txtPassword", platformTwo ? "abc" : ""), "frmEnterPass");  // the password prompt
@@ -174,7 +174,7 @@ TEST_F(RunTest, AnyOtherErrorInATickShowsTheReport) {
 TEST_F(RunTest, Error5WhileCreatingTheDisplayNamesTheMissingDevice) {
     saver.run.ProgressNumber = 4;
     try {
-        shell::FatalError(saver, shell::ErrorPlace::Main, RuntimeError(err::IllegalFunctionCall));
+        process::FatalError(saver, process::ErrorPlace::Main, RuntimeError(err::IllegalFunctionCall));
     } catch (const fake::ProgramEnded&) {
     }
     ASSERT_EQ(fake.messageBoxes.size(), 1u);
@@ -182,7 +182,7 @@ TEST_F(RunTest, Error5WhileCreatingTheDisplayNamesTheMissingDevice) {
 
     saver.run.ProgressNumber = 7;
     try {
-        shell::FatalError(saver, shell::ErrorPlace::Main, RuntimeError(err::IllegalFunctionCall));
+        process::FatalError(saver, process::ErrorPlace::Main, RuntimeError(err::IllegalFunctionCall));
     } catch (const fake::ProgramEnded&) {
     }
     EXPECT_EQ(fake.messageBoxes.back().text.rfind("A General Error has occurred:", 0), 0u);
@@ -209,10 +209,10 @@ TEST_F(RunTest, FailuresWithoutAPolicyOfTheirOwnEndInTheReportAndAClearedMark) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fake::FakePlatform f;
-        f.setStore(shell::AppName, shell::Section, "Path", "/saver/");
-        f.setStore(shell::AppName, shell::Section, "PWProtected", "1");
-        f.setStore(shell::AppName, shell::Section, "Password", "58020");
-        f.setStore(shell::AppName, shell::Section, "SoundEnabled", "1");
+        f.setStore(process::AppName, process::Section, "Path", "/saver/");
+        f.setStore(process::AppName, process::Section, "PWProtected", "1");
+        f.setStore(process::AppName, process::Section, "Password", "58020");
+        f.setStore(process::AppName, process::Section, "SoundEnabled", "1");
         shell::Saver s(f);
         shell::ModeHooks h;
         int n = 0;
@@ -311,7 +311,7 @@ TEST_F(RunTest, OtherPresentErrorsFollowTheirOwnPolicy) {
     for (const Case& c : {Case{err::InvalidRect, true}, Case{err::SubscriptOutOfRange, false}}) {
         fake::FakePlatform p;
         shell::Saver s(p);
-        p.setStore(shell::AppName, shell::Section, "Path", "/saver/");
+        p.setStore(process::AppName, process::Section, "Path", "/saver/");
         p.wallTime = {2026, 1, 2, 3, 4, 5};
         p.failAt("present", 3, c.number);
         try {
@@ -352,6 +352,42 @@ TEST_F(RunTest, DisplayCreationFailuresShowTheirMessages) {
     }
 }
 
+// The first picture is drawn by the director on the display's behalf: a failure there is still a
+// failure of creating the display, with its message and its ending.
+TEST_F(RunTest, AFailedDrawOfTheFirstPictureShowsTheDisplayCreationMessage) {
+    int firstPictureDraw = 0;
+    {
+        fake::FakePlatform p;
+        shell::Saver s(p);
+        p.at(100, keyDown('A'), "frmScrnSavr");
+        try {
+            shell::Main(s, "/s", {});
+        } catch (const fake::ProgramEnded&) {
+        }
+        const auto it = std::find_if(p.blits.begin(), p.blits.end(), [](const platform::BlitRecord& b) {
+            return b.source == "between-scenes picture";
+        });
+        ASSERT_NE(it, p.blits.end());
+        firstPictureDraw = static_cast<int>(it - p.blits.begin()) + 1;
+    }
+    fake::FakePlatform p;
+    shell::Saver s(p);
+    p.failAt("surface", firstPictureDraw, err::Fail);
+    std::optional<int> exitCode;
+    try {
+        shell::Main(s, "/s", {});
+    } catch (const fake::ProgramEnded& e) {
+        exitCode = e.exitCode;
+    }
+    EXPECT_EQ(exitCode, 1);
+    ASSERT_EQ(p.messageBoxes.size(), 1u);
+    EXPECT_EQ(p.messageBoxes[0].text.rfind("A General Error has occured:\rThis could be caused by an outdated video "
+                                           "driver.", 0), 0u) << p.messageBoxes[0].text;
+    EXPECT_NE(p.messageBoxes[0].text.find(" in InitSurfaces sub."), std::string::npos);
+    EXPECT_TRUE(p.presents.empty());
+    EXPECT_FALSE(s.saverWindow().loaded());
+}
+
 TEST_F(RunTest, AnExitRequestEndsTheRunAfterTheTickInProgress) {
     CountTicks();
     fake.at(3000, fake::close(), "frmScrnSavr");
@@ -377,7 +413,7 @@ TEST_F(RunTest, SmallPointerMovesNeverEndTheRunAndALargeOneDoes) {
         shell::Saver s(p);
         p.setScreen(c.screenW, c.screenH);
         // a small drawing area keeps the run cheap; the pointer still moves over the whole screen
-        p.setStore(shell::AppName, shell::Section, "Force800x600", "1");
+        p.setStore(process::AppName, process::Section, "Force800x600", "1");
         uint32_t t = 3000;
         p.at(t, mouseMove(c.startX, 50), "frmScrnSavr");  // the first event of the run is ignored
         for (int i = 0; i < 40; ++i) p.at(t += 100, mouseMove(c.startX + c.step * float(i), 50), "frmScrnSavr");

@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         V1SceneTest::SetUp();
         Screen(800, 600);
-        saver.director.SkySnapshot = display::Surface("sky snapshot", 703, 278);
+        kit.SkySnapshot() = display::Surface("sky snapshot", 703, 278);
         Sounds(true, false);
     }
     // Set-up with the first run `countdown` ticks away (the draw of RandInteger(75, 500)).
@@ -117,7 +117,7 @@ TEST_F(Scene1Test, LightningFlashesTwiceAndTheSkyIsRestoredAfterEach) {
 
 TEST_F(Scene1Test, SkyRestoreCopiesTheSnapshotsScreenPixelsAt1024x768) {
     Screen(1024, 768);
-    saver.director.SkySnapshot = display::Surface("sky snapshot", 900, 356);
+    kit.SkySnapshot() = display::Surface("sky snapshot", 900, 356);
     Start(500);
     scene.ThunderTimer = 27;
     Draws({kNo});

@@ -184,7 +184,7 @@ TEST_F(V1Scenes6To10, Scene7VoicesFollowTheStepsAndTheSoundSwitchAlone) {
     EXPECT_EQ(Played(), (std::vector<std::string>{"zombslap", "ogresupr", "moan2", "z_pain1", "o_crunch"}));
     EXPECT_TRUE(fake.soundCallsOf("create").size() >= 11u);
     scene.Release(kit);
-    for (int slot = 0; slot <= 15; ++slot) EXPECT_FALSE(saver.director.Pages.main[slot].has_value());
+    for (int slot = 0; slot <= 15; ++slot) EXPECT_FALSE(kit.Pages().main[slot].has_value());
 }
 
 TEST_F(V1Scenes6To10, Scene7DeliversEventsBetweenItsPagesBeforeAnySoundIsOpened) {

@@ -126,10 +126,10 @@ TEST_F(SceneTest, Scene16LoadsItsPagesWithEventsBetweenAndReleasesThem) {
     const int before = fake.deliveries();
     scene.SetUp(kit);
     EXPECT_EQ(fake.deliveries(), before + 14);
-    for (int slot = 0; slot <= 13; ++slot) EXPECT_TRUE(saver.director.Pages.main[slot].has_value());
-    saver.director.Pages.main[20] = display::Surface("stray", 1, 1);
+    for (int slot = 0; slot <= 13; ++slot) EXPECT_TRUE(kit.Pages().main[slot].has_value());
+    kit.Pages().main[20] = display::Surface("stray", 1, 1);
     scene.Release(kit);
-    for (int slot = 0; slot <= 22; ++slot) EXPECT_FALSE(saver.director.Pages.main[slot].has_value()) << slot;
+    for (int slot = 0; slot <= 22; ++slot) EXPECT_FALSE(kit.Pages().main[slot].has_value()) << slot;
 }
 
 TEST_F(SceneTest, APageThatFailsLeavesThePagesBeforeItInPlaceAndLoadsNoneAfterIt) {
@@ -139,7 +139,7 @@ TEST_F(SceneTest, APageThatFailsLeavesThePagesBeforeItInPlaceAndLoadsNoneAfterIt
     EXPECT_EQ(testing::errorOf([&] { scene.SetUp(kit); }), err::FileNotFound);
     EXPECT_EQ(fake.calls("loadPicture"), loads + 6);
     EXPECT_EQ(fake.deliveries(), before + 5) << "events after each page that came";
-    for (int slot = 0; slot <= 13; ++slot) EXPECT_EQ(saver.director.Pages.main[slot].has_value(), slot < 5) << slot;
+    for (int slot = 0; slot <= 13; ++slot) EXPECT_EQ(kit.Pages().main[slot].has_value(), slot < 5) << slot;
     scene.Release(kit);
 }
 
@@ -281,7 +281,7 @@ TEST_F(SceneTest, Scene17ReleasesItsFirstPagesOnly) {
     scenes::Scene17 scene;
     scene.SetUp(kit);
     scene.Release(kit);
-    auto& p = saver.director.Pages;
+    auto& p = kit.Pages();
     for (int slot = 0; slot <= 7; ++slot) EXPECT_FALSE(p.main[slot].has_value());
     for (int slot = 8; slot <= 14; ++slot) EXPECT_TRUE(p.main[slot].has_value());
     EXPECT_FALSE(p.second[0].has_value());

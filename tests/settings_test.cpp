@@ -38,7 +38,7 @@ TEST(NumericValue, OverflowOfTheFieldIsError6) {
 
 class ReadRegistryTest : public testing::SaverFixture {
 protected:
-    const settings::Settings& s = saver.settings;
+    const process::Settings& s = saver.settings;
     std::optional<int> Read() {
         try {
             settings::ReadRegistry(saver);
@@ -83,7 +83,7 @@ TEST_F(ReadRegistryTest, ClampsVolumeAndSceneMinutes) {
 }
 
 TEST_F(ReadRegistryTest, SiblingCountsOnlyWithItsCheckPictureNamedExactly) {
-    fake.setStore(shell::SiblingAppName, shell::Section, "Path", "/v1/");
+    fake.setStore(process::SiblingAppName, process::Section, "Path", "/v1/");
     Store("UseV1Scenes", "1");
     Read();
     EXPECT_EQ(s.V1Dir, "") << "no check picture";
@@ -137,7 +137,7 @@ TEST_F(ReadRegistryTest, PasswordNumberIsKeptTwice) {
 }
 
 TEST_F(ReadRegistryTest, FailuresShowTheirMessageAndEndTheProgram) {
-    const std::string support = shell::SupportAddress, updates = shell::UpdatesPage;
+    const std::string support = process::SupportAddress, updates = process::UpdatesPage;
     struct Case {
         int32_t number;
         std::string text;
@@ -172,7 +172,7 @@ TEST_F(ReadRegistryTest, FailuresShowTheirMessageAndEndTheProgram) {
 }
 
 TEST_F(ReadRegistryTest, AnUnsearchableSiblingDirectoryIsError76) {
-    fake.setStore(shell::SiblingAppName, shell::Section, "Path", "/locked/");
+    fake.setStore(process::SiblingAppName, process::Section, "Path", "/locked/");
     fake.setUnsearchable("/locked");
     EXPECT_EQ(Read(), 1);
     ASSERT_EQ(fake.messageBoxes.size(), 1u);

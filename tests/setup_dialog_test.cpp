@@ -10,6 +10,7 @@
 #include "about/frmAboutBox.h"
 #include "settings/Settings.h"
 #include "settings/frmSetup.h"
+#include "shell/Wiring.h"
 #include "support/SaverFixture.h"
 
 namespace vorka {
@@ -43,7 +44,7 @@ protected:
     }
     // A sibling directory with its check picture, so the V1 choice can be made.
     void Sibling() {
-        fake.setStore(shell::SiblingAppName, shell::Section, "Path", "/v1/");
+        fake.setStore(process::SiblingAppName, process::Section, "Path", "/v1/");
         fake.addPicture("/v1/vorka15.bmp", 4, 4);
     }
 
@@ -264,7 +265,8 @@ class SettingsModeTest : public SetupTest {
 protected:
     void SetUp() override {
         SetupTest::SetUp();
-        hooks.settingsDialog = [](shell::Saver& s) { settings::ShowSettingsDialog(s); };
+        // As the program wires it: the About button gets the process's about box from the shell.
+        hooks.settingsDialog = shell::Wire(saver).settingsDialog;
     }
 };
 

@@ -1,9 +1,7 @@
-// The shell's pure rules: command line, frame counter and pacing, error texts.
+// The shell's pure rules: command line, frame counter and pacing.
 #include <gtest/gtest.h>
 
-#include "shell/BuildInfo.h"
 #include "shell/CommandLine.h"
-#include "shell/ErrorText.h"
 #include "shell/Pacing.h"
 
 namespace vorka::shell {
@@ -55,12 +53,12 @@ TEST(Pacing, EachSceneGroupKeepsItsBand) {
 }
 
 TEST(FrameCounter, MeasuresOncePerSecondAndCapsAt99) {
-    RunState run;
+    process::RunState run;
     CountFrame(run, 500, 500);  // the first measurement compares with time 0: too early here
     EXPECT_EQ(run.FramesPerSecond, 0);
     EXPECT_EQ(run.FrameCount, 1u);
 
-    run = RunState{};
+    run = process::RunState{};
     run.LastMeasureTime = 1000;
     for (uint32_t t = 1100; t <= 2000; t += 100) CountFrame(run, t, t);  // 10 ticks, 1000 ms: not above
     EXPECT_EQ(run.FramesPerSecond, 0);
@@ -75,36 +73,12 @@ TEST(FrameCounter, MeasuresOncePerSecondAndCapsAt99) {
 }
 
 TEST(FrameCounter, WorksAcrossTheClockWrap) {
-    RunState run;
+    process::RunState run;
     run.LastMeasureTime = 0xFFFFFF00u;  // 256 ms before the wrap
     for (int i = 0; i < 12; ++i) CountFrame(run, 0xFFFFFF00u + 100u * (i + 1), 0);
     // 12 ticks over 1200 ms, measured after the wrap: 10 per second, not a negative time
     EXPECT_EQ(run.FramesPerSecond, 10);
 }
-
-TEST(ErrorText, LogLineHasItsPrintZones) {
-    const platform::WallTime when{2026, 12, 5, 6, 7, 8};
-    EXPECT_EQ(ErrorLogLine(when, -2005532522, " in Main"), "12-05-2026    06:07:08      Error: -2005532522  in Main");
-    EXPECT_EQ(ErrorLogLine(when, 5, " in UpdatePrimary"), "12-05-2026    06:07:08      Error:  5  in UpdatePrimary");
-}
-
-TEST(ErrorText, ReportsOfEachRoutine) {
-    RunState run;
-    run.LastRoutine = "ShowMouse";
-    run.ProgressNumber = 7;
-    run.SceneNumber = 17;
-    const std::string head = "A General Error has occurred:\rIf the problem persists, please copy the following "
-                             "information and contact: " +
-                             SupportAddress + ":\r\rVersion: 0.09.0045\rError Number: 9\rSubscript out of range";
-    const std::string tail = "You can also find the latest updates and info at: " + UpdatesPage;
-    EXPECT_EQ(ErrorReport(ErrorPlace::Main, 9, "Subscript out of range", run),
-              head + " in Main sub\rLast Proc Called: ShowMouse\rRef Number: 7\rScene Number: 17\r\r" + tail);
-    EXPECT_EQ(ErrorReport(ErrorPlace::UpdatePrimary, 9, "Subscript out of range", run),
-              head + " in UpdatePrimary\rScene Number: 17\r\r\r" + tail);
-    EXPECT_EQ(ErrorReport(ErrorPlace::PickAScene, 9, "Subscript out of range", run), head + " in PickAScene\r\r" + tail);
-}
-
-TEST(BuildInfo, VersionTextHasItsDigits) { EXPECT_EQ(VersionText(), "0.09.0045"); }
 
 }  // namespace
 }  // namespace vorka::shell

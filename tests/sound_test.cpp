@@ -8,7 +8,7 @@
 
 #include "forms/Form.h"
 #include "platform/Errors.h"
-#include "shell/BuildInfo.h"
+#include "process/BuildInfo.h"
 #include "shell/frmScrnSavr.h"
 #include "support/SaverFixture.h"
 
@@ -78,7 +78,9 @@ protected:
         saver.run.ScreenWidth = 1024;
         saver.run.ScreenHeight = 768;
         saver.saverWindow().load();
-        saver.saverWindow().VolumeKey = [this](int key) { sound::VolumeKey(saver, key); };
+        saver.saverWindow().VolumeKey = [this](int key) {
+            sound::VolumeKey(saver, key, saver.saverWindow().VolumeKeyArmed);
+        };
     }
     void Key(int key) { saver.saverWindow().deliver(keyDown(key)); }
     void Release(int key) { saver.saverWindow().deliver(keyUp(key)); }
@@ -333,7 +335,7 @@ TEST_F(SoundTest, OtherOpenFailuresShowTheReportWithTheStepThenTheSoundOffHint) 
         ASSERT_EQ(f.messageBoxes.size(), 2u);
         const std::string expected =
             std::string("Direct Sound Error:") + CR +
-            "Please copy down the following and report, via e-mail, to " + shell::SupportAddress + ":" + CR +
+            "Please copy down the following and report, via e-mail, to " + process::SupportAddress + ":" + CR +
             CR + "DirectSound Error" + CR + "Error Number: " + std::to_string(c.number) + CR + c.description +
             " in OpenSound sub." + CR + "SRef = " + std::to_string(c.sref) + CR + "Wave File: dr1_mid.wav";
         EXPECT_EQ(f.messageBoxes[0].text, expected);
@@ -343,7 +345,7 @@ TEST_F(SoundTest, OtherOpenFailuresShowTheReportWithTheStepThenTheSoundOffHint) 
             f.messageBoxes[1].text,
             "It is still possible to run this screen saver by disabling the sound features in the screen "
             "saver's settings window accessible via the Win95 'Display Properies' window.");
-        EXPECT_EQ(f.messageBoxes[1].title, shell::AppName);
+        EXPECT_EQ(f.messageBoxes[1].title, process::AppName);
         EXPECT_EQ(f.messageBoxes[1].style, 0);
         EXPECT_TRUE(f.screenSaverRunningCalls.empty()) << "no password, no mark to clear";
     }
@@ -378,7 +380,7 @@ TEST_F(SoundTest, ADeviceInUseLeavesTheRunSilentWithOneLogLine) {
         SCOPED_TRACE(std::string(c.op) + " " + std::to_string(c.number));
         FakePlatform f;
         f.wallTime = {2026, 12, 15, 6, 17, 51};
-        f.setStore(shell::AppName, shell::Section, "SoundEnabled", "1");
+        f.setStore(process::AppName, process::Section, "SoundEnabled", "1");
         shell::Saver s(f);
         s.settings.SaverDir = "/saver/";
         s.settings.SoundEnabled = 1;
@@ -408,13 +410,13 @@ TEST_F(SoundTest, NoDriverTurnsSoundOffInTheStoreAndSaysSo) {
              "drivers are installed properly." +
              CR +
              "If you need further assistance, please copy down the following and report, via e-mail, to " +
-             shell::SupportAddress + ":" + CR + CR + "Error -2005401480 in InitSound sub." + CR + "SRef = 2" +
+             process::SupportAddress + ":" + CR + CR + "Error -2005401480 in InitSound sub." + CR + "SRef = 2" +
              CR + CR +
              "Sound will be disabled for now so you can still use the screen saver. When you've solved the "
              "problem, sound can be re-enabled from the screen saver's settings window."},
         {"setCooperativeLevel", err::InvalidParams,
          std::string("Direct Sound Error:") + CR +
-             "Please copy down the following and report, via e-mail, to " + shell::SupportAddress + ":" + CR +
+             "Please copy down the following and report, via e-mail, to " + process::SupportAddress + ":" + CR +
              CR + "Error -2147024809 in InitSound sub." + CR + "SRef = 3" + CR + CR +
              "Sound will be disabled for now so you can still use the screen saver. When you've solved the "
              "problem, sound can be re-enabled from the screen saver's settings window."},
@@ -439,7 +441,7 @@ TEST_F(SoundTest, NoDriverTurnsSoundOffInTheStoreAndSaysSo) {
         EXPECT_EQ(f.storeWrites[0].value, "0");
         ASSERT_EQ(f.messageBoxes.size(), 1u);
         EXPECT_EQ(f.messageBoxes[0].text, c.text);
-        EXPECT_EQ(f.messageBoxes[0].title, shell::AppName);
+        EXPECT_EQ(f.messageBoxes[0].title, process::AppName);
         EXPECT_EQ(f.messageBoxes[0].style, 0);
         EXPECT_GE(cursorDuringBox, 0);
         EXPECT_LT(f.cursorCount(), 0) << "hidden again after the box";
@@ -661,7 +663,9 @@ protected:
         Store("SoundEnabled", "1");
         Store("Volume", "2000");
         hooks.setupSounds = sound::SetupSounds;
-        saver.saverWindow().VolumeKey = [this](int key) { sound::VolumeKey(saver, key); };
+        saver.saverWindow().VolumeKey = [this](int key) {
+            sound::VolumeKey(saver, key, saver.saverWindow().VolumeKeyArmed);
+        };
         hooks.pickAScene = [](shell::Saver& s) { s.run.SceneNumber = 16; };
     }
 };

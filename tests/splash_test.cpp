@@ -220,13 +220,13 @@ protected:
         Install();
         Store("Volume", "2500");
         hooks.showSplash = [this](shell::Saver& s) {
-            about::ShowSplash(s);
+            about::ShowSplash(s, s.aboutBox);
             shownAt = s.Now();
         };
         hooks.setupSounds = [this](shell::Saver& s) { duringSplash = Take(s); };
         hooks.unloadSplash = [this](shell::Saver& s) {
             beforeUnload = Take(s);
-            about::UnloadSplash(s);
+            about::UnloadSplash(s.aboutBox);
         };
         hooks.pickAScene = [this](shell::Saver& s) {
             atScene = Take(s);
@@ -291,8 +291,8 @@ TEST_F(SplashTest, TheBoxCarriesItsTextsAndPlaces) {
     EXPECT_EQ(b.lblVersion.caption(), "Version: 0.09.0045 Beta");
     EXPECT_EQ(b.lblVersion.font().size, 9.75);
     EXPECT_NE(b.lblCopyright.caption().find("MIT"), std::string::npos);
-    EXPECT_EQ(b.Label5.caption(), "Updates and info: " + shell::UpdatesPage);
-    EXPECT_EQ(b.Label4.caption(), shell::SupportAddress);
+    EXPECT_EQ(b.Label5.caption(), "Updates and info: " + process::UpdatesPage);
+    EXPECT_EQ(b.Label4.caption(), process::SupportAddress);
     EXPECT_EQ(b.TorchTimer.interval(), 100u);
     EXPECT_EQ(b.Timer1.interval(), 15000u);
     EXPECT_TRUE(b.cmdOK.isDefault());
@@ -424,12 +424,12 @@ TEST_F(SplashTest, ClosingTheSplashFromOutsideCountsAsFinished) {
 TEST_F(SplashTest, ShowSplashPreparesTheBoxWhenNotPreparedAndSkipsAClosedOne) {
     // Prepared as at step 8, then closed from outside before it could be shown.
     hooks.showSplash = [this](shell::Saver& s) {
-        about::PrepareSplash(s);
+        about::PrepareSplash(s, s.aboutBox);
         EXPECT_FALSE(s.run.SplashDone);
         EXPECT_TRUE(s.aboutBox->loaded());
         EXPECT_FALSE(s.aboutBox->visible());
         s.aboutBox->deliver(fake::close());
-        about::ShowSplash(s);
+        about::ShowSplash(s, s.aboutBox);
         shownAt = s.Now();
     };
     EXPECT_EQ(RunMain("/s"), SceneReached);
@@ -461,7 +461,7 @@ protected:
     void SetUp() override {
         SplashTest::SetUp();
         hooks.settingsDialog = [this](shell::Saver& s) {
-            about::ShowAboutBox(s);
+            about::ShowAboutBox(s, s.aboutBox);
             closedAt = s.Now();
             after = Take(s);
         };

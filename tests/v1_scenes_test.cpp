@@ -124,7 +124,7 @@ TEST_F(V1Scenes, Scene3FigureCellsComeFromTwoPagesAndAreReleased) {
     Tick(scene);
     EXPECT_EQ(Tick(scene).front(), (Drawn{"Sc3_2.bmp", {0, 0, 133, 166}, {67, 218, 133, 166}})) << "frame 8";
     scene.Release(kit);
-    EXPECT_FALSE(saver.director.Pages.main[0] || saver.director.Pages.main[1]);
+    EXPECT_FALSE(kit.Pages().main[0] || kit.Pages().main[1]);
     EXPECT_FALSE(fake.isPlaying("/v1/sc3back.wav"));
 }
 

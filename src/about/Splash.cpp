@@ -1,22 +1,20 @@
 #include "about/Splash.h"
 
-#include <memory>
-
 #include "about/frmAboutBox.h"
 #include "display/DisplayEngine.h"
-#include "shell/Saver.h"
+#include "process/Process.h"
 
 namespace vorka::about {
 
-frmAboutBox& AboutBox(shell::Saver& saver) {
-    if (!saver.aboutBox) saver.aboutBox = std::make_unique<frmAboutBox>(saver);
-    return *saver.aboutBox;
+frmAboutBox& AboutBox(process::Process& saver, std::unique_ptr<frmAboutBox>& slot) {
+    if (!slot) slot = std::make_unique<frmAboutBox>(saver);
+    return *slot;
 }
 
-void PrepareSplash(shell::Saver& saver) {
+void PrepareSplash(process::Process& saver, std::unique_ptr<frmAboutBox>& slot) {
     saver.run.ProgressNumber = 3;
     saver.run.AboutOkVisible = false;
-    frmAboutBox& box = AboutBox(saver);
+    frmAboutBox& box = AboutBox(saver, slot);
     box.border = forms::BorderStyle::None;
     box.setCaption("");
     box.load();
@@ -25,9 +23,9 @@ void PrepareSplash(shell::Saver& saver) {
     saver.run.SplashDone = false;
 }
 
-void ShowSplash(shell::Saver& saver) {
-    frmAboutBox& box = AboutBox(saver);
-    if (!box.preparedAsSplash) PrepareSplash(saver);
+void ShowSplash(process::Process& saver, std::unique_ptr<frmAboutBox>& slot) {
+    frmAboutBox& box = AboutBox(saver, slot);
+    if (!box.preparedAsSplash) PrepareSplash(saver, slot);
     if (saver.run.SplashDone) return;
     box.show();
     saver.display().UpdatePrimary();
@@ -35,12 +33,12 @@ void ShowSplash(shell::Saver& saver) {
     if (box.loaded()) box.Timer1.setEnabled(true);
 }
 
-void UnloadSplash(shell::Saver& saver) {
-    if (saver.aboutBox) saver.aboutBox->unload();
+void UnloadSplash(std::unique_ptr<frmAboutBox>& slot) {
+    if (slot) slot->unload();
 }
 
-void ShowAboutBox(shell::Saver& saver) {
-    frmAboutBox& box = AboutBox(saver);
+void ShowAboutBox(process::Process& saver, std::unique_ptr<frmAboutBox>& slot) {
+    frmAboutBox& box = AboutBox(saver, slot);
     saver.run.AboutOkVisible = true;
     box.border = forms::BorderStyle::FixedDialog;
     box.load();

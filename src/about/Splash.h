@@ -1,31 +1,34 @@
-// The splash at the start of a run and the about box of the settings dialog.
+// The splash at the start of a run and the about box of the settings dialog. They are one box per
+// process, kept by the shell in `slot` and made there when first needed.
 #pragma once
 
-namespace vorka::shell {
-class Saver;
+#include <memory>
+
+namespace vorka::process {
+class Process;
 }
 
 namespace vorka::about {
 
 class frmAboutBox;
 
-// The process's one about box, made when first needed.
-frmAboutBox& AboutBox(shell::Saver& saver);
+// The process's one about box, made in `slot` when first needed.
+frmAboutBox& AboutBox(process::Process& saver, std::unique_ptr<frmAboutBox>& slot);
 
 // Readies the box as the splash before the display objects exist: no OK button, the framed
 // picture shown (which loads the box and starts its torch), SplashDone false.
-void PrepareSplash(shell::Saver& saver);
+void PrepareSplash(process::Process& saver, std::unique_ptr<frmAboutBox>& slot);
 
 // Shows the splash without waiting, presents the back buffer, puts the splash on top and starts
 // its 15-second timer. Prepares it first when PrepareSplash has not run. Does nothing when the
 // splash was already closed (a close from outside counts as the splash having finished).
-void ShowSplash(shell::Saver& saver);
+void ShowSplash(process::Process& saver, std::unique_ptr<frmAboutBox>& slot);
 
 // Unloads the splash once the start sequence is done waiting for it.
-void UnloadSplash(shell::Saver& saver);
+void UnloadSplash(std::unique_ptr<frmAboutBox>& slot);
 
 // The settings dialog's About button: the box with its OK button and caption "About...", shown
 // modally; returns when it is closed.
-void ShowAboutBox(shell::Saver& saver);
+void ShowAboutBox(process::Process& saver, std::unique_ptr<frmAboutBox>& slot);
 
 }  // namespace vorka::about

@@ -5,10 +5,10 @@
 
 #include "display/Scaling.h"
 #include "platform/Errors.h"
+#include "process/BuildInfo.h"
+#include "process/Process.h"
 #include "settings/CenterForm.h"
-#include "shell/BuildInfo.h"
-#include "shell/EndScreensaver.h"
-#include "shell/Saver.h"
+#include "settings/EndScreensaver.h"
 
 namespace vorka::about {
 
@@ -30,7 +30,7 @@ int16_t RoundPixel(float v) { return CheckedInt16(display::RoundHalfEven(v)); }
 
 }  // namespace
 
-frmAboutBox::frmAboutBox(shell::Saver& saver)
+frmAboutBox::frmAboutBox(process::Process& saver)
     : forms::Form(saver.app, "frmAboutBox"),
       picTorchAnimation(*this, "picTorchAnimation", {1, 9, 115, 106}),
       lblVersion(*this, "lblVersion", {140, 64, 297, 17}),
@@ -50,11 +50,11 @@ frmAboutBox::frmAboutBox(shell::Saver& saver)
 
     StyleLabel(lblVersion, "", 9.75);
     StyleLabel(lblCopyright, "", 8.25);
-    StyleLabel(Label5, "Updates and info: " + shell::UpdatesPage, 8.25);
+    StyleLabel(Label5, "Updates and info: " + process::UpdatesPage, 8.25);
     StyleLabel(Label3,
                "Please feel free to e-mail comments, questions, bug reports or death threats to",
                8.25);
-    StyleLabel(Label4, shell::SupportAddress, 8.25);
+    StyleLabel(Label4, process::SupportAddress, 8.25);
 
     Image1.setPicture(saver.platform.pictures().carried(platform::CarriedPicture::AboutImage));
     Image1.setVisible(false);
@@ -77,7 +77,7 @@ frmAboutBox::frmAboutBox(shell::Saver& saver)
 
 void frmAboutBox::Form_Load_() {
     settings::CenterForm(saver_, *this);
-    lblVersion.setCaption("Version: " + shell::VersionText() + " Beta");
+    lblVersion.setCaption("Version: " + process::VersionText() + " Beta");
     lblCopyright.setCaption(LegalNotice);
     // A fresh load starts from the window's own look: the framed picture is the splash's to show.
     Image1.setVisible(false);
@@ -106,7 +106,7 @@ void frmAboutBox::cmdOK_Click() { unload(); }
 
 void frmAboutBox::LeaveRun() {
     MouseRefX = MouseRefY = 0;
-    shell::EndScreensaver(saver_, *this, false);
+    settings::EndScreensaver(saver_, *this, false);
 }
 
 void frmAboutBox::Form_KeyDown_(int, int) {

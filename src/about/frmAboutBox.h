@@ -9,8 +9,8 @@
 #include "forms/Form.h"
 #include "settings/TorchAnimation.h"
 
-namespace vorka::shell {
-class Saver;
+namespace vorka::process {
+class Process;
 }
 
 namespace vorka::about {
@@ -20,7 +20,7 @@ public:
     static constexpr int Width = 488;
     static constexpr int Height = 319;
 
-    explicit frmAboutBox(shell::Saver& saver);
+    explicit frmAboutBox(process::Process& saver);
 
     forms::PictureBox picTorchAnimation;
     forms::Label lblVersion;
@@ -54,7 +54,7 @@ private:
     void cmdOK_Click();
     void LeaveRun();
 
-    shell::Saver& saver_;
+    process::Process& saver_;
 };
 
 // The legal notice the box shows under the version.

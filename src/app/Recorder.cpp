@@ -1,8 +1,8 @@
 #include "app/Recorder.h"
 
-#include "shell/BuildInfo.h"
-#include "shell/Main.h"
 #include "display/DisplayEngine.h"
+#include "process/BuildInfo.h"
+#include "shell/Main.h"
 #include "shell/Saver.h"
 #include "shell/Wiring.h"
 
@@ -15,11 +15,11 @@ struct Done {};  // not a std::exception: nothing on the way up takes it for a f
 int Record(const Recording& r, const FrameSink& frame) {
     headless::HeadlessPlatform platform(r.width, r.height, r.seed);
     platform.keepScreen = r.keepScreen;
-    platform.setSetting(shell::AppName, "Path", r.saverDir);
-    platform.setSetting(shell::SiblingAppName, "Path", r.v1Dir);
-    platform.setSetting(shell::AppName, "UseV1Scenes", r.v1Dir.empty() ? "0" : "1");
-    platform.setSetting(shell::AppName, "SceneMinutes", "0");
-    platform.setSetting(shell::AppName, "SoundEnabled", "0");
+    platform.setSetting(process::AppName, "Path", r.saverDir);
+    platform.setSetting(process::SiblingAppName, "Path", r.v1Dir);
+    platform.setSetting(process::AppName, "UseV1Scenes", r.v1Dir.empty() ? "0" : "1");
+    platform.setSetting(process::AppName, "SceneMinutes", "0");
+    platform.setSetting(process::AppName, "SoundEnabled", "0");
 
     shell::Saver saver(platform);
     saver.display().SetRedrawOnlyChanges(r.redrawOnlyChanges);

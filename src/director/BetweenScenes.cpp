@@ -1,11 +1,11 @@
 #include "director/Director.h"
 #include "display/DisplayEngine.h"
-#include "shell/Saver.h"
+#include "process/Process.h"
 
 namespace vorka::director {
 
-void ShowBetweenScenesPicture(shell::Saver& saver) {
-    DirectorState& d = saver.director;
+void ShowBetweenScenesPicture(Director& d) {
+    process::Process& saver = d.saver;
     display::DisplayEngine& screen = saver.display();
     if (!d.BetweenScenesPicture) {
         d.BetweenScenesPicture = display::Surface::fromPicture(

@@ -3,11 +3,9 @@
 
 #include "director/Director.h"
 #include "display/DisplayEngine.h"
-#include "scenes/SceneKit.h"
+#include "process/ErrorPolicy.h"
+#include "process/Process.h"
 #include "scenes/Scenes.h"
-#include "shell/ErrorPolicy.h"
-#include "shell/Saver.h"
-#include "shell/frmScrnSavr.h"
 
 namespace vorka::director {
 
@@ -15,15 +13,16 @@ namespace {
 
 int Round(double v) { return display::RoundHalfEven(v); }
 
-std::string BackgroundFile(const shell::Saver& s, int scene) {
+std::string BackgroundFile(const process::Process& s, int scene) {
     if (scene >= 16) return s.settings.SaverDir + "Vorka" + std::to_string(scene) + ".gif";
     return s.settings.V1Dir + "Vorka" + std::to_string(scene) + ".BMP";
 }
 
-void ChooseNextScene(shell::Saver& s) {
+void ChooseNextScene(Director& st) {
+    process::Process& s = st.saver;
     int16_t& scene = s.run.SceneNumber;
     if (scene == -1) {
-        int16_t n = scenes::Kit(s).Rand(s.settings.RandomSceneLow, 18);
+        int16_t n = st.kit.Rand(s.settings.RandomSceneLow, 18);
         if (n == 0) n = 1;
         scene = n;
         return;
@@ -33,14 +32,12 @@ void ChooseNextScene(shell::Saver& s) {
 }
 
 // The new background rises from the bottom, strip by strip, pushing the old picture up.
-void RiseInto(shell::Saver& s, scenes::Scene* scene, display::Surface& background, float k) {
+void RiseInto(Director& st, scenes::Scene* scene, display::Surface& background, float k) {
+    process::Process& s = st.saver;
     display::DisplayEngine& d = s.display();
     display::Surface& back = d.backBuffer();
     for (int y = 372; y >= 0; y -= 12) {
-        if (scene) {
-            scenes::Kit kit(s);
-            scene->BeforeStrip(kit, background);
-        }
+        if (scene) scene->BeforeStrip(st.kit, background);
         if (y > 0) {
             d.BltFast(back, 0, 0, back,
                       {0, Round(12.0 * d.BaseScaleY), Round(512.0 * d.BaseScaleX), Round((y - 1) * double(d.BaseScaleY))});
@@ -60,17 +57,17 @@ void RiseInto(shell::Saver& s, scenes::Scene* scene, display::Surface& backgroun
     }
 }
 
-void Change(shell::Saver& s) {
-    DirectorState& st = s.director;
-    s.saverWindow().SceneTimer.setEnabled(false);
+void Change(Director& st) {
+    process::Process& s = st.saver;
+    s.sceneTimer().setEnabled(false);
     s.run.SceneReady = false;
 
-    scenes::Kit kit(s);
-    if (scenes::Scene* leaving = SceneOf(s, s.run.SceneNumber)) leaving->Release(kit);
-    ChooseNextScene(s);
-    ShowBetweenScenesPicture(s);
+    scenes::Kit& kit = st.kit;
+    if (scenes::Scene* leaving = SceneOf(st, s.run.SceneNumber)) leaving->Release(kit);
+    ChooseNextScene(st);
+    ShowBetweenScenesPicture(st);
 
-    scenes::Scene* scene = SceneOf(s, s.run.SceneNumber);
+    scenes::Scene* scene = SceneOf(st, s.run.SceneNumber);
     if (scene) scene->SetUp(kit);
     display::Surface background = s.display().LoadSurface(BackgroundFile(s, s.run.SceneNumber));
 
@@ -82,7 +79,7 @@ void Change(shell::Saver& s) {
     }
     const bool noise = s.settings.BackgroundNoise != 0;
     if (noise && st.StartGate) st.StartGate();
-    RiseInto(s, scene, background, k);
+    RiseInto(st, scene, background, k);
     if (noise && st.StopGate) st.StopGate();
 
     if (s.run.SceneNumber == 1) {
@@ -90,36 +87,35 @@ void Change(shell::Saver& s) {
         if (!s.run.SkySnapshotMade) {
             s.run.SkySnapshotMade = true;
             const int w = Round(703.0 * d.ScaleX), h = Round(278.0 * d.ScaleY);
-            st.SkySnapshot = d.MakeSurface("sky snapshot", w, h);
-            d.Blt(*st.SkySnapshot, {0, 0, w, h}, d.backBuffer(), {0, 0, w, h}, display::bltflags::Plain);
+            kit.SkySnapshot() = d.MakeSurface("sky snapshot", w, h);
+            d.Blt(*kit.SkySnapshot(), {0, 0, w, h}, d.backBuffer(), {0, 0, w, h}, display::bltflags::Plain);
         }
     }
     d.UpdatePrimary();
-    s.saverWindow().SceneTimer.setEnabled(true);
-    s.saverWindow().SceneTimer.setEnabled(true);
+    s.sceneTimer().setEnabled(true);
+    s.sceneTimer().setEnabled(true);
     s.run.SceneReady = true;
 }
 
 }  // namespace
 
-scenes::Scene* SceneOf(shell::Saver& s, int number) {
+scenes::Scene* SceneOf(Director& st, int number) {
     if (number < 1 || number > 18) return nullptr;
-    auto& slot = s.director.Scenes[static_cast<size_t>(number)];
+    auto& slot = st.Scenes[static_cast<size_t>(number)];
     if (!slot) slot = scenes::MakeScene(number);
     return slot.get();
 }
 
-void PickAScene(shell::Saver& s) {
-    DirectorState& st = s.director;
+void PickAScene(Director& st) {
     // A change runs for seconds and delivers events; one that is under way is never re-entered.
     if (st.Changing) return;
     st.Changing = true;
     try {
-        Change(s);
+        Change(st);
     } catch (const RuntimeError& e) {
         st.Changing = false;
         if (e.number() == err::SurfaceLost) return;
-        shell::FatalError(s, shell::ErrorPlace::PickAScene, e);
+        process::FatalError(st.saver, process::ErrorPlace::PickAScene, e);
     } catch (...) {
         st.Changing = false;
         throw;
@@ -127,28 +123,25 @@ void PickAScene(shell::Saver& s) {
     st.Changing = false;
 }
 
-void SceneTimerTick(shell::Saver& s) {
+void SceneTimerTick(Director& st) {
+    const process::Process& s = st.saver;
     if (s.settings.SceneMinutes <= 0) return;
-    DirectorState& st = s.director;
     st.SceneMinuteCount = static_cast<int16_t>(st.SceneMinuteCount + 1);
     // During a change the minutes are counted; the next timer event starts the change.
     if (st.SceneMinuteCount >= s.settings.SceneMinutes && !st.Changing) {
-        PickAScene(s);
+        PickAScene(st);
         st.SceneMinuteCount = 0;
     }
 }
 
-void SceneKey(shell::Saver& s) {
-    if (!s.run.SceneReady) return;
-    s.director.SceneMinuteCount = 0;
-    PickAScene(s);
+void SceneKey(Director& st) {
+    if (!st.saver.run.SceneReady) return;
+    st.SceneMinuteCount = 0;
+    PickAScene(st);
 }
 
-void TickScene(shell::Saver& s, int16_t number) {
-    if (scenes::Scene* scene = SceneOf(s, number)) {
-        scenes::Kit kit(s);
-        scene->Tick(kit);
-    }
+void TickScene(Director& st, int16_t number) {
+    if (scenes::Scene* scene = SceneOf(st, number)) scene->Tick(st.kit);
 }
 
 }  // namespace vorka::director

@@ -1,12 +1,9 @@
 #include "display/DisplayEngine.h"
 
-#include "director/Director.h"
 #include "display/RectMath.h"
 #include "display/Scaling.h"
-#include "shell/BuildInfo.h"
-#include "shell/ErrorPolicy.h"
-#include "shell/Saver.h"
-#include "shell/frmScrnSavr.h"
+#include "process/BuildInfo.h"
+#include "process/ErrorPolicy.h"
 
 namespace vorka::display {
 
@@ -19,7 +16,7 @@ std::string FileName(const std::string& path) {
 }
 
 std::string InitSurfacesMessage(const RuntimeError& e) {
-    using namespace shell;
+    using namespace process;
     const std::string number = std::to_string(e.number());
     if (e.number() == err::FileNotFound) {
         return "Could not find a bitmap file. It's possible the files in the screen saver's directory have been "
@@ -44,7 +41,7 @@ std::string InitSurfacesMessage(const RuntimeError& e) {
 }
 }  // namespace
 
-DisplayEngine::DisplayEngine(shell::Saver& saver) : saver_(saver), blitter_(saver.platform.probe()) {}
+DisplayEngine::DisplayEngine(process::Process& saver) : saver_(saver), blitter_(saver.platform.probe()) {}
 
 void DisplayEngine::CreateObjects() {
     // The primary is the saver window itself; the back buffer is ours.
@@ -57,8 +54,8 @@ void DisplayEngine::CreateObjects() {
     InvalidateAll();
 }
 
-void DisplayEngine::InitSurfaces() {
-    shell::Saver& s = saver_;
+void DisplayEngine::InitSurfaces(const std::function<void()>& firstPicture) {
+    process::Process& s = saver_;
     s.run.LastRoutine = "InitSurfaces";
     BaseScaleX = ScaleFactor(s.run.ScreenWidth, 512);
     BaseScaleY = ScaleFactor(s.run.ScreenHeight, 384);
@@ -67,7 +64,7 @@ void DisplayEngine::InitSurfaces() {
         CreateObjects();
         s.saverWindow().show();
         s.DoEvents();
-        director::ShowBetweenScenesPicture(s);
+        firstPicture();
     } catch (const RuntimeError& e) {
         // The splash may be loaded already; it must not stay on top of the message.
         for (forms::Form* f : std::vector<forms::Form*>(s.app.loadedForms()))
@@ -79,7 +76,7 @@ void DisplayEngine::InitSurfaces() {
 }
 
 void DisplayEngine::UpdatePrimary() {
-    shell::Saver& s = saver_;
+    process::Process& s = saver_;
     for (;;) {
         try {
             // Only what changed is shown; what a failed present did not show stays to be shown by
@@ -90,11 +87,11 @@ void DisplayEngine::UpdatePrimary() {
             break;
         } catch (const RuntimeError& e) {
             if (e.number() == err::SurfaceLost) return;  // the next present tries again
-            if (e.number() != err::SurfaceBusy) shell::FatalError(s, shell::ErrorPlace::UpdatePrimary, e);
-            shell::WaitWhileBusy(s);
+            if (e.number() != err::SurfaceBusy) process::FatalError(s, process::ErrorPlace::UpdatePrimary, e);
+            process::WaitWhileBusy(s);
         }
     }
-    s.saverWindow().SceneTimer.setEnabled(true);
+    s.sceneTimer().setEnabled(true);
 }
 
 const std::vector<Rect>& DisplayEngine::PartsToDraw(Rect dstRect, uint32_t kind, const DrawHistory::Source* sources,
@@ -122,10 +119,10 @@ void DisplayEngine::Written(Rect dstRect) {
 
 void DisplayEngine::Blt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRect, uint32_t flags) {
     if (&dst != &backBuffer_) {
-        shell::RetryWhileBusy(saver_, [&] { blitter_.blt(dst, dstRect, src, srcRect, flags); });
+        process::RetryWhileBusy(saver_, [&] { blitter_.blt(dst, dstRect, src, srcRect, flags); });
         return;
     }
-    shell::RetryWhileBusy(saver_, [&] { blitter_.reportBlt(dst, dstRect, src, srcRect, flags); });
+    process::RetryWhileBusy(saver_, [&] { blitter_.reportBlt(dst, dstRect, src, srcRect, flags); });
     if (srcRect.w <= 0 || srcRect.h <= 0) return;
     const DrawHistory::Source source{&src, srcRect};
     for (const Rect& part : PartsToDraw(dstRect, flags, &source, 1)) {
@@ -160,7 +157,7 @@ void DisplayEngine::BltOver(Surface& dst, Rect dstRect, const Surface& under, Re
     for (int i = 0; i < count; ++i) {
         try {
             const Step& step = steps[i];
-            shell::RetryWhileBusy(saver_, [&] { blitter_.reportBlt(dst, step.to, *step.src, step.from, step.flags); });
+            process::RetryWhileBusy(saver_, [&] { blitter_.reportBlt(dst, step.to, *step.src, step.from, step.flags); });
         } catch (...) {
             // The blits reported before went through; this one did not.
             drawInTurn(i);
@@ -222,7 +219,7 @@ void DisplayEngine::BltOverWithLayer(Rect dstRect, const Surface& under, Rect un
 }
 
 void DisplayEngine::BltFast(Surface& dst, int x, int y, const Surface& src, Rect srcRect) {
-    shell::RetryWhileBusy(saver_, [&] { blitter_.bltFast(dst, x, y, src, srcRect, bltflags::FastWait); });
+    process::RetryWhileBusy(saver_, [&] { blitter_.bltFast(dst, x, y, src, srcRect, bltflags::FastWait); });
     if (&dst != &backBuffer_) return;
     Written({x, y, srcRect.w, srcRect.h});
     knownStamp_ = backBuffer_.stamp();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,15 +14,15 @@
 #include "display/Surface.h"
 #include "platform/Platform.h"
 
-namespace vorka::shell {
-class Saver;
+namespace vorka::process {
+class Process;
 }
 
 namespace vorka::display {
 
 class DisplayEngine {
 public:
-    explicit DisplayEngine(shell::Saver& saver);
+    explicit DisplayEngine(process::Process& saver);
 
     // Drawing-area pixels per pixel of a 512 x 384 picture; fixed for the run.
     float BaseScaleX = 1.0f;
@@ -42,9 +43,11 @@ public:
         history_.clear();
     }
 
-    // Creates the display objects, loads and shows the saver window and shows the between-scenes
-    // picture. Failures show their own message and end the program.
-    void InitSurfaces();
+    // Creates the display objects, loads and shows the saver window, then lets `firstPicture` draw
+    // and present the first picture of the run (the director's between-scenes picture, which is no
+    // business of the display). A failure anywhere in there shows its own message and ends the
+    // program.
+    void InitSurfaces(const std::function<void()>& firstPicture);
     // Presents the back buffer at the drawing area's offset and switches the scene timer on.
     void UpdatePrimary();
 
@@ -99,7 +102,7 @@ private:
     // Notes a write of the back buffer the history did not plan.
     void Written(Rect dstRect);
 
-    shell::Saver& saver_;
+    process::Process& saver_;
     Blitter blitter_;
     Surface backBuffer_;
     DirtyRegion dirty_;

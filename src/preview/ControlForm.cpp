@@ -1,20 +1,19 @@
 #include "preview/ControlForm.h"
 
-#include <memory>
 #include <string>
 
 #include "display/Stretch.h"
-#include "shell/BuildInfo.h"
-#include "shell/Saver.h"
+#include "process/BuildInfo.h"
+#include "process/Process.h"
 
 namespace vorka::preview {
 
-ControlForm::ControlForm(shell::Saver& saver)
+ControlForm::ControlForm(process::Process& saver)
     : forms::Form(saver.app, "ControlForm"),
       Picture1(*this, "Picture1", {0, 0, 1, 1}),
       Timer1(*this, "Timer1", 100),
       saver_(saver) {
-    setCaption(shell::SaverCaption);
+    setCaption(process::SaverCaption);
     font = forms::Font{"MS Sans Serif", 9.75, true};
     Picture1.setBorder(false);
     Picture1.setBackColor(forms::colour::Blue);
@@ -68,9 +67,9 @@ void ControlForm::StretchToPicture(const platform::Picture& source, platform::Re
     Picture1.refresh();
 }
 
-void LoadPreview(shell::Saver& saver) {
-    saver.previewForm = std::make_unique<ControlForm>(saver);
-    saver.previewForm->load();
+void LoadPreview(process::Process& saver, std::unique_ptr<ControlForm>& slot) {
+    slot = std::make_unique<ControlForm>(saver);
+    slot->load();
 }
 
 }  // namespace vorka::preview

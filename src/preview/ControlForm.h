@@ -4,19 +4,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "forms/Form.h"
 #include "settings/TorchAnimation.h"
 
-namespace vorka::shell {
-class Saver;
+namespace vorka::process {
+class Process;
 }
 
 namespace vorka::preview {
 
 class ControlForm : public forms::Form {
 public:
-    explicit ControlForm(shell::Saver& saver);
+    explicit ControlForm(process::Process& saver);
 
     forms::PictureBox Picture1;
     forms::Timer Timer1;
@@ -34,12 +35,13 @@ private:
     // Shows a rectangle of a picture stretched over the whole of Picture1.
     void StretchToPicture(const platform::Picture& source, platform::Rect from);
 
-    shell::Saver& saver_;
+    process::Process& saver_;
     // Set once an error has stopped the animation: the ticks then only watch for the end.
     bool stopped_ = false;
 };
 
-// The preview mode: loads the form, which starts everything. The form lives as long as the saver.
-void LoadPreview(shell::Saver& saver);
+// The preview mode: makes the form in `slot` (where the shell keeps it for as long as the process
+// lives) and loads it, which starts everything.
+void LoadPreview(process::Process& saver, std::unique_ptr<ControlForm>& slot);
 
 }  // namespace vorka::preview

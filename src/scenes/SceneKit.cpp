@@ -2,15 +2,15 @@
 
 #include "display/DisplayEngine.h"
 #include "display/RandInteger.h"
+#include "process/Process.h"
 #include "scenes/Scene.h"
-#include "shell/Saver.h"
 #include "sound/Sound.h"
 
 namespace vorka::scenes {
 
 const std::string& Kit::SaverDir() const { return saver_.settings.SaverDir; }
 const std::string& Kit::V1Dir() const { return saver_.settings.V1Dir; }
-PageLists& Kit::Pages() { return saver_.director.Pages; }
+PageLists& Kit::Pages() { return pages_; }
 bool Kit::SoundEnabled() const { return saver_.settings.SoundEnabled != 0; }
 bool Kit::SoundEffects() const { return saver_.settings.SoundEffects != 0; }
 bool Kit::BackgroundNoise() const { return saver_.settings.BackgroundNoise != 0; }
@@ -36,7 +36,7 @@ display::Surface Kit::MakeSurface(const std::string& name, int width, int height
     return saver_.display().MakeSurface(name, width, height);
 }
 
-std::optional<display::Surface>& Kit::SkySnapshot() { return saver_.director.SkySnapshot; }
+std::optional<display::Surface>& Kit::SkySnapshot() { return skySnapshot_; }
 
 float Kit::ScaleX() const { return saver_.display().ScaleX; }
 float Kit::ScaleY() const { return saver_.display().ScaleY; }

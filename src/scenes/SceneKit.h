@@ -1,7 +1,8 @@
 // What a scene sees of the program, and all it sees: the directories of its files, the shared
 // page lists, sheets and pages to load, drawing in design pixels, random draws and the sound
 // switches. A scene's script is written with it alone, so that it reads like its script and never
-// reaches into the rest of the process.
+// reaches into the rest of the process. The kit keeps what the scenes share for as long as it
+// lives: the director keeps one for the whole process.
 #pragma once
 
 #include <array>
@@ -15,8 +16,8 @@
 #include "platform/Platform.h"
 #include "scenes/Scene.h"
 
-namespace vorka::shell {
-class Saver;
+namespace vorka::process {
+class Process;
 }
 
 namespace vorka::scenes {
@@ -25,7 +26,9 @@ using platform::Rect;
 
 class Kit {
 public:
-    explicit Kit(shell::Saver& saver) : saver_(saver) {}
+    explicit Kit(process::Process& saver) : saver_(saver) {}
+    Kit(const Kit&) = delete;
+    Kit& operator=(const Kit&) = delete;
 
     // The saver's own files and the sibling's (ending with the separator; the sibling's may be empty).
     const std::string& SaverDir() const;
@@ -106,7 +109,9 @@ public:
     bool Thunder() const;
 
 private:
-    shell::Saver& saver_;
+    process::Process& saver_;
+    PageLists pages_;
+    std::optional<display::Surface> skySnapshot_;
 };
 
 // A divider counter that fires at n: one more; when it reaches n it starts over and the actor

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "forms/Form.h"
-#include "shell/Saver.h"
+#include "process/Process.h"
 
 namespace vorka::settings {
 
@@ -17,7 +17,7 @@ int Centred(int screenPx, int formPx, int twipsPerPixel) {
 
 }  // namespace
 
-void CenterForm(shell::Saver& saver, forms::Form& form) {
+void CenterForm(process::Process& saver, forms::Form& form) {
     saver.run.LastRoutine = "CenterForm";
     const platform::ScreenMetrics screen = saver.platform.windows().screen();
     const forms::Rect& place = form.place();

@@ -4,8 +4,8 @@
 namespace vorka::forms {
 class Form;
 }
-namespace vorka::shell {
-class Saver;
+namespace vorka::process {
+class Process;
 }
 
 namespace vorka::settings {
@@ -14,6 +14,6 @@ namespace vorka::settings {
 // in twips, where it may end in a half twip, and the place in pixels is the whole pixels of it
 // (rounded down, also when the form is larger than the screen and the place is negative). The
 // form's size is its client size: the window frame is the window system's and is not counted.
-void CenterForm(shell::Saver& saver, forms::Form& form);
+void CenterForm(process::Process& saver, forms::Form& form);
 
 }  // namespace vorka::settings

@@ -2,16 +2,16 @@
 
 #include <utility>
 
-#include "shell/BuildInfo.h"
+#include "process/BuildInfo.h"
 
 namespace vorka::settings {
 
 namespace {
 void SetIfMissing(platform::SettingsStore& store, const std::string& app, const std::string& key,
                   const std::string& value, const Unwritable& unwritable) {
-    if (value.empty() || !store.get(app, shell::Section, key).empty()) return;
+    if (value.empty() || !store.get(app, process::Section, key).empty()) return;
     try {
-        store.set(app, shell::Section, key, value);
+        store.set(app, process::Section, key, value);
     } catch (const RuntimeError&) {
         if (unwritable) unwritable(app, key, value);
     }
@@ -19,13 +19,13 @@ void SetIfMissing(platform::SettingsStore& store, const std::string& app, const 
 }  // namespace
 
 bool InstallDefaults(platform::SettingsStore& store, const InstalledDirectories& dirs, const Unwritable& unwritable) {
-    const bool firstInstall = store.get(shell::AppName, shell::Section, "Path").empty();
-    SetIfMissing(store, shell::AppName, "Path", dirs.saver, unwritable);
-    SetIfMissing(store, shell::SiblingAppName, "Path", dirs.v1, unwritable);
+    const bool firstInstall = store.get(process::AppName, process::Section, "Path").empty();
+    SetIfMissing(store, process::AppName, "Path", dirs.saver, unwritable);
+    SetIfMissing(store, process::SiblingAppName, "Path", dirs.v1, unwritable);
     if (!firstInstall) return false;
     const std::pair<const char*, const char*> startWith[] = {
         {"UseV1Scenes", "1"}, {"SoundEnabled", "1"}, {"Volume", "3000"}, {"SceneMinutes", "2"}};
-    for (const auto& [key, value] : startWith) SetIfMissing(store, shell::AppName, key, value, unwritable);
+    for (const auto& [key, value] : startWith) SetIfMissing(store, process::AppName, key, value, unwritable);
     return true;
 }
 

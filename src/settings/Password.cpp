@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/Errors.h"
-#include "shell/Saver.h"
+#include "process/Process.h"
 
 namespace vorka::settings {
 
@@ -102,7 +102,7 @@ int32_t PasswordNumber(const std::string& utf8) {
     return static_cast<int32_t>(sum);
 }
 
-int32_t CalcPassnum(shell::Saver& saver, const std::string& utf8) {
+int32_t CalcPassnum(process::Process& saver, const std::string& utf8) {
     saver.run.LastRoutine = "CalcPassnum";
     return PasswordNumber(utf8);
 }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-namespace vorka::shell {
-class Saver;
+namespace vorka::process {
+class Process;
 }
 
 namespace vorka::settings {
@@ -34,6 +34,6 @@ int32_t PasswordNumber(const std::string& utf8);
 
 // PasswordNumber, recorded as the last routine for error reports. The text itself is never logged
 // or shown anywhere.
-int32_t CalcPassnum(shell::Saver& saver, const std::string& utf8);
+int32_t CalcPassnum(process::Process& saver, const std::string& utf8);
 
 }  // namespace vorka::settings

@@ -6,8 +6,9 @@
 #include <limits>
 
 #include "platform/Errors.h"
-#include "shell/BuildInfo.h"
-#include "shell/Saver.h"
+#include "process/BuildInfo.h"
+#include "process/Process.h"
+#include "process/WriteSetting.h"
 
 namespace vorka::settings {
 
@@ -46,22 +47,22 @@ double LeadingNumber(const std::string& text) {
     return std::strtod(s.substr(0, i).c_str(), nullptr);
 }
 
-std::string Stored(shell::Saver& saver, const std::string& app, const std::string& key) {
-    return saver.platform.store().get(app, shell::Section, key);
+std::string Stored(process::Process& saver, const std::string& app, const std::string& key) {
+    return saver.platform.store().get(app, process::Section, key);
 }
 
-int32_t Numeric(shell::Saver& saver, const std::string& key, int bits) {
-    return NumericValue(Stored(saver, shell::AppName, key), bits);
+int32_t Numeric(process::Process& saver, const std::string& key, int bits) {
+    return NumericValue(Stored(saver, process::AppName, key), bits);
 }
 
 // Check-box keys hold 0 or 1; anything else that is not 0 counts as checked.
-int16_t CheckBoxValue(shell::Saver& saver, const std::string& key) {
+int16_t CheckBoxValue(process::Process& saver, const std::string& key) {
     return Numeric(saver, key, 16) != 0 ? 1 : 0;
 }
 
 std::string FailureMessage(int32_t number) {
-    using shell::SupportAddress;
-    using shell::UpdatesPage;
+    using process::SupportAddress;
+    using process::UpdatesPage;
     if (number == err::FileNotFound) {
         return std::string("The registry entry pointing to the path for the Unofficial Vorka 2 Screen Saver directory") +
                CR + "cannot be found or is corrupt. Please reinstall the screen saver.";
@@ -82,11 +83,11 @@ std::string FailureMessage(int32_t number) {
            "You can also find the latest updates and info at: " + UpdatesPage;
 }
 
-void Load(shell::Saver& saver) {
-    Settings& s = saver.settings;
-    s.SaverDir = Stored(saver, shell::AppName, "Path");
+void Load(process::Process& saver) {
+    process::Settings& s = saver.settings;
+    s.SaverDir = Stored(saver, process::AppName, "Path");
 
-    s.V1Dir = Stored(saver, shell::SiblingAppName, "Path");
+    s.V1Dir = Stored(saver, process::SiblingAppName, "Path");
     if (!s.V1Dir.empty()) {
         // The sibling counts only when its check picture is there under exactly this name.
         const std::string found = saver.platform.files().lookupName(s.V1Dir + "vorka15.bmp");
@@ -128,7 +129,7 @@ int32_t NumericValue(const std::string& text, int bits) {
     return static_cast<int32_t>(rounded);
 }
 
-void ReadRegistry(shell::Saver& saver) {
+void ReadRegistry(process::Process& saver) {
     saver.run.LastRoutine = "ReadRegistry";
     try {
         Load(saver);
@@ -139,31 +140,21 @@ void ReadRegistry(shell::Saver& saver) {
     }
 }
 
-void WriteSetting(shell::Saver& saver, const std::string& key, int32_t value) {
-    saver.platform.store().set(shell::AppName, shell::Section, key, std::to_string(value));
-}
-
-void WriteVolume(shell::Saver& saver) { WriteSetting(saver, "Volume", saver.settings.VolumeOffset + 4000); }
-
-void WriteSoundDisabled(shell::Saver& saver) { WriteSetting(saver, "SoundEnabled", 0); }
-
-void WritePassword(shell::Saver& saver) { WriteSetting(saver, "Password", saver.settings.PasswordHash); }
-
-void WriteDialogSettings(shell::Saver& saver, int16_t passwordBox) {
-    Settings& s = saver.settings;
+void WriteDialogSettings(process::Process& saver, int16_t passwordBox) {
+    process::Settings& s = saver.settings;
     if (passwordBox != s.PWProtected) {
         s.PWProtected = passwordBox;
-        WriteSetting(saver, "PWProtected", s.PWProtected);
+        process::WriteSetting(saver, "PWProtected", s.PWProtected);
     }
-    WriteSetting(saver, "BackgroundNoise", s.BackgroundNoise);
-    WriteSetting(saver, "Thunder", s.Thunder);
-    WriteSetting(saver, "SoundEffects", s.SoundEffects);
-    WriteVolume(saver);
-    WriteSetting(saver, "Force800x600", s.Force800x600);
-    WriteSetting(saver, "SoundEnabled", s.SoundEnabled);
-    WriteSetting(saver, "SceneMinutes", s.SceneMinutes);
-    WriteSetting(saver, "FirstScene", s.FirstScene);
-    WriteSetting(saver, "UseV1Scenes", s.UseV1Scenes);
+    process::WriteSetting(saver, "BackgroundNoise", s.BackgroundNoise);
+    process::WriteSetting(saver, "Thunder", s.Thunder);
+    process::WriteSetting(saver, "SoundEffects", s.SoundEffects);
+    process::WriteVolume(saver);
+    process::WriteSetting(saver, "Force800x600", s.Force800x600);
+    process::WriteSetting(saver, "SoundEnabled", s.SoundEnabled);
+    process::WriteSetting(saver, "SceneMinutes", s.SceneMinutes);
+    process::WriteSetting(saver, "FirstScene", s.FirstScene);
+    process::WriteSetting(saver, "UseV1Scenes", s.UseV1Scenes);
 }
 
 }  // namespace vorka::settings

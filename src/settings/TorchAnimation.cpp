@@ -4,11 +4,11 @@
 
 #include "display/RandInteger.h"
 #include "display/Scaling.h"
-#include "shell/Saver.h"
+#include "process/Process.h"
 
 namespace vorka::settings {
 
-void TorchAnimation::Step(shell::Saver& saver) {
+void TorchAnimation::Step(process::Process& saver) {
     frame = CheckedInt16(static_cast<long long>(frame) + 1);
     if (mode == Mode::Torch) {
         if (frame > 9) frame = 0;
@@ -31,7 +31,7 @@ platform::Rect TorchAnimation::CellRect() const {
     return display::CellRect(cell.column, cell.row, CellWidth, CellHeight);
 }
 
-const platform::Picture& TorchAnimation::Sheet(shell::Saver& saver) {
+const platform::Picture& TorchAnimation::Sheet(process::Process& saver) {
     if (mode == Mode::Idle) {
         if (!idleLoaded_) {
             idleSheet_ = saver.platform.pictures().carried(platform::CarriedPicture::IdleFrames);
@@ -46,7 +46,7 @@ const platform::Picture& TorchAnimation::Sheet(shell::Saver& saver) {
     return torchSheet_;
 }
 
-void TorchAnimation::CopyCell(shell::Saver& saver, forms::PictureBox& target) {
+void TorchAnimation::CopyCell(process::Process& saver, forms::PictureBox& target) {
     const platform::Rect cell = CellRect();
     const platform::Picture& sheet = Sheet(saver);
     platform::Picture& out = target.pixels();

@@ -8,8 +8,8 @@
 #include "forms/Controls.h"
 #include "platform/Platform.h"
 
-namespace vorka::shell {
-class Saver;
+namespace vorka::process {
+class Process;
 }
 
 namespace vorka::settings {
@@ -34,7 +34,7 @@ public:
 
     // Advances one frame. Every torch-mode step draws RandInteger(1, 5); a 1 drawn on cell 7
     // starts the idle sequence at its cell 0. After idle cell 18 the torch resumes at cell 7.
-    void Step(shell::Saver& saver);
+    void Step(process::Process& saver);
 
     // The current cell's rectangle in the current sheet.
     platform::Rect CellRect() const;
@@ -43,14 +43,14 @@ public:
         return mode == Mode::Idle ? platform::CarriedPicture::IdleFrames : platform::CarriedPicture::TorchFrames;
     }
     // The current sheet's pixels; each sheet is fetched from the carried pictures once.
-    const platform::Picture& Sheet(shell::Saver& saver);
+    const platform::Picture& Sheet(process::Process& saver);
 
     // Copies the current cell 1:1 to the top-left corner of the box (clipped to the box, which
     // is given the cell's size when it has no pixels yet) and refreshes it.
-    void CopyCell(shell::Saver& saver, forms::PictureBox& target);
+    void CopyCell(process::Process& saver, forms::PictureBox& target);
 
     // One timer tick: Step, then CopyCell.
-    void Tick(shell::Saver& saver, forms::PictureBox& target) {
+    void Tick(process::Process& saver, forms::PictureBox& target) {
         Step(saver);
         CopyCell(saver, target);
     }

@@ -1,13 +1,13 @@
 #include "settings/frmEnterPass.h"
 
+#include "process/Process.h"
 #include "settings/CenterForm.h"
 #include "settings/Password.h"
 #include "settings/PasswordStyle.h"
-#include "shell/Saver.h"
 
 namespace vorka::settings {
 
-frmEnterPass::frmEnterPass(shell::Saver& saver)
+frmEnterPass::frmEnterPass(process::Process& saver)
     : forms::Form(saver.app, "frmEnterPass"),
       Label1(*this, "Label1", {48, 8, 181, 65}),
       Label2(*this, "Label2", {24, 72, 65, 13}),

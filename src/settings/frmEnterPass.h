@@ -7,15 +7,15 @@
 
 #include "forms/Form.h"
 
-namespace vorka::shell {
-class Saver;
+namespace vorka::process {
+class Process;
 }
 
 namespace vorka::settings {
 
 class frmEnterPass : public forms::Form {
 public:
-    explicit frmEnterPass(shell::Saver& saver);
+    explicit frmEnterPass(process::Process& saver);
 
     forms::Label Label1;
     forms::Label Label2;
@@ -37,7 +37,7 @@ private:
     void cmdCancel_Click();
     void tmrTimeOut_Timer();
 
-    shell::Saver& saver_;
+    process::Process& saver_;
     bool activated_ = false;
 };
 

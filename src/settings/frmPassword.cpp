@@ -2,11 +2,11 @@
 
 #include <initializer_list>
 
+#include "process/Process.h"
+#include "process/WriteSetting.h"
 #include "settings/CenterForm.h"
 #include "settings/Password.h"
 #include "settings/PasswordStyle.h"
-#include "settings/Settings.h"
-#include "shell/Saver.h"
 
 namespace vorka::settings {
 
@@ -20,7 +20,7 @@ const std::string NoMatch =
 
 }  // namespace
 
-frmPassword::frmPassword(shell::Saver& saver, forms::Form* settingsDialog)
+frmPassword::frmPassword(process::Process& saver, forms::Form* settingsDialog)
     : forms::Form(saver.app, "frmPassword"),
       lblOld(*this, "lblOld", {8, 12, 109, 13}),
       txtOld(*this, "txtOld", {144, 8, 161, 21}),
@@ -86,7 +86,7 @@ void frmPassword::Refuse(const std::string& message, forms::TextBox& focusTo) {
 }
 
 void frmPassword::cmdOK_Click() {
-    Settings& s = saver_.settings;
+    process::Settings& s = saver_.settings;
     if (CalcPassnum(saver_, txtOld.text()) != s.PasswordHash) {
         Refuse(OldIsWrong, txtOld);
         return;
@@ -98,7 +98,7 @@ void frmPassword::cmdOK_Click() {
     }
     s.PasswordHash = CalcPassnum(saver_, txtNew.text());
     if (s.PasswordHash != s.StoredPasswordHash) {
-        WritePassword(saver_);
+        process::WritePassword(saver_);
         s.StoredPasswordHash = s.PasswordHash;
     }
     unload();

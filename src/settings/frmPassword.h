@@ -4,8 +4,8 @@
 
 #include "forms/Form.h"
 
-namespace vorka::shell {
-class Saver;
+namespace vorka::process {
+class Process;
 }
 
 namespace vorka::settings {
@@ -13,7 +13,7 @@ namespace vorka::settings {
 class frmPassword : public forms::Form {
 public:
     // `settingsDialog`, when given, gets the focus on its "cmdOK" after a successful change.
-    explicit frmPassword(shell::Saver& saver, forms::Form* settingsDialog = nullptr);
+    explicit frmPassword(process::Process& saver, forms::Form* settingsDialog = nullptr);
 
     forms::Label lblOld;
     forms::TextBox txtOld;
@@ -32,7 +32,7 @@ private:
     void EnableNew(bool on);
     void Refuse(const std::string& message, forms::TextBox& focusTo);
 
-    shell::Saver& saver_;
+    process::Process& saver_;
     forms::Form* settingsDialog_;
 };
 

@@ -3,15 +3,14 @@
 #include <initializer_list>
 #include <string>
 
-#include "about/frmAboutBox.h"
-#include "about/frmContribute.h"
 #include "display/Scaling.h"
+#include "process/BuildInfo.h"
+#include "process/Process.h"
 #include "settings/CenterForm.h"
 #include "settings/PasswordStyle.h"
 #include "settings/Settings.h"
+#include "settings/frmContribute.h"
 #include "settings/frmPassword.h"
-#include "shell/BuildInfo.h"
-#include "shell/Saver.h"
 
 namespace vorka::settings {
 
@@ -31,7 +30,7 @@ std::string FirstSceneText(int scene) { return scene == 0 ? "R" : std::to_string
 
 }  // namespace
 
-frmSetup::frmSetup(shell::Saver& saver)
+frmSetup::frmSetup(process::Process& saver)
     : forms::Form(saver.app, "frmSetup"),
       picTorchAnimation(*this, "picTorchAnimation", {1, 9, 115, 106}),
       Label8(*this, "Label8", {112, 4, 234, 16}),
@@ -71,7 +70,7 @@ frmSetup::frmSetup(shell::Saver& saver)
       VolumeSlider(saver.app),
       saver_(saver) {
     setPlace({0, 0, Width, Height});
-    setCaption(shell::SaverCaption);
+    setCaption(process::SaverCaption);
     border = forms::BorderStyle::FixedDialog;
     controlBox = false;
     font = style::Font();
@@ -156,7 +155,7 @@ frmSetup::frmSetup(shell::Saver& saver)
 }
 
 void frmSetup::Form_Load_() {
-    Settings& s = saver_.settings;
+    process::Settings& s = saver_.settings;
     VolumeSlider.direction = Slider::Direction::Horizontal;
     VolumeSlider.movement = Slider::Movement::Continuous;
     VolumeSlider.NumMarks = 5;
@@ -200,7 +199,7 @@ void frmSetup::UpdateSoundControlStatus() {
 void frmSetup::chkPassword_Click() { cmdPassword.setEnabled(chkPassword.value() == 1); }
 
 void frmSetup::cmdOK_Click() {
-    Settings& s = saver_.settings;
+    process::Settings& s = saver_.settings;
     s.BackgroundNoise = CheckedInt16(chkBackgroundNoise.value());
     s.Thunder = CheckedInt16(chkThunder.value());
     s.SoundEffects = CheckedInt16(chkSoundEffects.value());
@@ -221,20 +220,21 @@ void frmSetup::cmdPassword_Click() {
 }
 
 void frmSetup::cmdAbout_Click() {
+    if (!AboutBox) return;
     saver_.run.AboutOkVisible = true;
-    if (!saver_.aboutBox) saver_.aboutBox = std::make_unique<about::frmAboutBox>(saver_);
-    saver_.aboutBox->setCaption("About...");
-    saver_.aboutBox->showModal();
+    forms::Form& box = AboutBox();
+    box.setCaption("About...");
+    box.showModal();
 }
 
 void frmSetup::cmdOrderInfo_Click() {
-    const std::string path = saver_.settings.SaverDir + shell::HelpDocument;
+    const std::string path = saver_.settings.SaverDir + process::HelpDocument;
     if (!saver_.platform.processes().openDocument(path))
         saver_.PlainBox("The help document could not be opened. You will find it here:\r" + path);
 }
 
 void frmSetup::cmdAddScene_Click() {
-    about::frmContribute window(saver_);
+    frmContribute window(saver_);
     window.showModal();
 }
 
@@ -253,8 +253,9 @@ void frmSetup::picVolumeHandle_MouseMove(int button, int, float x, float y) {
     VolumeFromSlider();
 }
 
-void ShowSettingsDialog(shell::Saver& saver) {
+void ShowSettingsDialog(process::Process& saver, const std::function<forms::Form&()>& aboutBox) {
     frmSetup dialog(saver);
+    dialog.AboutBox = aboutBox;
     dialog.load();
     dialog.chkPassword.setValue(saver.settings.PWProtected == 1 ? 1 : 0);
     dialog.showModal();

@@ -3,12 +3,14 @@
 // in its top-left corner.
 #pragma once
 
+#include <functional>
+
 #include "forms/Form.h"
 #include "settings/Slider.h"
 #include "settings/TorchAnimation.h"
 
-namespace vorka::shell {
-class Saver;
+namespace vorka::process {
+class Process;
 }
 
 namespace vorka::settings {
@@ -18,7 +20,7 @@ public:
     static constexpr int Width = 348;
     static constexpr int Height = 420;
 
-    explicit frmSetup(shell::Saver& saver);
+    explicit frmSetup(process::Process& saver);
 
     forms::PictureBox picTorchAnimation;
     forms::Label Label8;
@@ -63,6 +65,11 @@ public:
     Slider VolumeSlider;
     TorchAnimation torch;
 
+    // The about box the About button shows, made when first needed. The box belongs to the about
+    // layer, which sits above the dialogs (its splash asks EndScreensaver when the run is left),
+    // so whoever opens the dialog hands it over instead of the dialog reaching up for it.
+    std::function<forms::Form&()> AboutBox;
+
     // Enables and colours the volume slider after the sound check box.
     void UpdateSoundControlStatus();
 
@@ -79,10 +86,11 @@ private:
     void picVolumeHandle_MouseMove(int button, int shift, float x, float y);
     void VolumeFromSlider();
 
-    shell::Saver& saver_;
+    process::Process& saver_;
 };
 
-// The settings mode: the dialog with its password box set from the record, shown modally.
-void ShowSettingsDialog(shell::Saver& saver);
+// The settings mode: the dialog with its password box set from the record, shown modally; its
+// About button shows `aboutBox`.
+void ShowSettingsDialog(process::Process& saver, const std::function<forms::Form&()>& aboutBox);
 
 }  // namespace vorka::settings

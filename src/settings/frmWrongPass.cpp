@@ -1,12 +1,12 @@
 #include "settings/frmWrongPass.h"
 
+#include "process/Process.h"
 #include "settings/CenterForm.h"
 #include "settings/PasswordStyle.h"
-#include "shell/Saver.h"
 
 namespace vorka::settings {
 
-frmWrongPass::frmWrongPass(shell::Saver& saver)
+frmWrongPass::frmWrongPass(process::Process& saver)
     : forms::Form(saver.app, "frmWrongPass"),
       Label1(*this, "Label1", {20, 12, 137, 16}),
       Label2(*this, "Label2", {20, 40, 189, 53}),

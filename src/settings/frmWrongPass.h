@@ -4,15 +4,15 @@
 
 #include "forms/Form.h"
 
-namespace vorka::shell {
-class Saver;
+namespace vorka::process {
+class Process;
 }
 
 namespace vorka::settings {
 
 class frmWrongPass : public forms::Form {
 public:
-    explicit frmWrongPass(shell::Saver& saver);
+    explicit frmWrongPass(process::Process& saver);
 
     forms::Label Label1;
     forms::Label Label2;
@@ -25,7 +25,7 @@ private:
     void Command1_Click();
     void tmrTimeOut_Timer();
 
-    shell::Saver& saver_;
+    process::Process& saver_;
 };
 
 }  // namespace vorka::settings

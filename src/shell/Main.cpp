@@ -1,10 +1,12 @@
 #include "shell/Main.h"
 
+#include "director/Director.h"
 #include "display/DisplayEngine.h"
 #include "display/Scaling.h"
-#include "shell/BuildInfo.h"
+#include "process/BuildInfo.h"
+#include "process/ErrorPolicy.h"
+#include "settings/Settings.h"
 #include "shell/CommandLine.h"
-#include "shell/ErrorPolicy.h"
 #include "shell/Pacing.h"
 #include "shell/Saver.h"
 #include "shell/frmScrnSavr.h"
@@ -46,7 +48,7 @@ void RunPreviewMode(Saver& s, const std::string& line, const ModeHooks& hooks) {
 }
 
 void StartSequence(Saver& s, const ModeHooks& givenHooks, const HackOptions& options) {
-    RunState& run = s.run;
+    process::RunState& run = s.run;
     // Inside a daemon's window the run starts without the splash: the daemon's user did not ask
     // for the saver, it came on by itself, and a box of text does not belong in a blanked screen.
     ModeHooks hooks = givenHooks;
@@ -95,7 +97,7 @@ void StartSequence(Saver& s, const ModeHooks& givenHooks, const HackOptions& opt
 
     run.ProgressNumber = 3;
     run.ProgressNumber = 4;
-    s.display().InitSurfaces();
+    s.display().InitSurfaces([&s] { director::ShowBetweenScenesPicture(s.director); });
 
     if (hooks.showSplash) hooks.showSplash(s);
     run.ProgressNumber = 5;
@@ -115,7 +117,7 @@ void StartSequence(Saver& s, const ModeHooks& givenHooks, const HackOptions& opt
 }
 
 void Tick(Saver& s, const ModeHooks& hooks) {
-    RunState& run = s.run;
+    process::RunState& run = s.run;
     run.ProgressNumber = 7;
     if (hooks.tick && run.SceneNumber >= 1 && run.SceneNumber <= 18) hooks.tick(s, run.SceneNumber);
     CountFrame(run, s.Now(), s.Now());
@@ -136,13 +138,13 @@ void RunMode_(Saver& s, const ModeHooks& hooks, const HackOptions& options = {})
     s.run.ProgressNumber = 2;
     // A second run must not start beside a saver window, settings dialog or preview of ours. A
     // daemon starts one hack per screen at once: those never wait for each other.
-    if (!s.run.HackMode && s.platform.windows().findWindow(SaverCaption)) return;
+    if (!s.run.HackMode && s.platform.windows().findWindow(process::SaverCaption)) return;
     try {
         StartSequence(s, hooks, options);
         for (;;) Tick(s, hooks);
     } catch (const RuntimeError& e) {
         if (e.number() == err::SurfaceLost) ServeFrozenWindow(s);
-        FatalError(s, ErrorPlace::Main, e);
+        process::FatalError(s, process::ErrorPlace::Main, e);
     }
 }
 
@@ -175,7 +177,7 @@ void Main(Saver& saver, const Launch& launch, const ModeHooks& hooks) {
         case RunMode::None: saver.ShowMouse(); break;
         }
     } catch (const std::exception& e) {
-        FatalError(saver, ErrorPlace::Main, AsRuntimeError(e));
+        process::FatalError(saver, process::ErrorPlace::Main, AsRuntimeError(e));
     }
 }
 

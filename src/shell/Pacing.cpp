@@ -4,7 +4,7 @@
 
 namespace vorka::shell {
 
-void CountFrame(RunState& run, uint32_t now, uint32_t freshNow) {
+void CountFrame(process::RunState& run, uint32_t now, uint32_t freshNow) {
     run.FrameCount += 1;
     const uint32_t elapsed = now - run.LastMeasureTime;
     if (elapsed > 1000) {

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "shell/RunState.h"
+#include "process/RunState.h"
 
 namespace vorka::shell {
 
 // Counts one tick; once more than a second has passed since the last measurement, measures the
 // rate. Times are unsigned 32-bit milliseconds, so the counter works across the clock's wrap.
-void CountFrame(RunState& run, uint32_t now, uint32_t freshNow);
+void CountFrame(process::RunState& run, uint32_t now, uint32_t freshNow);
 
 // The pause after one tick of `scene` at `framesPerSecond`, moved by at most 1 ms.
 int16_t AdjustedSleep(int16_t scene, int32_t framesPerSecond, int16_t sleepMs);

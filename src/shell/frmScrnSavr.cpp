@@ -4,14 +4,14 @@
 #include <cstdlib>
 
 #include "display/Scaling.h"
-#include "settings/Settings.h"
-#include "shell/BuildInfo.h"
+#include "process/BuildInfo.h"
+#include "settings/EndScreensaver.h"
 #include "shell/Saver.h"
 
 namespace vorka::shell {
 
 frmScrnSavr::frmScrnSavr(Saver& saver) : forms::Form(saver.app, "frmScrnSavr"), SceneTimer(*this, "SceneTimer", 60000), saver_(saver) {
-    setCaption(SaverCaption);
+    setCaption(process::SaverCaption);
     border = forms::BorderStyle::None;
     maximized = true;
     setBackColor(forms::colour::Black);
@@ -88,5 +88,7 @@ void frmScrnSavr::Form_MouseMove_(int, int, float xPx, float yPx) {
 }
 
 void frmScrnSavr::Form_QueryUnload_() { saver_.run.ExitRequested = true; }
+
+void frmScrnSavr::EndScreensaver() { settings::EndScreensaver(saver_, *this, true); }
 
 }  // namespace vorka::shell

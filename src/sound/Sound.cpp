@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "forms/Form.h"
-#include "settings/Settings.h"
-#include "shell/BuildInfo.h"
-#include "shell/ErrorText.h"
-#include "shell/Saver.h"
-#include "shell/frmScrnSavr.h"
+#include "process/BuildInfo.h"
+#include "process/ErrorText.h"
+#include "process/Process.h"
+#include "process/WriteSetting.h"
 
 namespace vorka::sound {
 
@@ -30,7 +29,7 @@ std::string InitSoundErrorText(int32_t number, int32_t SRef) {
     } else {
         t += "Please copy down the following and report, via e-mail, to ";
     }
-    t += shell::SupportAddress + ":";
+    t += process::SupportAddress + ":";
     t += CR;
     t += CR;
     t += "Error " + std::to_string(number) + " in InitSound sub.";
@@ -45,7 +44,7 @@ std::string InitSoundErrorText(int32_t number, int32_t SRef) {
 }
 
 // The handle of the saver window as the sound device knows it.
-uint64_t SaverWindowHandle(shell::Saver& saver) {
+uint64_t SaverWindowHandle(process::Process& saver) {
     return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(saver.saverWindow().view));
 }
 }  // namespace
@@ -61,11 +60,11 @@ const clsSound* Sounds::find(const std::string& base) const {
     return it == sounds_.end() ? nullptr : it->second.get();
 }
 
-clsSound& Named(shell::Saver& saver, const std::string& base) {
+clsSound& Named(process::Process& saver, const std::string& base) {
     return saver.sounds().named(base);
 }
 
-void InitSound(shell::Saver& saver, uint64_t hWnd) {
+void InitSound(process::Process& saver, uint64_t hWnd) {
     Sounds& sounds = saver.sounds();
     int32_t SRef = 0;
     try {
@@ -80,12 +79,12 @@ void InitSound(shell::Saver& saver, uint64_t hWnd) {
         const int32_t n = e.number();
         if (n == err::SoundAllocated || n == err::SoundOtherAppHasPriority) {
             // Another program holds the device: this run is silent, the next one tries again.
-            saver.AppendErrorLog(shell::ErrorLogLine(saver.platform.clock().now(), n,
+            saver.AppendErrorLog(process::ErrorLogLine(saver.platform.clock().now(), n,
                                                      " in Initsound at SRef " + LoggedNumber(SRef)));
             return;
         }
         try {
-            settings::WriteSoundDisabled(saver);
+            process::WriteSoundDisabled(saver);
         } catch (const RuntimeError&) {
             // Recording it only spares the next run the same box; this run is silent either way.
         }
@@ -95,9 +94,9 @@ void InitSound(shell::Saver& saver, uint64_t hWnd) {
     }
 }
 
-void SetupSounds(shell::Saver& saver) {
+void SetupSounds(process::Process& saver) {
     saver.run.LastRoutine = "SetupSounds";
-    settings::Settings& s = saver.settings;
+    process::Settings& s = saver.settings;
     if (s.SoundEnabled != 1) return;
     s.BackgroundNoise = 1;
     s.Thunder = 1;
@@ -108,11 +107,10 @@ void SetupSounds(shell::Saver& saver) {
     Named(saver, Gate).OpenSound(Gate, 1, 0);
 }
 
-void VolumeKey(shell::Saver& saver, int key) {
+void VolumeKey(process::Process& saver, int key, bool& armed) {
     if (key != forms::vk::Subtract && key != forms::vk::Add) return;
-    shell::frmScrnSavr& window = saver.saverWindow();
-    if (!window.VolumeKeyArmed) return;
-    window.VolumeKeyArmed = false;
+    if (!armed) return;
+    armed = false;
     int32_t& volume = saver.settings.VolumeOffset;
     if (key == forms::vk::Subtract) {
         volume = std::max(volume - VolumeStep, QuietestVolume);
@@ -155,7 +153,7 @@ std::string_view BackgroundWave(int scene) {
     }
 }
 
-void AdjustBackgroundVolume(shell::Saver& saver) {
+void AdjustBackgroundVolume(process::Process& saver) {
     const std::string_view wave = BackgroundWave(saver.run.SceneNumber);
     if (wave.empty()) return;
     // Only a sound that has been opened is restarted: a volume key pressed while a scene is still
@@ -166,15 +164,15 @@ void AdjustBackgroundVolume(shell::Saver& saver) {
     background.Play(1);
 }
 
-void PlayClunk(shell::Saver& saver) {
+void PlayClunk(process::Process& saver) {
     Named(saver, Clunk).Play(0);
 }
 
-void StartGate(shell::Saver& saver) {
+void StartGate(process::Process& saver) {
     Named(saver, Gate).Play(1);
 }
 
-void StopGate(shell::Saver& saver) {
+void StopGate(process::Process& saver) {
     Named(saver, Gate).StopBuffer();
 }
 

@@ -11,8 +11,8 @@
 #include "platform/Platform.h"
 #include "sound/clsSound.h"
 
-namespace vorka::shell {
-class Saver;
+namespace vorka::process {
+class Process;
 }
 
 namespace vorka::sound {
@@ -27,11 +27,11 @@ inline constexpr int32_t QuietestVolume = -4000;
 inline constexpr int32_t LoudestVolume = 0;
 inline constexpr int32_t VolumeStep = 250;
 
-// Every named sound of the process and the sound device. Owned by the Saver; a sound comes into
+// Every named sound of the process and the sound device. Made by the shell; a sound comes into
 // existence empty the first time it is named and lives until the process ends.
 class Sounds {
 public:
-    explicit Sounds(shell::Saver& saver) : saver_(saver) {}
+    explicit Sounds(process::Process& saver) : saver_(saver) {}
     Sounds(const Sounds&) = delete;
     Sounds& operator=(const Sounds&) = delete;
 
@@ -44,35 +44,35 @@ public:
     const clsSound* find(const std::string& base) const;
 
 private:
-    shell::Saver& saver_;
+    process::Process& saver_;
     std::map<std::string, std::unique_ptr<clsSound>, std::less<>> sounds_;
 };
 
 // Shorthand for saver.sounds().named(base).
-clsSound& Named(shell::Saver& saver, const std::string& base);
+clsSound& Named(process::Process& saver, const std::string& base);
 
 // Creates the sound device for the saver window. On failure the run continues silent: the device
 // stays empty and SoundEnabled becomes 0; a device held by another program is only logged, any
 // other failure also turns sound off in the store and tells the user.
-void InitSound(shell::Saver& saver, uint64_t hWnd);
+void InitSound(process::Process& saver, uint64_t hWnd);
 
 // Start-up step of a run: opens the device and the three common sounds when sound is enabled.
-void SetupSounds(shell::Saver& saver);
+void SetupSounds(process::Process& saver);
 
 // Keypad minus (109, quieter) or plus (107, louder), passed by the saver window while sound is
-// enabled. Acts once per press: the window's VolumeKeyArmed latch is re-armed by a key release.
-void VolumeKey(shell::Saver& saver, int key);
+// enabled. Acts once per press: `armed` is the window's latch, which a key release re-arms.
+void VolumeKey(process::Process& saver, int key, bool& armed);
 
 // Restarts the current scene's background sound so that it plays at the current volume.
-void AdjustBackgroundVolume(shell::Saver& saver);
+void AdjustBackgroundVolume(process::Process& saver);
 
 // The base name of a scene's looping background sound (opened from V1Dir by the scene load), or
 // empty for scenes without one.
 std::string_view BackgroundWave(int scene);
 
 // For the director; each is unconditional, the caller checks SoundEffects / BackgroundNoise.
-void PlayClunk(shell::Saver& saver);  // dr1_end once
-void StartGate(shell::Saver& saver);  // dr1_mid looping
-void StopGate(shell::Saver& saver);   // stops dr1_mid
+void PlayClunk(process::Process& saver);  // dr1_end once
+void StartGate(process::Process& saver);  // dr1_mid looping
+void StopGate(process::Process& saver);   // stops dr1_mid
 
 }  // namespace vorka::sound

@@ -1,7 +1,7 @@
 #include "sound/clsSound.h"
 
-#include "shell/BuildInfo.h"
-#include "shell/Saver.h"
+#include "process/BuildInfo.h"
+#include "process/Process.h"
 #include "sound/Sound.h"
 
 namespace vorka::sound {
@@ -17,7 +17,7 @@ std::string MissingFileText() {
 std::string OpenErrorText(const RuntimeError& error, int16_t SRef, const std::string& strWaveFile) {
     std::string t = "Direct Sound Error:";
     t += CR;
-    t += "Please copy down the following and report, via e-mail, to " + shell::SupportAddress + ":";
+    t += "Please copy down the following and report, via e-mail, to " + process::SupportAddress + ":";
     t += CR;
     t += CR;
     t += "DirectSound Error";

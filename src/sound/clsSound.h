@@ -10,15 +10,15 @@
 
 #include "platform/Platform.h"
 
-namespace vorka::shell {
-class Saver;
+namespace vorka::process {
+class Process;
 }
 
 namespace vorka::sound {
 
 class clsSound {
 public:
-    explicit clsSound(shell::Saver& saver) : saver_(saver) {}
+    explicit clsSound(process::Process& saver) : saver_(saver) {}
     clsSound(const clsSound&) = delete;
     clsSound& operator=(const clsSound&) = delete;
 
@@ -44,7 +44,7 @@ private:
     platform::SoundBuffer& NextFreeBuffer();
     [[noreturn]] void OpenFailed(const std::string& strWaveFile, int16_t SRef, const RuntimeError& error);
 
-    shell::Saver& saver_;
+    process::Process& saver_;
     std::vector<std::shared_ptr<platform::SoundBuffer>> buffers_;
     int16_t n_ = 0;
     int16_t rotation_ = 0;

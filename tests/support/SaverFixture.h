@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/BuildInfo.h"
+#include "process/BuildInfo.h"
 #include "shell/Main.h"
 #include "shell/Saver.h"
 #include "support/FakePlatform.h"
@@ -23,7 +23,7 @@ protected:
     // A saver installed in /saver/ with sound off and no password.
     void Install() { Store("Path", "/saver/"); }
     void Store(const std::string& key, const std::string& value) {
-        fake.setStore(shell::AppName, shell::Section, key, value);
+        fake.setStore(process::AppName, process::Section, key, value);
     }
 
     // Runs Main; the exit code when the program ended, nothing when Main returned.

@@ -4,19 +4,19 @@
 #pragma once
 
 #include "platform/Errors.h"
-#include "shell/ErrorText.h"
-#include "shell/Saver.h"
+#include "process/ErrorText.h"
+#include "process/Process.h"
 
-namespace vorka::shell {
+namespace vorka::process {
 
 // Switches the scene timer off, waits 50 ms and delivers pending events: what every routine does
 // before it retries a statement that found the display busy.
-void WaitWhileBusy(Saver& saver);
+void WaitWhileBusy(Process& saver);
 
 // Runs `statement`, retrying it without limit while it fails with a busy surface. Only the
 // failing platform call is repeated, never the work around it.
 template <class Statement>
-void RetryWhileBusy(Saver& saver, Statement&& statement) {
+void RetryWhileBusy(Process& saver, Statement&& statement) {
     for (;;) {
         try {
             statement();
@@ -30,6 +30,6 @@ void RetryWhileBusy(Saver& saver, Statement&& statement) {
 
 // The ending of the error policy of Main, UpdatePrimary or PickAScene for an error that is
 // neither lost nor busy: show the pointer, log or report, clear the mark, end the run.
-[[noreturn]] void FatalError(Saver& saver, ErrorPlace place, const RuntimeError& error);
+[[noreturn]] void FatalError(Process& saver, ErrorPlace place, const RuntimeError& error);
 
-}  // namespace vorka::shell
+}  // namespace vorka::process

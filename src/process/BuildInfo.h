@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace vorka::shell {
+namespace vorka::process {
 
 #ifndef VORKA_VERSION_MAJOR
 #define VORKA_VERSION_MAJOR 0
@@ -45,4 +45,4 @@ inline const std::string AppName = "Unofficial Vorka 2 Screen Saver";
 inline const std::string SiblingAppName = "Unofficial Vorka Screen Saver";
 inline const std::string Section = "Preferences";
 
-}  // namespace vorka::shell
+}  // namespace vorka::process

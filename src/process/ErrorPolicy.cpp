@@ -1,16 +1,14 @@
-#include "shell/ErrorPolicy.h"
+#include "process/ErrorPolicy.h"
 
-#include "shell/frmScrnSavr.h"
+namespace vorka::process {
 
-namespace vorka::shell {
-
-void WaitWhileBusy(Saver& saver) {
-    saver.saverWindow().SceneTimer.setEnabled(false);
+void WaitWhileBusy(Process& saver) {
+    saver.sceneTimer().setEnabled(false);
     saver.Sleep(50);
     saver.DoEvents();
 }
 
-void FatalError(Saver& saver, ErrorPlace place, const RuntimeError& error) {
+void FatalError(Process& saver, ErrorPlace place, const RuntimeError& error) {
     saver.ShowMouse();
     const int32_t n = error.number();
     if (place != ErrorPlace::PickAScene && LoggedSilently(n)) {
@@ -24,4 +22,4 @@ void FatalError(Saver& saver, ErrorPlace place, const RuntimeError& error) {
     saver.EndRun(1);
 }
 
-}  // namespace vorka::shell
+}  // namespace vorka::process

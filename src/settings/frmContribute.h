@@ -4,15 +4,15 @@
 
 #include "forms/Form.h"
 
-namespace vorka::shell {
-class Saver;
+namespace vorka::process {
+class Process;
 }
 
-namespace vorka::about {
+namespace vorka::settings {
 
 class frmContribute : public forms::Form {
 public:
-    explicit frmContribute(shell::Saver& saver);
+    explicit frmContribute(process::Process& saver);
 
     forms::PictureBox imgPicture;
     forms::Label lblTitle;
@@ -20,7 +20,7 @@ public:
     forms::CommandButton cmdOK;
 
 private:
-    shell::Saver& saver_;
+    process::Process& saver_;
 };
 
-}  // namespace vorka::about
+}  // namespace vorka::settings

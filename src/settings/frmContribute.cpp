@@ -1,12 +1,12 @@
-#include "about/frmContribute.h"
+#include "settings/frmContribute.h"
 
+#include "process/Process.h"
 #include "settings/CenterForm.h"
 #include "settings/PasswordStyle.h"
-#include "shell/Saver.h"
 
-namespace vorka::about {
+namespace vorka::settings {
 
-frmContribute::frmContribute(shell::Saver& saver)
+frmContribute::frmContribute(process::Process& saver)
     : forms::Form(saver.app, "frmContribute"),
       imgPicture(*this, "imgPicture", {12, 12, 79, 90}),
       lblTitle(*this, "lblTitle", {104, 12, 236, 20}),
@@ -18,20 +18,20 @@ frmContribute::frmContribute(shell::Saver& saver)
     border = forms::BorderStyle::FixedDialog;
     controlBox = false;
     showInTaskbar = false;
-    font = settings::style::Font();
+    font = style::Font();
     setBackColor(0x1A1410);
 
     imgPicture.setPicture(saver.platform.pictures().carried(platform::CarriedPicture::AboutImage));
-    settings::style::Label(lblTitle, "A scene of your own", settings::style::Font(9.75));
-    settings::style::Label(lblText,
+    style::Label(lblTitle, "A scene of your own", style::Font(9.75));
+    style::Label(lblText,
                            "Every picture and sound of this saver is drawn by its own generator "
                            "(tools/assetgen in its sources). A new scene is a painter of its own there "
                            "and a script under src/scenes: send yours as a change to the project.",
-                           settings::style::Font(8.25, false));
-    settings::style::Button(cmdOK, "OK", true, true);
+                           style::Font(8.25, false));
+    style::Button(cmdOK, "OK", true, true);
 
-    Form_Load = [this] { settings::CenterForm(saver_, *this); };
+    Form_Load = [this] { CenterForm(saver_, *this); };
     cmdOK.Click = [this] { unload(); };
 }
 
-}  // namespace vorka::about
+}  // namespace vorka::settings

@@ -1,11 +1,11 @@
-// The run state: one record per process, owned by the shell. The start sequence gives every field
+// The run state: one record per process, held by its process context. The start sequence gives every field
 // its first value; handlers, the director and the scenes change them later.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-namespace vorka::shell {
+namespace vorka::process {
 
 struct RunState {
     std::string LastRoutine = "Main";  // shown as "Last Proc Called:" in error reports
@@ -38,4 +38,4 @@ struct RunState {
     int16_t SceneNumber = -1;
 };
 
-}  // namespace vorka::shell
+}  // namespace vorka::process

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/Platform.h"
-#include "shell/RunState.h"
+#include "process/RunState.h"
 
-namespace vorka::shell {
+namespace vorka::process {
 
 // Which routine's error policy writes the report.
 enum class ErrorPlace { Main, UpdatePrimary, PickAScene };
@@ -27,4 +27,4 @@ std::string NoDisplayDeviceMessage();
 // Numbers that Main and UpdatePrimary only log, without a message.
 bool LoggedSilently(int32_t number);
 
-}  // namespace vorka::shell
+}  // namespace vorka::process

@@ -1,8 +1,8 @@
-#include "shell/BuildInfo.h"
+#include "process/BuildInfo.h"
 
 #include <cstdio>
 
-namespace vorka::shell {
+namespace vorka::process {
 
 std::string VersionText() {
     char text[32];
@@ -10,4 +10,4 @@ std::string VersionText() {
     return text;
 }
 
-}  // namespace vorka::shell
+}  // namespace vorka::process

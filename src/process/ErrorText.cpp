@@ -1,11 +1,11 @@
-#include "shell/ErrorText.h"
+#include "process/ErrorText.h"
 
 #include <cstdio>
 
 #include "platform/Errors.h"
-#include "shell/BuildInfo.h"
+#include "process/BuildInfo.h"
 
-namespace vorka::shell {
+namespace vorka::process {
 
 namespace {
 using platform::CR;
@@ -83,4 +83,4 @@ bool LoggedSilently(int32_t number) {
            number == err::Fail;
 }
 
-}  // namespace vorka::shell
+}  // namespace vorka::process
