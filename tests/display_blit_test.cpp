@@ -173,6 +173,47 @@ TEST(DisplayBlit, EveryScaleFollowsTheCentreMappingPixelForPixel) {
     }
 }
 
+TEST(DisplayBlit, AWindowOfAStretchedDrawHoldsThePixelsOfTheWholeDraw) {
+    // Windows starting and ending inside a run of equal columns, one column wide, or all the rest,
+    // for each kind of stretch: plain, keyed, and a figure over its backdrop in one pass.
+    const struct {
+        int srcW, dstW;
+    } scales[] = {{7, 13}, {7, 26}, {5, 19}, {4, 61}, {9, 10}, {40, 11}, {3, 100}};
+    for (const auto& c : scales) {
+        Surface sheet = Patterned("sheet", c.srcW, 3);
+        Surface figure = Patterned("figure", c.srcW, 3);
+        for (int x = 0; x < c.srcW; x += 3) figure.setPixel(x, 1, 0);  // holes the backdrop shows through
+        RecordingProbe probe;
+        Blitter blitter(probe);
+        const Rect to{2, 1, c.dstW, 3};
+        const std::function<void(Surface&, const Rect*)> draws[] = {
+            [&](Surface& d, const Rect* only) { blitter.drawBlt(d, to, sheet, sheet.bounds(), bltflags::Plain, only); },
+            [&](Surface& d, const Rect* only) { blitter.drawBlt(d, to, figure, figure.bounds(), bltflags::Keyed, only); },
+            [&](Surface& d, const Rect* only) {
+                blitter.drawOver(d, to, sheet, sheet.bounds(), figure, figure.bounds(), only);
+            },
+        };
+        for (size_t kind = 0; kind < std::size(draws); ++kind) {
+            Surface whole = Filled("back", c.dstW + 4, 5, Background);
+            draws[kind](whole, nullptr);
+            for (int x0 = 0; x0 < whole.width(); ++x0)
+                for (int w : {1, 2, 3, 4, 7, 11, whole.width() - x0}) {
+                    if (x0 + w > whole.width()) continue;
+                    SCOPED_TRACE(std::to_string(c.srcW) + " -> " + std::to_string(c.dstW) + ", kind " +
+                                 std::to_string(kind) + ", window " + std::to_string(x0) + "+" + std::to_string(w));
+                    Surface part = Filled("back", whole.width(), 5, Background);
+                    const Rect only{x0, 0, w, 5};
+                    draws[kind](part, &only);
+                    for (int y = 0; y < 5; ++y)
+                        for (int x = 0; x < part.width(); ++x) {
+                            const bool inWindow = x >= x0 && x < x0 + w;
+                            ASSERT_EQ(part.pixel(x, y), inWindow ? whole.pixel(x, y) : Background) << x << "," << y;
+                        }
+                }
+        }
+    }
+}
+
 TEST(DisplayBlit, DownscaleByTwoTakesOnePixelOfEachPair) {
     RecordingProbe probe;
     Blitter blitter(probe);

@@ -285,20 +285,45 @@ void Blitter::mapColumns(long long first, int n, long long sPos, long long sLen,
     sameWidth_ = sLen == dLen;
     firstColumn_ = static_cast<int>(SourceIndex(first, sPos, sLen, dLen));
     if (sameWidth_) return;
-    // Runs of destination columns that show one source column; where every run is one column
-    // long (a downscale), the column map picks the pixels instead.
     runs_.clear();
     longestRun_ = 0;
-    AxisStepper c(first, sPos, sLen, dLen);
-    for (int k = 0; k < n; ++k, c.next()) {
-        const int column = static_cast<int>(c.value());
-        if (!runs_.empty() && runs_.back().source == column)
-            ++runs_.back().length;
-        else
-            runs_.push_back(RowRun{column, 1});
+    if (sLen > dLen) {
+        // A downscale: every destination column shows a source column of its own, picked by the
+        // column map.
+        longestRun_ = n > 0 ? 1 : 0;
+        columnMap_.resize(n);
+        AxisStepper c(first, sPos, sLen, dLen);
+        for (int k = 0; k < n; ++k, c.next()) columnMap_[k] = static_cast<int>(c.value());
+        return;
     }
-    for (const RowRun& run : runs_) longestRun_ = std::max(longestRun_, run.length);
+    if (n <= 0) return;
+    // An upscale shows every source column of the span in turn, each over a run of destination
+    // columns: the runs are found one source column at a time from where each one starts,
+    // FirstShowing(s) = ceil((2 dLen s - sLen) / (2 sLen)), stepped without a division.
+    const long long firstOffset = SourceOffset(first, sLen, dLen);
+    const long long lastOffset = SourceOffset(first + n - 1, sLen, dLen);
+    const long long den = 2 * sLen, step = 2 * dLen;
+    const long long startNum = step * (firstOffset + 1) + sLen - 1;  // ceil's numerator for the next column
+    long long nextStart = startNum / den, remainder = startNum % den;
+    const long long stepQ = step / den, stepR = step % den;
+    long long runStart = first;
+    const long long end = first + n;
+    runs_.reserve(static_cast<size_t>(lastOffset - firstOffset + 1));
+    for (long long offset = firstOffset; offset <= lastOffset; ++offset) {
+        const long long runEnd = std::min(nextStart, end);
+        const int length = static_cast<int>(runEnd - runStart);
+        runs_.push_back(RowRun{static_cast<int>(sPos + offset), length});
+        longestRun_ = std::max(longestRun_, length);
+        runStart = runEnd;
+        nextStart += stepQ;
+        remainder += stepR;
+        if (remainder >= den) {
+            ++nextStart;
+            remainder -= den;
+        }
+    }
     if (longestRun_ > 1) return;
+    // Every run one column long (a part one column wide): the column map picks the pixels.
     columnMap_.resize(n);
     for (int k = 0; k < n; ++k) columnMap_[k] = runs_[static_cast<size_t>(k)].source;
 }
