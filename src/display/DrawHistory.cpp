@@ -153,6 +153,7 @@ const DrawHistory::Difference& DrawHistory::DifferenceTo(const Copy& c, const Su
     const Pair pair{c.stamp, s.stamp(), c.rect, r};
     if (auto found = differences_.find(pair); found != differences_.end()) return found->second;
     Difference diff = Compare(c, s, r);
+    diff.rows.shrink_to_fit();  // kept for the run of the scene: no room to spare in each
     const size_t rows = diff.rows.size() + 1;
     if (differenceRows_ + rows > MaxDifferenceRows) differences_.clear(), differenceRows_ = 0;
     differenceRows_ += rows;
