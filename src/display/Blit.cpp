@@ -99,33 +99,38 @@ inline void Gather(uint32_t* __restrict d, const uint32_t* __restrict s, const i
 
 // Widening by repetition: an upscale turns each source pixel into a run of equal destination
 // pixels, so one colour is looked up per source pixel and stored as a whole run (four or eight
-// at a time; the next run overwrites what a store put past the end of its own). `Colour` gives
-// the colour of source element i.
+// at a time; the next run overwrites what a store put past the end of its own). Run r shows
+// source element first + r and starts at starts[r]; starts[count] is the end of the span.
+// `Colour` gives the colour of source element i.
 template <int Store, typename Colour>
-inline void WidenRuns(uint32_t* __restrict d, const RowRun* runs, int count, int n, Colour colour) {
+inline void WidenRuns(uint32_t* __restrict d, int first, const int* __restrict starts, int count, int n,
+                      Colour colour) {
     typedef uint32_t Lanes __attribute__((vector_size(16)));
-    int pos = 0, r = 0;
-    for (; Store > 0 && r < count && pos + Store <= n; ++r) {
-        const uint32_t v = colour(runs[r].source);
-        const Lanes b = {v, v, v, v};
-        for (int k = 0; k < Store; k += 4) std::memcpy(d + pos + k, &b, sizeof b);
-        pos += runs[r].length;
+    int r = 0;
+    if constexpr (Store > 0) {
+        // The runs whose stores stay inside the span; each store is independent of the last.
+        for (; r < count && starts[r] + Store <= n; ++r) {
+            const uint32_t v = colour(first + r);
+            const Lanes b = {v, v, v, v};
+            for (int k = 0; k < Store; k += 4) std::memcpy(d + starts[r] + k, &b, sizeof b);
+        }
     }
     for (; r < count; ++r) {
-        const uint32_t v = colour(runs[r].source);
-        for (int k = 0; k < runs[r].length; ++k) d[pos + k] = v;
-        pos += runs[r].length;
+        const uint32_t v = colour(first + r);
+        for (int k = starts[r]; k < starts[r + 1]; ++k) d[k] = v;
     }
 }
 
 template <typename Colour>
-inline void Widen(uint32_t* __restrict d, const std::vector<RowRun>& runs, int longest, int n, Colour colour) {
+inline void Widen(uint32_t* __restrict d, int first, const std::vector<int>& starts, int longest, int n,
+                  Colour colour) {
+    const int count = static_cast<int>(starts.size()) - 1;
     if (longest <= 4)
-        WidenRuns<4>(d, runs.data(), static_cast<int>(runs.size()), n, colour);
+        WidenRuns<4>(d, first, starts.data(), count, n, colour);
     else if (longest <= 8)
-        WidenRuns<8>(d, runs.data(), static_cast<int>(runs.size()), n, colour);
+        WidenRuns<8>(d, first, starts.data(), count, n, colour);
     else
-        WidenRuns<0>(d, runs.data(), static_cast<int>(runs.size()), n, colour);
+        WidenRuns<0>(d, first, starts.data(), count, n, colour);
 }
 
 // The same for an indexed source row: colour numbers through the surface's colours.
@@ -218,7 +223,7 @@ void Blitter::drawOver(Surface& dst, Rect dstRect, const Surface& under, Rect un
             // Each run takes the figure's colour, or the backdrop's where the figure is keyed.
             WithRowColours(under, static_cast<int>(sy), 0, [&](auto below) {
                 WithRowColours(over, static_cast<int>(sy) + shiftY, shiftX, [&](auto above) {
-                    Widen(d, runs_, longestRun_, n, [&](int i) {
+                    Widen(d, firstColumn_, runStarts_, longestRun_, n, [&](int i) {
                         const uint32_t v = above(i);
                         return IsKeyColour(v) ? below(i) : v;
                     });
@@ -285,7 +290,7 @@ void Blitter::mapColumns(long long first, int n, long long sPos, long long sLen,
     sameWidth_ = sLen == dLen;
     firstColumn_ = static_cast<int>(SourceIndex(first, sPos, sLen, dLen));
     if (sameWidth_) return;
-    runs_.clear();
+    runStarts_.clear();
     longestRun_ = 0;
     if (sLen > dLen) {
         // A downscale: every destination column shows a source column of its own, picked by the
@@ -308,12 +313,11 @@ void Blitter::mapColumns(long long first, int n, long long sPos, long long sLen,
     const long long stepQ = step / den, stepR = step % den;
     long long runStart = first;
     const long long end = first + n;
-    runs_.reserve(static_cast<size_t>(lastOffset - firstOffset + 1));
+    runStarts_.reserve(static_cast<size_t>(lastOffset - firstOffset + 2));
     for (long long offset = firstOffset; offset <= lastOffset; ++offset) {
         const long long runEnd = std::min(nextStart, end);
-        const int length = static_cast<int>(runEnd - runStart);
-        runs_.push_back(RowRun{static_cast<int>(sPos + offset), length});
-        longestRun_ = std::max(longestRun_, length);
+        runStarts_.push_back(static_cast<int>(runStart - first));
+        longestRun_ = std::max(longestRun_, static_cast<int>(runEnd - runStart));
         runStart = runEnd;
         nextStart += stepQ;
         remainder += stepR;
@@ -322,10 +326,11 @@ void Blitter::mapColumns(long long first, int n, long long sPos, long long sLen,
             remainder -= den;
         }
     }
+    runStarts_.push_back(n);
     if (longestRun_ > 1) return;
     // Every run one column long (a part one column wide): the column map picks the pixels.
     columnMap_.resize(n);
-    for (int k = 0; k < n; ++k) columnMap_[k] = runs_[static_cast<size_t>(k)].source;
+    for (int k = 0; k < n; ++k) columnMap_[k] = firstColumn_ + k;
 }
 
 const uint32_t* Blitter::stretchedRow(uint32_t* scratch, const Surface& src, int sy, int n, int shift) {
@@ -338,7 +343,7 @@ void Blitter::stretchRow(uint32_t* out, const Surface& src, int sy, int n, int s
     // An upscale stores runs; a downscale (every run one pixel) picks pixels. The mapped columns
     // are those of the blit's own source rectangle, `shift` columns to the left of src's.
     if (!sameWidth_ && longestRun_ > 1) {
-        WithRowColours(src, sy, shift, [&](auto colour) { Widen(out, runs_, longestRun_, n, colour); });
+        WithRowColours(src, sy, shift, [&](auto colour) { Widen(out, firstColumn_, runStarts_, longestRun_, n, colour); });
         return;
     }
     if (src.indexed()) {

@@ -22,12 +22,6 @@ constexpr uint32_t FastWait = 16;       // wait until the device is free (BltFas
 // The flag value of a source colour key, as reported for Blitter::setColorKey.
 constexpr uint32_t ColorKeySrcBlt = 8;
 
-// Destination columns that show one source column: where, and how many.
-struct RowRun {
-    int source;
-    int length;
-};
-
 class Blitter {
 public:
     explicit Blitter(platform::DrawProbe& probe) : probe_(probe) {}
@@ -76,7 +70,7 @@ private:
     bool sameWidth_ = true;
     int firstColumn_ = 0;
     std::vector<int> columnMap_;
-    std::vector<RowRun> runs_;
+    std::vector<int> runStarts_;  // an upscale's runs: where each starts in the span, then its end
     int longestRun_ = 0;
     std::vector<uint32_t> rowBuffer_;
 };
