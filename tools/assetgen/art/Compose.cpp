@@ -160,17 +160,23 @@ bool writeScene(const SceneArt& art, const std::string& dir, const std::string& 
     std::vector<std::vector<IndexedImage>> cells(art.actors.size());
     for (size_t a = 0; a < art.actors.size(); ++a) {
         const Actor& act = art.actors[a];
-        for (const QImage& f : act.frames) {
+        for (size_t k = 0; k < act.frames.size(); ++k) {
+            const QImage& f = act.frames[k];
+            std::vector<int> pinned = q.unpinned(f);
             if (act.keyed) {
                 // Exact black is pinned to the key; every other pixel is dithered among the colours.
                 const QImage black = makeCanvas(f.width(), f.height());
                 IndexedImage keyIdx;
                 keyIdx.width = f.width(), keyIdx.height = f.height();
                 keyIdx.index.assign(static_cast<size_t>(f.width()) * f.height(), static_cast<uint8_t>(keyIndex));
-                cells[a].push_back(q.ditherAgainst(f, black, keyIdx, 0, 0));
+                q.pinMatching(pinned, f, black, keyIdx, 0, 0);
             } else {
-                cells[a].push_back(q.ditherAgainst(f, art.background, bgIdx, act.dest.x, act.dest.y));
+                q.pinMatching(pinned, f, art.background, bgIdx, act.dest.x, act.dest.y);
             }
+            // What did not change since the frame before keeps its indices: the animation then
+            // changes only the pixels that move, which is also all a tick has to redraw.
+            if (k > 0) q.pinMatching(pinned, f, act.frames[k - 1], cells[a][k - 1], 0, 0);
+            cells[a].push_back(q.ditherPinned(f, pinned));
             cells[a].back().palette = filePalette;
         }
     }

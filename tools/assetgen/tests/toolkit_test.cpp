@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "art/Compose.h"
 #include "toolkit/Quantize.h"
 #include "toolkit/Rig.h"
 #include "toolkit/Synth.h"
@@ -220,6 +221,54 @@ TEST(Quantizer, CellKeepsTheBackgroundsIndicesWhereItMatches) {
         }
     EXPECT_GT(changed, 100);
 }
+
+// A frame that changes only a small patch of its actor comes out of the scene's files with the
+// indices of the frame before everywhere else: error diffusion alone would carry the change on
+// over the rest of the cell, and every tick would redraw (and the screen shimmer over) all of it.
+class ActorFrames : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ActorFrames, OnlyThePixelsThatChangeGetNewIndices) {
+    const bool keyed = GetParam();
+    SceneArt art;
+    art.title = "TEST";
+    art.backgroundName = "bg.gif";
+    art.background = gradientPicture(100, 80);
+    Actor actor;
+    actor.label = "A";
+    actor.dest = {20, 10, 40, 30};
+    actor.keyed = keyed;
+    // A shaded figure over the whole cell (on exact black around it when keyed), then the same
+    // with a small patch near the top left moved.
+    QImage first(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const bool figure = !keyed || (x > 2 && x < 37);
+            first.setPixel(x, y, figure ? qRgb(90 + x * 3, 40 + y * 5, 160 - x - y) : qRgb(0, 0, 0));
+        }
+    QImage second = first.copy();
+    const int px = 5, py = 3, pw = 6, ph = 5;
+    for (int y = py; y < py + ph; ++y)
+        for (int x = px; x < px + pw; ++x) second.setPixel(x, y, qRgb(230, 200, 60 + x * 9));
+    actor.frames = {first, second};
+    art.actors.push_back(actor);
+    art.files.push_back({"cells.gif", 0, 0, 2, 1, 0, {}});
+    const std::string dir = std::filesystem::path(tempPath("bg.gif")).parent_path().string();
+    ASSERT_TRUE(writeScene(art, dir, "", nullptr));
+
+    const IndexedImage sheet = readGif(dir + "/cells.gif");
+    ASSERT_EQ(sheet.width, 80);
+    auto at = [&](int cell, int x, int y) { return sheet.index[static_cast<size_t>(y) * 80 + cell * 40 + x]; };
+    int outsideChanged = 0, insideChanged = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const bool patch = x >= px && x < px + pw && y >= py && y < py + ph;
+            (patch ? insideChanged : outsideChanged) += at(0, x, y) != at(1, x, y);
+        }
+    EXPECT_EQ(outsideChanged, 0);
+    EXPECT_GT(insideChanged, pw * ph / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlainAndKeyed, ActorFrames, ::testing::Bool());
 
 TEST(Track, PeriodicTrackJoinsItsEnds) {
     const Track t({{0, 1}, {3, 5}, {7, -2}}, 10);

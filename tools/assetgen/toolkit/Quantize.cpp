@@ -220,20 +220,34 @@ IndexedImage Quantizer::run(const QImage& src, const std::vector<int>* fixedIdx)
 
 IndexedImage Quantizer::dither(const QImage& img) const { return run(img, nullptr); }
 
-IndexedImage Quantizer::ditherAgainst(const QImage& cell, const QImage& refRgb, const IndexedImage& refIdx, int ox,
-                                      int oy) const {
+std::vector<int> Quantizer::unpinned(const QImage& cell) const {
+    return std::vector<int>(static_cast<size_t>(cell.width()) * cell.height(), -1);
+}
+
+void Quantizer::pinMatching(std::vector<int>& pinned, const QImage& cell, const QImage& refRgb,
+                            const IndexedImage& refIdx, int ox, int oy) const {
     const QImage c = cell.convertToFormat(QImage::Format_RGB32);
-    std::vector<int> fixed(static_cast<size_t>(c.width()) * c.height(), -1);
     for (int y = 0; y < c.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(c.constScanLine(y));
         for (int x = 0; x < c.width(); ++x) {
+            const size_t at = static_cast<size_t>(y) * c.width() + x;
             const int sx = ox + x, sy = oy + y;
-            if (sx < 0 || sy < 0 || sx >= refRgb.width() || sy >= refRgb.height()) continue;
+            if (pinned[at] >= 0 || sx < 0 || sy < 0 || sx >= refRgb.width() || sy >= refRgb.height()) continue;
             if ((row[x] & 0xffffff) == (refRgb.pixel(sx, sy) & 0xffffff))
-                fixed[static_cast<size_t>(y) * c.width() + x] = refIdx.index[static_cast<size_t>(sy) * refIdx.width + sx];
+                pinned[at] = refIdx.index[static_cast<size_t>(sy) * refIdx.width + sx];
         }
     }
-    return run(c, &fixed);
+}
+
+IndexedImage Quantizer::ditherPinned(const QImage& cell, const std::vector<int>& pinned) const {
+    return run(cell, &pinned);
+}
+
+IndexedImage Quantizer::ditherAgainst(const QImage& cell, const QImage& refRgb, const IndexedImage& refIdx, int ox,
+                                      int oy) const {
+    std::vector<int> pinned = unpinned(cell);
+    pinMatching(pinned, cell, refRgb, refIdx, ox, oy);
+    return ditherPinned(cell, pinned);
 }
 
 }  // namespace assetgen

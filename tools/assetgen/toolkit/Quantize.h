@@ -35,6 +35,16 @@ public:
     // among the pixels that differ.
     IndexedImage ditherAgainst(const QImage& cell, const QImage& refRgb, const IndexedImage& refIdx, int ox,
                                int oy) const;
+    // The same in two steps, so a cell can be held to more than one reference: `pinMatching` gives
+    // every pixel of `cell` not pinned yet (-1 in `pinned`) whose colour equals the reference's at
+    // (ox, oy) on the reference's index; `ditherPinned` keeps the pinned indices and diffuses the
+    // error only among the rest. An animation's frame held to the frame before it keeps the
+    // indices of every pixel that did not change, so the frames differ only where the picture does
+    // (error diffusion alone scatters a small change over the whole cell).
+    std::vector<int> unpinned(const QImage& cell) const;
+    void pinMatching(std::vector<int>& pinned, const QImage& cell, const QImage& refRgb, const IndexedImage& refIdx,
+                     int ox, int oy) const;
+    IndexedImage ditherPinned(const QImage& cell, const std::vector<int>& pinned) const;
 
 private:
     IndexedImage run(const QImage& img, const std::vector<int>* fixedIdx) const;
