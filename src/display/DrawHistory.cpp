@@ -217,16 +217,23 @@ void DrawHistory::compare(Draw& d, const Source* sources, int count, const Rect&
         rowFirst_[at] = std::min(rowFirst_[at], first);
         rowLast_[at] = std::max(rowLast_[at], last);
     };
-    // What something else wrote since is drawn again whatever the sources say.
+    // What something else wrote since is drawn again whatever the sources say. Stale rows mostly
+    // come in runs with the same columns (a rectangle drawn over this one): their source columns
+    // and tiles are worked out once a run.
+    Columns mapped{};
+    int first = 0, last = 0;
+    uint64_t rowTiles = 0;
     for (int j = visible.y - d.dst.y; j < visible.y + visible.h - d.dst.y; ++j) {
         const Columns& c = d.stale[static_cast<size_t>(j)];
         if (c.first >= c.last) continue;
-        const int y = static_cast<int>(SourceOffset(j, sh, d.dst.h));
-        const int first = static_cast<int>(SourceOffset(c.first, sw, d.dst.w));
-        const int last = static_cast<int>(SourceOffset(c.last - 1, sw, d.dst.w)) + 1;
-        uint64_t rowTiles = 0;
-        for (int t = first / tileW; t <= (last - 1) / tileW; ++t) rowTiles |= uint64_t{1} << t;
-        changed(y, rowTiles, first, last);
+        if (c.first != mapped.first || c.last != mapped.last) {
+            mapped = c;
+            first = static_cast<int>(SourceOffset(c.first, sw, d.dst.w));
+            last = static_cast<int>(SourceOffset(c.last - 1, sw, d.dst.w)) + 1;
+            rowTiles = 0;
+            for (int t = first / tileW; t <= (last - 1) / tileW; ++t) rowTiles |= uint64_t{1} << t;
+        }
+        changed(static_cast<int>(SourceOffset(j, sh, d.dst.h)), rowTiles, first, last);
     }
     std::fill(d.stale.begin(), d.stale.end(), Columns{});
     for (int i = 0; i < count; ++i) {
