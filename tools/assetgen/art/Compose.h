@@ -1,7 +1,8 @@
 // Composition of a scene: one master picture at the design size, actors painted over it frame by
 // frame, every cell cut from the master at the actor's own rectangle. Writing a scene quantises all
 // of its files to one shared palette, dithering each cell against the background so untouched
-// pixels keep the background's exact indices.
+// pixels keep the background's exact indices, and against the actor's frame before so pixels an
+// animation leaves alone keep that frame's indices.
 #pragma once
 
 #include <QImage>
