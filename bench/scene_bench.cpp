@@ -174,6 +174,7 @@ void SceneSetUp(benchmark::State& state) {
         scene->SetUp(kit);
         state.PauseTiming();
         scene->Release(kit);
+        platform.system().releaseFreedMemory();  // as a scene change does: the next set-up gets fresh pages
         state.ResumeTiming();
     }
 }

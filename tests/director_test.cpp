@@ -110,6 +110,28 @@ TEST_F(DirectorTest, ZeroMinutesNeverChangesByTime) {
     EXPECT_EQ(clunks, 0);
 }
 
+// Every change gives the freed memory back once the scene before has let go of its pictures, and
+// before the next scene's pictures are decoded: the run keeps no holes from scene to scene.
+TEST_F(DirectorTest, EachChangeGivesFreedMemoryBackBeforeTheNextScenesPicturesLoad) {
+    fake.at(12000, keyDown(forms::vk::Multiply), "frmScrnSavr");
+    fake.at(22000, keyDown(forms::vk::Multiply), "frmScrnSavr");
+    fake.at(30000, keyDown('X'), "frmScrnSavr");
+    EXPECT_EQ(RunMain("/s"), 0);
+    ASSERT_EQ(changes.size(), 3u);
+    ASSERT_EQ(fake.memoryReleases.size(), changes.size()) << "once a change";
+    const std::vector<std::string>& loads = fake.loadedPictures;
+    for (size_t k = 0; k < changes.size(); ++k) {
+        const std::string background = "/saver/Vorka" + std::to_string(changes[k].scene) + ".gif";
+        const size_t from = fake.memoryReleases[k];
+        const size_t to = k + 1 < changes.size() ? fake.memoryReleases[k + 1] : loads.size();
+        ASSERT_LE(from, to);
+        EXPECT_NE(std::find(loads.begin() + static_cast<std::ptrdiff_t>(from), loads.begin() + static_cast<std::ptrdiff_t>(to),
+                            background),
+                  loads.begin() + static_cast<std::ptrdiff_t>(to))
+            << "scene " << changes[k].scene << "'s background loads after its change gave the memory back";
+    }
+}
+
 TEST_F(DirectorTest, SceneKeyIsIgnoredWhileAChangeIsUnderWay) {
     // The first change runs from about 2 s (after the start-up picture) to past 5.6 s.
     fake.at(4500, keyDown(forms::vk::Multiply), "frmScrnSavr");

@@ -64,6 +64,9 @@ void Change(Director& st) {
 
     scenes::Kit& kit = st.kit;
     if (scenes::Scene* leaving = SceneOf(st, s.run.SceneNumber)) leaving->Release(kit);
+    // The scene that made way, and the last background, are gone: their memory goes back before
+    // the next scene's pictures are decoded.
+    s.platform.system().releaseFreedMemory();
     ChooseNextScene(st);
     ShowBetweenScenesPicture(st);
 

@@ -304,6 +304,10 @@ public:
     // Runs the handler at the next delivery point after the process is asked to terminate
     // (SIGTERM, SIGINT, SIGHUP on the real side).
     virtual void onTerminationRequest(std::function<void()> handler) = 0;
+    // Gives the memory the process has freed back to the operating system. Called once a scene has
+    // let go of its pictures: what it freed would otherwise stay with the process, and the scenes'
+    // differing sizes leave holes that add up over the hours a saver runs.
+    virtual void releaseFreedMemory() = 0;
 };
 
 // ---- The whole platform ---------------------------------------------------------------------

@@ -183,6 +183,8 @@ public:
     // A carried picture's synthetic pixels: never 0 (so never the colour key), unique per picture.
     static platform::Picture syntheticPicture(int width, int height, uint32_t tag);
     std::vector<std::string> loadedPictures;  // resolved paths, in load order
+    // Each time the program gave its freed memory back: how many pictures had been loaded then.
+    std::vector<size_t> memoryReleases;
 
     // ---- sound
     void addWave(std::string path, uint32_t durationMs);  // a decodable wave of that length

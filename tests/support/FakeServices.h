@@ -158,6 +158,7 @@ public:
         throw ProgramEnded{exitCode};
     }
     void onTerminationRequest(std::function<void()> handler) override { f_.terminationHandler_ = std::move(handler); }
+    void releaseFreedMemory() override { f_.memoryReleases.push_back(f_.loadedPictures.size()); }
 
 private:
     FakePlatform& f_;

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "forms/Form.h"
+#include "platform/qt/PictureMemory.h"
 #include "platform/qt/PosixFiles.h"
 #include "platform/qt/QtPictures.h"
 #include "platform/ScreenImage.h"
@@ -127,6 +128,8 @@ public:
     int32_t platformId() override { return 1; }
     [[noreturn]] void endProgram(int exitCode) override { throw HeadlessPlatform::Ended{exitCode}; }
     void onTerminationRequest(std::function<void()> handler) override { windows_.terminate = std::move(handler); }
+    // As the real platform does, so recorded runs keep the memory a real run keeps.
+    void releaseFreedMemory() override { qtplatform::ReleaseFreedPictureMemory(); }
 
 private:
     HeadlessWindows& windows_;

@@ -13,4 +13,6 @@ void KeepPictureMemoryForReuse() {
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 }
 
+void ReleaseFreedPictureMemory() { malloc_trim(0); }
+
 }  // namespace vorka::qtplatform

@@ -9,6 +9,7 @@
 
 #include "platform/qt/DesktopProcesses.h"
 #include "platform/qt/IniStore.h"
+#include "platform/qt/PictureMemory.h"
 #include "platform/qt/PosixFiles.h"
 #include "platform/qt/QtClock.h"
 #include "platform/qt/QtPictures.h"
@@ -52,6 +53,7 @@ public:
     void onTerminationRequest(std::function<void()> handler) override {
         windows_.setTerminationHandler(std::move(handler));
     }
+    void releaseFreedMemory() override { ReleaseFreedPictureMemory(); }
 
 private:
     QtWindows& windows_;
