@@ -174,7 +174,8 @@ bool writeScene(const SceneArt& art, const std::string& dir, const std::string& 
                 q.pinMatching(pinned, f, art.background, bgIdx, act.dest.x, act.dest.y);
             }
             // What did not change since the frame before keeps its indices: the animation then
-            // changes only the pixels that move, which is also all a tick has to redraw.
+            // changes only the pixels that move, and a figure does not shimmer with dither that
+            // was diffused afresh.
             if (k > 0) q.pinMatching(pinned, f, act.frames[k - 1], cells[a][k - 1], 0, 0);
             cells[a].push_back(q.ditherPinned(f, pinned));
             cells[a].back().palette = filePalette;
