@@ -1,8 +1,9 @@
 // Whole ticks of the real scenes on the headless platform at 1920 x 1080, with no X involved: the
 // engine's cost of a tick (the scene's blits, the dirty region, the present hand-over), the pixels
-// a tick changes, and a memcpy of that many pixels for comparison; how much of what a tick
-// presents really differs from the screen before; and each scene's set-up (decoding its pictures
-// included).
+// a tick changes, and two copies of that many pixels for comparison (one block copied again and
+// again, hot in the caches, and the tick's own rectangles copied between two screens); how much
+// of what a tick presents really differs from the screen before; and each scene's set-up
+// (decoding its pictures included).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -70,12 +71,40 @@ bool SceneRecording(benchmark::State& state, uint32_t milliseconds, app::Recordi
     return true;
 }
 
+// Seconds per tick of copying, tick after tick, each tick's presented rectangles from one
+// full-screen buffer to the same places of another: the yardstick with the memory a tick really
+// writes (an 8 MB back buffer, a few rows of each part cached) instead of one small hot block.
+double FootprintCopySeconds(const std::vector<std::vector<platform::Rect>>& ticks, int width, int height) {
+    if (ticks.empty()) return 0;
+    const size_t size = static_cast<size_t>(width) * height;
+    std::vector<uint32_t> from(size, 0x123456), to(size, 0);
+    using Clock = std::chrono::steady_clock;
+    constexpr int Rounds = 3;
+    const auto start = Clock::now();
+    for (int round = 0; round < Rounds; ++round)
+        for (const std::vector<platform::Rect>& rects : ticks) {
+            for (const platform::Rect& r : rects) {
+                const int x0 = std::max(r.x, 0), x1 = std::min(r.x + r.w, width);
+                if (x1 <= x0) continue;
+                for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, height); ++y) {
+                    const size_t at = static_cast<size_t>(y) * width + x0;
+                    std::memcpy(to.data() + at, from.data() + at, sizeof(uint32_t) * (x1 - x0));
+                }
+            }
+            benchmark::ClobberMemory();
+        }
+    return std::chrono::duration<double>(Clock::now() - start).count() / (Rounds * ticks.size());
+}
+
 void TimeTicks(benchmark::State& state, bool redrawOnlyChanges) {
     app::Recording r;
     if (!SceneRecording(state, 20000, r)) return;
     r.keepScreen = false;  // the engine alone: no copy of the screen on the headless side
     r.redrawOnlyChanges = redrawOnlyChanges;
+    std::vector<std::vector<platform::Rect>> presented;
+    r.presented = [&](const std::vector<platform::Rect>& rects) { presented.push_back(rects); };
     for (auto _ : state) {
+        presented.clear();
         using Clock = std::chrono::steady_clock;
         // Time between two presents is one tick's engine work (the recorder's own part is nil).
         Clock::time_point last{};
@@ -97,6 +126,11 @@ void TimeTicks(benchmark::State& state, bool redrawOnlyChanges) {
         const double copy = MemcpySeconds(pixels);
         state.counters["memcpy_us"] = copy * 1e6;
         state.counters["x_memcpy"] = copy > 0 ? perTick / copy : 0;
+        // The same pixels copied where the tick writes them (the first present is not a tick).
+        if (!presented.empty()) presented.erase(presented.begin());
+        const double inPlace = FootprintCopySeconds(presented, r.width, r.height);
+        state.counters["in_place_copy_us"] = inPlace * 1e6;
+        state.counters["x_in_place_copy"] = inPlace > 0 ? perTick / inPlace : 0;
     }
 }
 void SceneTick(benchmark::State& state) { TimeTicks(state, true); }

@@ -42,6 +42,7 @@ int Record(const Recording& r, const FrameSink& frame) {
         const uint32_t t = f.time - readyAt;
         if (t >= r.milliseconds) throw Done{};
         ++frames;
+        if (r.presented) r.presented(f.changed);
         frame(t, f.screen, f.changedPixels);
     };
     try {

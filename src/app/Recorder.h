@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -21,6 +22,8 @@ struct Recording {
     std::string v1Dir;     // empty: no V1 scenes
     bool keepScreen = true;  // false: frames carry no picture (timing the engine alone)
     bool redrawOnlyChanges = true;  // false: every draw writes its whole rectangle (to compare)
+    // Called before each frame with the rectangles its present brought to the screen.
+    std::function<void(const std::vector<platform::Rect>&)> presented;
 };
 
 // Calls `frame` for every present of the scene's steady play, with the time since it became

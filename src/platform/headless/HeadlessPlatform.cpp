@@ -103,7 +103,7 @@ public:
         if (owner_.keepScreen) platform::ApplyPresent(screen_, source, x, y, changed);
         long long area = 0;
         for (const platform::Rect& r : changed) area += static_cast<long long>(r.w) * r.h;
-        if (owner_.onFrame) owner_.onFrame(Frame{clock_.ms, screen_, area});
+        if (owner_.onFrame) owner_.onFrame(Frame{clock_.ms, screen_, area, changed});
     }
     bool isWindow(uint64_t) override { return false; }
     platform::Rect clientRect(uint64_t) override { return {}; }

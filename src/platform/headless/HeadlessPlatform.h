@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Platform.h"
 
@@ -19,6 +20,7 @@ struct Frame {
     uint32_t time = 0;  // virtual milliseconds
     const platform::Picture& screen;
     long long changedPixels = 0;  // what this present brought to the screen
+    const std::vector<platform::Rect>& changed;  // the rectangles of the back buffer it brought
 };
 
 class HeadlessPlatform : public platform::Platform {
