@@ -208,9 +208,14 @@ void DisplayEngine::BltOverWithLayer(Rect dstRect, const Surface& under, Rect un
     const DrawHistory::Source sources[3] = {
         {&under, underRect}, {&over, overRect}, {&layer, between.srcRect, between.dstRect}};
     for (const Rect& part : PartsToDraw(dstRect, FigureOverBackdrop | WithLayerBetween, sources, 3)) {
-        blitter_.drawOver(backBuffer_, dstRect, under, underRect, over, overRect, &part);
         const Rect shared = Clip(part, between.dstRect);
-        if (!Empty(shared)) {
+        if (Empty(shared)) {
+            blitter_.drawOver(backBuffer_, dstRect, under, underRect, over, overRect, &part);
+        } else {
+            // Where the layer lies, it hides the backdrop whole: only the layer and the figure
+            // over it are drawn there.
+            for (const Rect& backdropOnly : Subtract(part, shared))
+                blitter_.drawOver(backBuffer_, dstRect, under, underRect, over, overRect, &backdropOnly);
             blitter_.drawBlt(backBuffer_, between.dstRect, layer, between.srcRect, bltflags::Plain, &shared);
             blitter_.drawBlt(backBuffer_, dstRect, over, overRect, bltflags::Keyed, &shared);
         }
