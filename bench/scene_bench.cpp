@@ -102,11 +102,13 @@ void TimeTicks(benchmark::State& state, bool redrawOnlyChanges) {
     r.keepScreen = false;  // the engine alone: no copy of the screen on the headless side
     r.redrawOnlyChanges = redrawOnlyChanges;
     std::vector<std::vector<platform::Rect>> presented;
-    r.presented = [&](const std::vector<platform::Rect>& rects) { presented.push_back(rects); };
+    const std::vector<platform::Rect>* rects = nullptr;
+    r.presented = [&](const std::vector<platform::Rect>& these) { rects = &these; };
     for (auto _ : state) {
         presented.clear();
         using Clock = std::chrono::steady_clock;
-        // Time between two presents is one tick's engine work (the recorder's own part is nil).
+        // Time between two presents is one tick's engine work: the clock stops before the sink
+        // keeps the present's rectangles and starts again after.
         Clock::time_point last{};
         double seconds = 0;
         long long changed = 0;
@@ -115,7 +117,8 @@ void TimeTicks(benchmark::State& state, bool redrawOnlyChanges) {
             const auto now = Clock::now();
             if (last != Clock::time_point{}) seconds += std::chrono::duration<double>(now - last).count(), ++ticks;
             changed += pixels;
-            last = now;
+            if (rects) presented.push_back(*rects);
+            last = Clock::now();
         });
         const double perTick = ticks ? seconds / ticks : 0;
         state.SetIterationTime(perTick);
