@@ -157,6 +157,16 @@ inline void WithRowColours(const Surface& src, int sy, int shift, Use use) {
     }
 }
 
+// Asks for the first and last pixels of the row a draw writes next. Between ticks the back buffer
+// falls out of the caches and the TLB: each of its rows starts on a new page, which the
+// processor's own prefetching never crosses, so every row would start with a page walk and a miss.
+// Asked for one row ahead, those overlap the drawing of this row (a tick with cooled caches costs
+// 5-30 % less, SceneTickCooled in bench/).
+inline void PrefetchRow(const uint32_t* row, int n) {
+    __builtin_prefetch(row, 1);
+    __builtin_prefetch(row + n - 1, 1);
+}
+
 // The part of the destination a draw may touch: the surface, or the window inside it.
 Rect Window(const Surface& dst, const Rect* only) {
     if (!only) return dst.bounds();
@@ -216,6 +226,7 @@ void Blitter::drawOver(Surface& dst, Rect dstRect, const Surface& under, Rect un
     for (long long j = rows.first; j < rows.last; ++j, r.next()) {
         const long long sy = r.value();
         uint32_t* d = dst.row(static_cast<int>(dstRect.y + j)) + dx;
+        if (j + 1 < rows.last) PrefetchRow(d + dst.width(), n);
         // Rows from one source row come out alike in both layers: the finished row is copied.
         if (sy == prevSy) {
             std::memcpy(d, previous, sizeof(uint32_t) * n);
@@ -271,6 +282,7 @@ void Blitter::drawBlt(Surface& dst, Rect dstRect, const Surface& src, Rect srcRe
     for (long long j = rows.first; j < rows.last; ++j, r.next()) {
         const long long sy = r.value();
         uint32_t* d = dst.row(static_cast<int>(dstRect.y + j)) + dx;
+        if (j + 1 < rows.last) PrefetchRow(d + dst.width(), n);
         if (!keyed) {
             // A row already stretched is copied from the destination row it went to.
             if (sy == prevSy)
