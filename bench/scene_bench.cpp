@@ -1,7 +1,8 @@
 // Whole ticks of the real scenes on the headless platform at 1920 x 1080, with no X involved: the
 // engine's cost of a tick (the scene's blits, the dirty region, the present hand-over), the pixels
 // a tick changes, and two copies of that many pixels for comparison (one block copied again and
-// again, hot in the caches, and the tick's own rectangles copied between two screens); how much
+// again, hot in the caches, and the tick's own rectangles copied between two screens), also with
+// the caches cooled before each tick as sleeping between ticks does; how much
 // of what a tick presents really differs from the screen before; and each scene's set-up
 // (decoding its pictures included).
 #include <benchmark/benchmark.h>
@@ -71,18 +72,32 @@ bool SceneRecording(benchmark::State& state, uint32_t milliseconds, app::Recordi
     return true;
 }
 
+// What the saver finds after sleeping between ticks: other work has pushed its memory out of the
+// caches and its pages out of the TLB. Writing a buffer larger than the last-level
+// cache (touching every line, and many more pages than the TLB holds) does the same.
+void CoolCaches() {
+    static std::vector<unsigned char> scrub(64u << 20);
+    static unsigned char value = 0;
+    std::memset(scrub.data(), ++value, scrub.size());
+    benchmark::ClobberMemory();
+}
+
 // Seconds per tick of copying, tick after tick, each tick's presented rectangles from one
 // full-screen buffer to the same places of another: the yardstick with the memory a tick really
 // writes (an 8 MB back buffer, a few rows of each part cached) instead of one small hot block.
-double FootprintCopySeconds(const std::vector<std::vector<platform::Rect>>& ticks, int width, int height) {
+// `cooled`: the caches are cooled before each tick's copy, as they are before the tick.
+double FootprintCopySeconds(const std::vector<std::vector<platform::Rect>>& ticks, int width, int height,
+                            bool cooled) {
     if (ticks.empty()) return 0;
     const size_t size = static_cast<size_t>(width) * height;
     std::vector<uint32_t> from(size, 0x123456), to(size, 0);
     using Clock = std::chrono::steady_clock;
-    constexpr int Rounds = 3;
-    const auto start = Clock::now();
-    for (int round = 0; round < Rounds; ++round)
+    const int rounds = cooled ? 1 : 3;
+    double seconds = 0;
+    for (int round = 0; round < rounds; ++round)
         for (const std::vector<platform::Rect>& rects : ticks) {
+            if (cooled) CoolCaches();
+            const auto start = Clock::now();
             for (const platform::Rect& r : rects) {
                 const int x0 = std::max(r.x, 0), x1 = std::min(r.x + r.w, width);
                 if (x1 <= x0) continue;
@@ -92,11 +107,12 @@ double FootprintCopySeconds(const std::vector<std::vector<platform::Rect>>& tick
                 }
             }
             benchmark::ClobberMemory();
+            seconds += std::chrono::duration<double>(Clock::now() - start).count();
         }
-    return std::chrono::duration<double>(Clock::now() - start).count() / (Rounds * ticks.size());
+    return seconds / (rounds * ticks.size());
 }
 
-void TimeTicks(benchmark::State& state, bool redrawOnlyChanges) {
+void TimeTicks(benchmark::State& state, bool redrawOnlyChanges, bool cooled = false) {
     app::Recording r;
     if (!SceneRecording(state, 20000, r)) return;
     r.keepScreen = false;  // the engine alone: no copy of the screen on the headless side
@@ -108,7 +124,7 @@ void TimeTicks(benchmark::State& state, bool redrawOnlyChanges) {
         presented.clear();
         using Clock = std::chrono::steady_clock;
         // Time between two presents is one tick's engine work: the clock stops before the sink
-        // keeps the present's rectangles and starts again after.
+        // keeps the present's rectangles (and cools the caches) and starts again after.
         Clock::time_point last{};
         double seconds = 0;
         long long changed = 0;
@@ -118,6 +134,7 @@ void TimeTicks(benchmark::State& state, bool redrawOnlyChanges) {
             if (last != Clock::time_point{}) seconds += std::chrono::duration<double>(now - last).count(), ++ticks;
             changed += pixels;
             if (rects) presented.push_back(*rects);
+            if (cooled) CoolCaches();
             last = Clock::now();
         });
         const double perTick = ticks ? seconds / ticks : 0;
@@ -131,7 +148,7 @@ void TimeTicks(benchmark::State& state, bool redrawOnlyChanges) {
         state.counters["x_memcpy"] = copy > 0 ? perTick / copy : 0;
         // The same pixels copied where the tick writes them (the first present is not a tick).
         if (!presented.empty()) presented.erase(presented.begin());
-        const double inPlace = FootprintCopySeconds(presented, r.width, r.height);
+        const double inPlace = FootprintCopySeconds(presented, r.width, r.height, cooled);
         state.counters["in_place_copy_us"] = inPlace * 1e6;
         state.counters["x_in_place_copy"] = inPlace > 0 ? perTick / inPlace : 0;
     }
@@ -141,6 +158,10 @@ BENCHMARK(SceneTick)->DenseRange(1, 18)->UseManualTime()->Unit(benchmark::kMicro
 // The same with every draw writing its whole rectangle: what redrawing only changes saves.
 void SceneTickDrawingEverything(benchmark::State& state) { TimeTicks(state, false); }
 BENCHMARK(SceneTickDrawingEverything)->DenseRange(1, 18)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
+// Ticks as a real run meets them, with the caches cooled before each (and before each tick's
+// in-place copy, the yardstick that counts here; the hot memcpy stays hot).
+void SceneTickCooled(benchmark::State& state) { TimeTicks(state, true, true); }
+BENCHMARK(SceneTickCooled)->DenseRange(1, 18)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1);
 
 // How much of what a tick presents really differs from the screen before it: the presented area
 // is every rectangle drawn, while a figure redrawn over its own place may change a fraction of it.
