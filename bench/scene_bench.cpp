@@ -1,10 +1,10 @@
 // Whole ticks of the real scenes on the headless platform at 1920 x 1080, with no X involved: the
 // engine's cost of a tick (the scene's blits, the dirty region, the present hand-over), the pixels
 // a tick changes, and two copies of that many pixels for comparison (one block copied again and
-// again, hot in the caches, and the tick's own rectangles copied between two screens), also with
-// the caches cooled before each tick as sleeping between ticks does; how much
-// of what a tick presents really differs from the screen before; and each scene's set-up
-// (decoding its pictures included).
+// again, hot in the caches, and the tick's own rectangles copied between two screens); the same
+// with the caches cooled before each tick, as sleeping between ticks leaves them; how much of what
+// a tick presents really differs from the screen before; and each scene's set-up (decoding its
+// pictures included).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -98,6 +98,8 @@ double FootprintCopySeconds(const std::vector<std::vector<platform::Rect>>& tick
         for (const std::vector<platform::Rect>& rects : ticks) {
             if (cooled) CoolCaches();
             const auto start = Clock::now();
+            // Plain row copies, not the headless present's ApplyPresent: its clipping per row
+            // costs 5-40 % more and would flatter the tick.
             for (const platform::Rect& r : rects) {
                 const int x0 = std::max(r.x, 0), x1 = std::min(r.x + r.w, width);
                 if (x1 <= x0) continue;
