@@ -11,6 +11,13 @@
 
 namespace assetgen {
 
+namespace {
+// How far (on any channel, of 255) a pixel's colour may move from frame to frame and keep its
+// index: below what a viewer sees in dithered shading, above the level or two a fraction of a
+// pixel's lean or breath moves it.
+constexpr int kHoldTolerance = 12;
+}  // namespace
+
 std::vector<QImage> renderFrames(const QImage& masterHi, Rect dest, int count,
                                  const std::function<void(QPainter&, int)>& draw) {
     std::vector<QImage> out;
@@ -160,6 +167,7 @@ bool writeScene(const SceneArt& art, const std::string& dir, const std::string& 
     std::vector<std::vector<IndexedImage>> cells(art.actors.size());
     for (size_t a = 0; a < art.actors.size(); ++a) {
         const Actor& act = art.actors[a];
+        HeldDither frames(q, kHoldTolerance, act.keyed ? keyIndex : -1);
         for (size_t k = 0; k < act.frames.size(); ++k) {
             const QImage& f = act.frames[k];
             std::vector<int> pinned = q.unpinned(f);
@@ -173,11 +181,10 @@ bool writeScene(const SceneArt& art, const std::string& dir, const std::string& 
             } else {
                 q.pinMatching(pinned, f, art.background, bgIdx, act.dest.x, act.dest.y);
             }
-            // What did not change since the frame before keeps its indices: the animation then
-            // changes only the pixels that move, and a figure does not shimmer with dither that
-            // was diffused afresh.
-            if (k > 0) q.pinMatching(pinned, f, act.frames[k - 1], cells[a][k - 1], 0, 0);
-            cells[a].push_back(q.ditherPinned(f, pinned));
+            // What did not change since the frame before, or changed by no more than a level or
+            // two, keeps its indices: the animation then changes only the pixels that move, and a
+            // figure does not shimmer with dither that was diffused afresh.
+            cells[a].push_back(frames.next(f, std::move(pinned)));
             cells[a].back().palette = filePalette;
         }
     }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -222,13 +223,19 @@ TEST(Quantizer, CellKeepsTheBackgroundsIndicesWhereItMatches) {
     EXPECT_GT(changed, 100);
 }
 
-// A frame that changes only a small patch of its actor comes out of the scene's files with the
-// indices of the frame before everywhere else: error diffusion alone would carry the change on
+// A frame that changes only a small patch of its actor, and shades the rest a level or two
+// differently (a lean of a fraction of a pixel), comes out of the scene's files with the indices
+// of the frame before everywhere but the patch: error diffusion alone would carry the change on
 // over the rest of the cell, and every tick would redraw (and the screen shimmer over) all of it.
-class ActorFrames : public ::testing::TestWithParam<bool> {};
+struct ActorFrameCase {
+    bool keyed;
+    int shade;  // added to every channel outside the patch in the second frame
+};
+class ActorFrames : public ::testing::TestWithParam<ActorFrameCase> {};
 
 TEST_P(ActorFrames, OnlyThePixelsThatChangeGetNewIndices) {
-    const bool keyed = GetParam();
+    const bool keyed = GetParam().keyed;
+    const int shade = GetParam().shade;
     SceneArt art;
     art.title = "TEST";
     art.backgroundName = "bg.gif";
@@ -246,6 +253,10 @@ TEST_P(ActorFrames, OnlyThePixelsThatChangeGetNewIndices) {
             first.setPixel(x, y, figure ? qRgb(90 + x * 3, 40 + y * 5, 160 - x - y) : qRgb(0, 0, 0));
         }
     QImage second = first.copy();
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (const QRgb c = first.pixel(x, y); (c & 0xffffff) != 0)
+                second.setPixel(x, y, qRgb(qRed(c) + shade, qGreen(c) + shade, qBlue(c) + shade));
     const int px = 5, py = 3, pw = 6, ph = 5;
     for (int y = py; y < py + ph; ++y)
         for (int x = px; x < px + pw; ++x) second.setPixel(x, y, qRgb(230, 200, 60 + x * 9));
@@ -268,7 +279,67 @@ TEST_P(ActorFrames, OnlyThePixelsThatChangeGetNewIndices) {
     EXPECT_GT(insideChanged, pw * ph / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlainAndKeyed, ActorFrames, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(PlainAndKeyed, ActorFrames,
+                         ::testing::Values(ActorFrameCase{false, 0}, ActorFrameCase{true, 0}, ActorFrameCase{false, 3},
+                                           ActorFrameCase{true, 3}));
+
+// Frames of one flat colour, each a little brighter than the last, and where the colour each
+// index stands for ends up.
+struct HeldRun {
+    Quantizer q;
+    int keyIndex;
+    HeldDither frames;
+    HeldRun() : q(greyPalette()), keyIndex(static_cast<int>(q.palette().size())), frames(q, 12, keyIndex) {}
+    static std::vector<uint32_t> greyPalette() {
+        QImage ramp(256, 1, QImage::Format_RGB32);
+        for (int x = 0; x < 256; ++x) ramp.setPixel(x, 0, qRgb(std::max(x, 1), std::max(x, 1), std::max(x, 1)));
+        return buildPalette({{&ramp, 1.0f}}, 255);
+    }
+    // The frame's indices, with exact black given the key as the scene's files do.
+    IndexedImage next(const QImage& frame) {
+        std::vector<int> pinned = q.unpinned(frame);
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                if ((frame.pixel(x, y) & 0xffffff) == 0) pinned[static_cast<size_t>(y) * frame.width() + x] = keyIndex;
+        return frames.next(frame, pinned);
+    }
+    double meanGrey(const IndexedImage& img) const {
+        double sum = 0;
+        for (uint8_t i : img.index) sum += i == keyIndex ? 0 : (q.palette()[i] >> 8) & 0xff;
+        return sum / static_cast<double>(img.index.size());
+    }
+};
+
+QImage flat(int grey) {
+    QImage img(16, 16, QImage::Format_RGB32);
+    img.fill(qRgb(grey, grey, grey));
+    return img;
+}
+
+TEST(HeldDither, HoldsSmallChangesButNeverLetsAFadeCreepPastTheTolerance) {
+    HeldRun run;
+    const IndexedImage start = run.next(flat(100));
+    EXPECT_EQ(run.next(flat(106)).index, start.index);
+    EXPECT_EQ(run.next(flat(112)).index, start.index);  // 12 from where the indices were chosen
+    // 6 from the frame before but 18 from the colour the indices stand for: chosen afresh.
+    const IndexedImage moved = run.next(flat(118));
+    EXPECT_NEAR(run.meanGrey(moved), 118, 3);
+    EXPECT_EQ(run.next(flat(124)).index, moved.index);
+}
+
+TEST(HeldDither, TheKeyIsNeitherHeldNorHeldOnTo) {
+    struct Case {
+        int before, after;  // grey of the frames; 0 is the key
+        bool keyAfter;
+    };
+    for (const Case& c : {Case{0, 6, false}, Case{6, 0, true}, Case{6, 9, false}}) {
+        HeldRun run;
+        run.next(flat(c.before));
+        const IndexedImage after = run.next(flat(c.after));
+        const auto keyed = std::count(after.index.begin(), after.index.end(), static_cast<uint8_t>(run.keyIndex));
+        EXPECT_EQ(keyed, c.keyAfter ? 256 : 0) << c.before << " -> " << c.after;
+    }
+}
 
 TEST(Track, PeriodicTrackJoinsItsEnds) {
     const Track t({{0, 1}, {3, 5}, {7, -2}}, 10);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 namespace assetgen {
 
@@ -248,6 +249,36 @@ IndexedImage Quantizer::ditherAgainst(const QImage& cell, const QImage& refRgb, 
     std::vector<int> pinned = unpinned(cell);
     pinMatching(pinned, cell, refRgb, refIdx, ox, oy);
     return ditherPinned(cell, pinned);
+}
+
+IndexedImage HeldDither::next(const QImage& frame, std::vector<int> pinned) {
+    QImage now = frame.convertToFormat(QImage::Format_RGB32);
+    const bool first = last_.index.empty() || last_.width != now.width() || last_.height != now.height();
+    std::vector<bool> held(pinned.size(), false);
+    for (int y = 0; y < now.height() && !first; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(now.constScanLine(y));
+        const QRgb* was = reinterpret_cast<const QRgb*>(chosenFor_.constScanLine(y));
+        for (int x = 0; x < now.width(); ++x) {
+            const size_t at = static_cast<size_t>(y) * now.width() + x;
+            const int idx = last_.index[at];
+            if (pinned[at] >= 0 || idx == keyIndex_ || (row[x] & 0xffffff) == 0) continue;
+            const int d = std::max({std::abs(qRed(row[x]) - qRed(was[x])), std::abs(qGreen(row[x]) - qGreen(was[x])),
+                                    std::abs(qBlue(row[x]) - qBlue(was[x]))});
+            if (d > tolerance_) continue;
+            pinned[at] = idx;
+            held[at] = true;
+        }
+    }
+    last_ = q_.ditherPinned(now, pinned);
+    // What each index now stands for: a held pixel's still the old colour.
+    for (int y = 0; y < now.height() && !first; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(now.scanLine(y));
+        const QRgb* was = reinterpret_cast<const QRgb*>(chosenFor_.constScanLine(y));
+        for (int x = 0; x < now.width(); ++x)
+            if (held[static_cast<size_t>(y) * now.width() + x]) row[x] = was[x];
+    }
+    chosenFor_ = now;
+    return last_;
 }
 
 }  // namespace assetgen

@@ -52,4 +52,25 @@ private:
     mutable std::vector<int16_t> cache_;  // 6-bit-per-channel lookup of nearest()
 };
 
+// The frames of one animation, dithered in order. A pixel keeps the index it had in the frame
+// before while its colour stays within `tolerance` (on every channel) of the colour that index was
+// chosen for: a figure that leans or breathes by a fraction of a pixel changes most of its shading
+// by a level or two, and dithering those afresh would scatter new indices over the whole figure,
+// which then shimmers and is redrawn whole every tick. Measured from the colour the index was
+// chosen for, not from the frame before, so a slow fade cannot creep further than `tolerance`.
+// The key colour is never held, nor held on to: a pixel that turns to or from exact black is new.
+class HeldDither {
+public:
+    HeldDither(const Quantizer& q, int tolerance, int keyIndex = -1)
+        : q_(q), tolerance_(tolerance), keyIndex_(keyIndex) {}
+    // `pinned` as for Quantizer::ditherPinned (pixels already given an index).
+    IndexedImage next(const QImage& frame, std::vector<int> pinned);
+
+private:
+    const Quantizer& q_;
+    int tolerance_, keyIndex_;
+    IndexedImage last_;
+    QImage chosenFor_;  // per pixel, the colour its index in last_ was chosen for
+};
+
 }  // namespace assetgen
