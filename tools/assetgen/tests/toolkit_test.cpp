@@ -281,7 +281,11 @@ TEST_P(ActorFrames, OnlyThePixelsThatChangeGetNewIndices) {
 
 INSTANTIATE_TEST_SUITE_P(PlainAndKeyed, ActorFrames,
                          ::testing::Values(ActorFrameCase{false, 0}, ActorFrameCase{true, 0}, ActorFrameCase{false, 3},
-                                           ActorFrameCase{true, 3}));
+                                           ActorFrameCase{true, 3}),
+                         [](const ::testing::TestParamInfo<ActorFrameCase>& info) {
+                             return std::string(info.param.keyed ? "Keyed" : "Plain") + "Shaded" +
+                                    std::to_string(info.param.shade);
+                         });
 
 // Frames of one flat colour, each a little brighter than the last, and where the colour each
 // index stands for ends up.
