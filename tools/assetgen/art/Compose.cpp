@@ -181,9 +181,10 @@ bool writeScene(const SceneArt& art, const std::string& dir, const std::string& 
             } else {
                 q.pinMatching(pinned, f, art.background, bgIdx, act.dest.x, act.dest.y);
             }
-            // What did not change since the frame before, or changed by no more than a level or
-            // two, keeps its indices: the animation then changes only the pixels that move, and a
-            // figure does not shimmer with dither that was diffused afresh.
+            // What did not change since the frame before, or moved no further than kHoldTolerance
+            // from the colour its index was chosen for, keeps its indices: the animation then
+            // changes only the pixels that move, and a figure does not shimmer with dither that was
+            // diffused afresh.
             cells[a].push_back(frames.next(f, std::move(pinned)));
             cells[a].back().palette = filePalette;
         }
