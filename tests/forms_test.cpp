@@ -1,6 +1,7 @@
 // The forms model (timers, modal loops, input dispatch, controls) driven on the fake platform.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "forms/Form.h"
@@ -231,6 +232,51 @@ TEST_F(FormsTest, NestedModalFormGetsTheKeysWhileItIsOpen) {
     EXPECT_FALSE(outer.loaded());
     EXPECT_EQ(fake.shownForms, (std::vector<std::string>{"frmSetup (modal)", "frmPassword (modal)"}));
     EXPECT_TRUE(fake.droppedEvents.empty());
+}
+
+// An error that leaves nested modal loops takes down every window they showed, and a form
+// destroyed while loaded takes its view down while the view can still reach all its controls
+// (they are members of the window, so they die before the form does).
+TEST_F(FormsTest, AnErrorLeavingNestedModalLoopsTakesDownTheirWindows) {
+    Dialog outer(app, "frmSetup");
+    Dialog inner(app, "frmPassword");
+    outer.cmdOK.Click = [&] { inner.showModal(); };
+    inner.cmdOK.Click = [] { throw RuntimeError(err::PermissionDenied); };
+    fake.at(100, fake::click("cmdOK"), "frmSetup");
+    fake.at(200, fake::click("cmdOK"), "frmPassword");
+    EXPECT_THROW(outer.showModal(), RuntimeError);
+    EXPECT_FALSE(inner.loaded());
+    EXPECT_FALSE(outer.loaded());
+    EXPECT_FALSE(outer.modal());
+    const std::vector<std::string> tail(fake.viewLog.end() - 2, fake.viewLog.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"destroy frmPassword", "destroy frmSetup"}));
+}
+
+TEST_F(FormsTest, AFormDestroyedWhileLoadedDropsItsViewBeforeItsControlsDie) {
+    // Declared first, so destroyed last of the controls: by then the view must be gone.
+    struct LastControl : forms::Label {
+        LastControl(Form& f, std::vector<std::string>& log, bool& viewGone)
+            : forms::Label(f, "lblFirst", {0, 0, 10, 10}), log_(log), viewGone_(viewGone) {}
+        ~LastControl() override {
+            viewGone_ = std::find(log_.begin(), log_.end(), "destroy frmProbe") != log_.end();
+        }
+        std::vector<std::string>& log_;
+        bool& viewGone_;
+    };
+    struct Probe : Form {
+        Probe(Application& a, std::vector<std::string>& log, bool& viewGone)
+            : Form(a, "frmProbe"), first(*this, log, viewGone) {}
+        LastControl first;
+        forms::PictureBox picBox{*this, "picBox", {0, 0, 20, 20}};
+        forms::CommandButton cmdOK{*this, "cmdOK", {0, 30, 20, 20}};
+    };
+    bool viewGone = false;
+    {
+        Probe probe(app, fake.viewLog, viewGone);
+        probe.show();
+    }
+    EXPECT_TRUE(viewGone);
+    EXPECT_EQ(std::count(fake.viewLog.begin(), fake.viewLog.end(), "destroy frmProbe"), 1);
 }
 
 // ---- scripted input ------------------------------------------------------------------------------

@@ -321,6 +321,45 @@ TEST_F(SettingsModeTest, WhatTheDialogSavesIsWhatTheNextRunUses) {
     EXPECT_EQ(next.settings.SoundEnabled, 1);
 }
 
+// A store that cannot take what a dialog saves (a read-only or full disk): one box says so
+// plainly, the program ends with status 1 from inside the dialog's modal loop (or the
+// change-password dialog's, nested in it), every window it showed is gone, and no key was written.
+struct UnsavedCase {
+    const char* name;
+    void (*script)(fake::FakePlatform&);
+};
+
+class UnsavedSettingsTest : public SettingsModeTest, public ::testing::WithParamInterface<UnsavedCase> {};
+
+TEST_P(UnsavedSettingsTest, SaidInOneBoxThenTheProgramEnds) {
+    Store("SceneMinutes", "7");
+    fake.failAt("storeSet", 1, err::PermissionDenied);
+    GetParam().script(fake);
+    EXPECT_EQ(RunMain("/c"), 1);
+    ASSERT_EQ(fake.messageBoxes.size(), 1u);
+    EXPECT_EQ(fake.messageBoxes[0].title, process::GeneralErrorTitle);
+    EXPECT_EQ(fake.messageBoxes[0].style, platform::mb::GeneralError);
+    EXPECT_EQ(fake.messageBoxes[0].text,
+              "Your settings could not be saved: the settings file cannot be written.\r\r"
+              "Error 70: " + ErrorDescription(err::PermissionDenied));
+    EXPECT_TRUE(fake.storeWrites.empty());
+    EXPECT_EQ(fake.stored("SceneMinutes"), "7");
+    EXPECT_EQ(std::count(fake.viewLog.begin(), fake.viewLog.end(), "destroy frmSetup"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, UnsavedSettingsTest,
+    ::testing::Values(UnsavedCase{"DialogOk", [](fake::FakePlatform& f) { f.at(300, click("cmdOK"), "frmSetup"); }},
+                      UnsavedCase{"ChangePasswordOk",
+                                  [](fake::FakePlatform& f) {
+                                      f.at(200, click("chkPassword"), "frmSetup");
+                                      f.at(300, click("cmdPassword"), "frmSetup");
+                                      f.at(400, fake::type("txtNew", "Z"), "frmPassword");
+                                      f.at(500, fake::type("txtRetype", "Z"), "frmPassword");
+                                      f.at(600, keyDown(forms::vk::Return), "frmPassword");
+                                  }}),
+    [](const ::testing::TestParamInfo<UnsavedCase>& info) { return std::string(info.param.name); });
+
 // ---- the slider's arithmetic ------------------------------------------------------------------
 
 TEST(SliderTest, ValuesReadBackFromTheHandlesPlace) {

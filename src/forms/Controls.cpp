@@ -11,6 +11,8 @@ Control::Control(Form& form, std::string name, Rect place)
     form_.add(this);
 }
 
+Control::~Control() { form_.remove(this); }
+
 void Control::changed(Property p) {
     if (onChanged) onChanged(*this, p);
 }

@@ -45,7 +45,10 @@ enum class Property { Text, Enabled, Visible, Place, Colours, Font, Tooltip, Val
 class Control {
 public:
     Control(Form& form, std::string name, Rect place);
-    virtual ~Control() = default;
+    // A form's controls are members of the window that derives from it, so they die before the
+    // form does: the first to go while the form is loaded takes the form's view down with it,
+    // while the view can still reach every control it shows.
+    virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 

@@ -7,11 +7,22 @@ namespace vorka::forms {
 
 Form::Form(Application& app, std::string name) : app_(app), name_(std::move(name)) {}
 
-Form::~Form() {
-    if (loaded_) {
-        app_.windows().destroyView(*this);
-        app_.formUnloaded(this);
-    }
+Form::~Form() { dropView(); }
+
+void Form::dropView() {
+    if (!loaded_) return;
+    modal_ = false;
+    closeView();
+}
+
+void Form::closeView() {
+    for (Timer* t : timers_) t->setEnabled(false);
+    visible_ = false;
+    loaded_ = false;
+    topmost_ = false;
+    focused_.clear();
+    app_.windows().destroyView(*this);
+    app_.formUnloaded(this);
 }
 
 void Form::setCaption(std::string c) {
@@ -51,9 +62,16 @@ void Form::showModal() {
     visible_ = true;
     modal_ = true;
     app_.windows().showView(*this, true);
-    while (loaded_ && visible_) {
-        app_.doEvents();
-        if (loaded_ && visible_) app_.waitForEvents();
+    try {
+        while (loaded_ && visible_) {
+            app_.doEvents();
+            if (loaded_ && visible_) app_.waitForEvents();
+        }
+    } catch (...) {
+        // Whatever ends the loop by an error also ends the window it showed, so no window is
+        // left behind modal to a loop that is gone.
+        dropView();
+        throw;
     }
     modal_ = false;
 }
@@ -68,13 +86,7 @@ void Form::unload() {
     if (!loaded_) return;
     if (Form_QueryUnload) Form_QueryUnload();
     if (Form_Unload) Form_Unload();
-    for (Timer* t : timers_) t->setEnabled(false);
-    visible_ = false;
-    loaded_ = false;
-    topmost_ = false;
-    focused_.clear();
-    app_.windows().destroyView(*this);
-    app_.formUnloaded(this);
+    closeView();
 }
 
 void Form::makeTopmost() {
@@ -93,6 +105,11 @@ Control* Form::control(const std::string& name) const {
     for (Control* c : controls_)
         if (c->name() == name) return c;
     return nullptr;
+}
+
+void Form::remove(Control* c) {
+    dropView();
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
 }
 
 void Form::remove(Timer* t) { timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end()); }

@@ -136,6 +136,11 @@ private:
     void add(Control* c) { controls_.push_back(c); }
     void add(Timer* t) { timers_.push_back(t); }
     void remove(Timer* t);
+    void remove(Control* c);
+    // Takes the view down without running the form's handlers: the form is being destroyed, or
+    // an error is leaving its modal loop.
+    void dropView();
+    void closeView();
     void deliverKey(const InputEvent& e);
 
     Application& app_;

@@ -157,4 +157,11 @@ void WriteDialogSettings(process::Process& saver, int16_t passwordBox) {
     process::WriteSetting(saver, "UseV1Scenes", s.UseV1Scenes);
 }
 
+void SettingsNotSaved(process::Process& saver, const RuntimeError& error) {
+    saver.ShowMouse();
+    saver.GeneralErrorBox("Your settings could not be saved: the settings file cannot be written." "\r\r"
+                          "Error " + std::to_string(error.number()) + ": " + error.description());
+    saver.EndProgram(1);
+}
+
 }  // namespace vorka::settings

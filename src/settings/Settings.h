@@ -6,6 +6,9 @@
 
 #include "process/Settings.h"
 
+namespace vorka {
+class RuntimeError;
+}
 namespace vorka::process {
 class Process;
 }
@@ -22,5 +25,10 @@ void ReadRegistry(process::Process& saver);
 
 // The settings dialog's OK: every key in its order; "PWProtected" only when `passwordBox` differs.
 void WriteDialogSettings(process::Process& saver, int16_t passwordBox);
+
+// A dialog's settings could not be written (a read-only or full disk): says so plainly in the
+// general error box and ends the program with status 1. Each key is written whole or not at
+// all, so the file keeps what it held for every key not yet written.
+[[noreturn]] void SettingsNotSaved(process::Process& saver, const RuntimeError& error);
 
 }  // namespace vorka::settings

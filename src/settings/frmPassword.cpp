@@ -7,6 +7,7 @@
 #include "settings/CenterForm.h"
 #include "settings/Password.h"
 #include "settings/PasswordStyle.h"
+#include "settings/Settings.h"
 
 namespace vorka::settings {
 
@@ -98,7 +99,11 @@ void frmPassword::cmdOK_Click() {
     }
     s.PasswordHash = CalcPassnum(saver_, txtNew.text());
     if (s.PasswordHash != s.StoredPasswordHash) {
-        process::WritePassword(saver_);
+        try {
+            process::WritePassword(saver_);
+        } catch (const RuntimeError& e) {
+            SettingsNotSaved(saver_, e);
+        }
         s.StoredPasswordHash = s.PasswordHash;
     }
     unload();

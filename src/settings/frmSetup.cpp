@@ -208,7 +208,11 @@ void frmSetup::cmdOK_Click() {
     s.SceneMinutes = CheckedInt16(scrlSceneMinutes.value());
     s.FirstScene = CheckedInt16(scrlFirstScene.value());
     s.UseV1Scenes = CheckedInt16(chkUseV1.value());
-    WriteDialogSettings(saver_, CheckedInt16(chkPassword.value()));
+    try {
+        WriteDialogSettings(saver_, CheckedInt16(chkPassword.value()));
+    } catch (const RuntimeError& e) {
+        SettingsNotSaved(saver_, e);
+    }
     unload();
 }
 
