@@ -4,7 +4,7 @@
 // Reading another process's memory needs ptrace rights over it (root, or a parent under Yama).
 //   find_in_memory PID      (the text is read from standard input, so no command line shows it)
 // Prints each hit (spelling, address, mapping) and a summary line; exits 0 when the text was not
-// found, 1 when it was, 2 when the memory could not be read.
+// found, 3 when it was, anything else when the memory could not be searched.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,6 +18,8 @@
 #include <vector>
 
 namespace {
+
+constexpr int Found = 3;
 
 struct Mapping {
     unsigned long start = 0, end = 0;
@@ -75,21 +77,33 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "find_in_memory: cannot read the memory of process %s\n", pid.c_str());
         return 2;
     }
-    int hits = 0;
+    int hits = 0, skipped = 0;
     unsigned long bytesRead = 0;
-    std::vector<char> buffer;
+    // Read in pieces that overlap by a needle's length, so a hit across two pieces is found once.
+    constexpr unsigned long Piece = 16ul << 20;
+    size_t longest = 0;
+    for (const auto& [spelling, needle] : spellings) longest = std::max(longest, needle.size());
+    std::vector<char> buffer(Piece + longest);
     for (const Mapping& m : mappings) {
-        buffer.resize(m.end - m.start);
-        const ssize_t got = ::pread(mem, buffer.data(), buffer.size(), static_cast<off_t>(m.start));
-        if (got <= 0) continue;  // a guard page or a device mapping
-        bytesRead += static_cast<unsigned long>(got);
-        const auto end = buffer.begin() + got;
-        for (const auto& [spelling, needle] : spellings) {
-            for (auto it = std::search(buffer.begin(), end, needle.begin(), needle.end()); it != end;
-                 it = std::search(it + 1, end, needle.begin(), needle.end())) {
-                ++hits;
-                std::printf("found %s at 0x%lx in %s\n", spelling.c_str(),
-                            m.start + static_cast<unsigned long>(it - buffer.begin()), m.name.c_str());
+        // A sanitizer's shadow memory reserves terabytes; no program's own data is that large.
+        if (m.end - m.start > (64ul << 30)) {
+            ++skipped;
+            continue;
+        }
+        for (unsigned long at = m.start; at < m.end; at += Piece) {
+            const size_t want = static_cast<size_t>(std::min(m.end - at, Piece + longest));
+            const ssize_t got = ::pread(mem, buffer.data(), want, static_cast<off_t>(at));
+            if (got <= 0) break;  // a guard page or a device mapping
+            bytesRead += std::min<unsigned long>(static_cast<unsigned long>(got), Piece);
+            const auto end = buffer.begin() + got;
+            for (const auto& [spelling, needle] : spellings) {
+                for (auto it = std::search(buffer.begin(), end, needle.begin(), needle.end()); it != end;
+                     it = std::search(it + 1, end, needle.begin(), needle.end())) {
+                    if (static_cast<unsigned long>(it - buffer.begin()) >= Piece) break;  // the next piece's
+                    ++hits;
+                    std::printf("found %s at 0x%lx in %s\n", spelling.c_str(),
+                                at + static_cast<unsigned long>(it - buffer.begin()), m.name.c_str());
+                }
             }
         }
     }
@@ -98,6 +112,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "find_in_memory: nothing of process %s could be read\n", pid.c_str());
         return 2;
     }
-    std::printf("%d hit(s) in %lu bytes of %zu mappings\n", hits, bytesRead, mappings.size());
-    return hits > 0 ? 1 : 0;
+    std::printf("%d hit(s) in %lu bytes of %zu mappings (%d too large to be data, skipped)\n", hits, bytesRead,
+                mappings.size(), skipped);
+    return hits > 0 ? Found : 0;
 }

@@ -269,6 +269,38 @@ TEST_F(ViewTest, APasswordBoxLeavesNoTypedTextInTheEditOnceTheModelEmptiesItOrIt
     }
 }
 
+TEST_F(ViewTest, TypingOverTheSelectedTextOfAPasswordBoxLeavesNoCopyOfIt) {
+    const QString typed = QStringLiteral("Yx4%oldWrong");
+    struct Case {
+        const char* what;
+        int qtKey;
+        QString text;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"a character", Qt::Key_L, QStringLiteral("L"), "L"},
+        {"Backspace", Qt::Key_Backspace, {}, ""},
+        {"Delete", Qt::Key_Delete, {}, ""},
+    };
+    for (const Case& c : cases) {
+        PromptForm form(app);
+        form.show();
+        form.setFocus("txtPassword");
+        QWindow* window = view(form)->windowHandle();
+        type(window, typed);
+        deliver();
+        form.txtPassword.selectAll();  // as a password box does when it gets the focus
+        auto* edit = widget<QLineEdit>(form, "txtPassword");
+        const QString held = edit->text();
+        key(window, QEvent::KeyPress, c.qtKey, {}, c.text);
+        deliver();
+        EXPECT_EQ(form.txtPassword.text(), c.after) << c.what;
+        EXPECT_EQ(edit->text(), QString::fromStdString(c.after)) << c.what;
+        EXPECT_EQ(held, QString(typed.size(), QChar(0))) << c.what << ": the replaced characters are still there";
+        form.unload();
+    }
+}
+
 TEST_F(ViewTest, TypedTextReachesTheModelAsUtf8) {
     PromptForm form(app);
     form.show();

@@ -459,7 +459,41 @@ void FormView::keyEvent(QKeyEvent* e, bool down) {
     sink_(event);
 }
 
+namespace {
+
+// A key typed over the selected text of a password edit. Qt would copy the selected characters
+// into a string of its own (for its accessibility report) and free that copy as it is, so the
+// selection is taken out here first, in place, with the old buffer zeroed. A character typed then
+// goes on into the edit as usual; Backspace or Delete has done its work and is used up. True when
+// the key is used up.
+bool typeOverPasswordSelection(QLineEdit* edit, const QKeyEvent* key) {
+    if (edit->echoMode() != QLineEdit::Password || !edit->hasSelectedText() || edit->isReadOnly()) return false;
+    const bool erases = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
+    const bool types = !key->text().isEmpty() && key->text().at(0).isPrint() &&
+                       !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!erases && !types) return false;
+    const int start = edit->selectionStart(), length = edit->selectionLength();
+    const QString current = edit->text();  // shares the edit's buffer
+    QString kept;
+    kept.reserve(PasswordRoom);
+    kept.append(QStringView(current).left(start));
+    kept.append(QStringView(current).mid(start + length));
+    {
+        const QSignalBlocker quiet(edit);
+        wipeInPlace(current);
+        edit->setText(kept);
+        edit->setCursorPosition(start);
+    }
+    if (erases) emit edit->textEdited(edit->text());  // the model hears of it as of any edit
+    return erases;
+}
+
+}  // namespace
+
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress)
+        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            if (typeOverPasswordSelection(edit, static_cast<QKeyEvent*>(event))) return true;
     if (watched == watched_) {
         if (event->type() == QEvent::KeyPress) keyEvent(static_cast<QKeyEvent*>(event), true);
         else if (event->type() == QEvent::KeyRelease) keyEvent(static_cast<QKeyEvent*>(event), false);
