@@ -180,8 +180,8 @@ struct PictureBatch {
 class PictureLoader {
 public:
     virtual ~PictureLoader() = default;
-    // Loads a BMP or GIF file (name resolved case-insensitively). err::FileNotFound when missing,
-    // err::InvalidPicture when it cannot be decoded.
+    // Loads a BMP or GIF file (name resolved case-insensitively). err::FileNotFound when missing
+    // or not a regular file, err::InvalidPicture when it cannot be decoded.
     virtual Picture load(const std::string& path) = 0;
     // Loads files in the order given, stopping at the first that fails; a platform may decode
     // them side by side.
@@ -260,8 +260,8 @@ public:
     // regard to case; empty when there is none. err::PathNotFound when the directory cannot be
     // searched.
     virtual std::string lookupName(const std::string& path) = 0;
-    // Appends text and a CR LF to a file, creating it; never follows a symbolic link. Best
-    // effort: returns false when it could not write.
+    // Appends text and a CR LF to a file, creating it; never follows a symbolic link and writes
+    // only to a regular file. Best effort: returns false when it could not write.
     virtual bool appendLine(const std::string& path, const std::string& text) = 0;
 };
 
