@@ -247,6 +247,24 @@ public:
     // Writes one key; the change is durable when the call returns.
     virtual void set(const std::string& app, const std::string& section, const std::string& key,
                      const std::string& value) = 0;
+
+    // While a reading is held, gets may all come from one reading of the store: a caller that
+    // reads many keys at once reads the store once and sees one version of it (with its own
+    // writes). Readings nest; hold one through HeldReading.
+    virtual void holdReading() {}
+    virtual void releaseReading() {}
+};
+
+// Holds a reading of a settings store for a scope.
+class HeldReading {
+public:
+    explicit HeldReading(SettingsStore& store) : store_(store) { store_.holdReading(); }
+    ~HeldReading() { store_.releaseReading(); }
+    HeldReading(const HeldReading&) = delete;
+    HeldReading& operator=(const HeldReading&) = delete;
+
+private:
+    SettingsStore& store_;
 };
 
 // ---- Files ----------------------------------------------------------------------------------

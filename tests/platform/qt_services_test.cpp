@@ -241,6 +241,82 @@ TEST(IniStoreTest, AnUnreadableStoreIsNeverRewritten) {
     EXPECT_EQ(readFile(path), "[Preferences]\nVolume=3000\nThunder=1\n");
 }
 
+// What is not a regular file, or is far larger than any settings file, is a store that cannot be
+// read: its keys read as missing (or as what the program keeps in memory), it is answered at once,
+// and a write neither waits on it nor replaces it.
+TEST(IniStoreTest, AStoreThatIsNotARegularFileOrTooLargeIsUnreadableAtOnceAndKept) {
+    const std::string large = "[Preferences]\nVolume=3000\n; padding\n" + std::string(2 * 1024 * 1024, 'x') + "\n";
+    struct Case {
+        const char* what;
+        std::optional<NotAFile> inPlace;  // else the large file
+    };
+    const Case cases[] = {{"a FIFO", NotAFile::Fifo},
+                          {"a link to a FIFO", NotAFile::LinkToFifo},
+                          {"a link to /dev/zero", NotAFile::LinkToDevZero},
+                          {"a 2 MB file", std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        IniStore store(dir.path());
+        const std::string path = store.pathFor(kApp);
+        if (c.inPlace) makeInPlace(*c.inPlace, path);
+        else writeFile(path, large);
+        store.setFallback(kApp, "Preferences", "Volume", "1234");
+
+        const std::optional<int32_t> written = InChildProcess([&] {
+            if (store.get(kApp, "Preferences", "Volume") != "1234") return -1;
+            if (store.get(kApp, "Preferences", "Thunder") != "") return -2;
+            return errorOf([&] { store.set(kApp, "Preferences", "Volume", "1"); });
+        });
+        EXPECT_EQ(written, std::optional<int32_t>(err::PermissionDenied)) << "(none: the store was waited on or read without end)";
+        if (c.inPlace == NotAFile::Fifo) {
+            EXPECT_EQ(fs::status(path).type(), fs::file_type::fifo);
+        } else if (c.inPlace) {
+            EXPECT_TRUE(fs::is_symlink(path));
+        } else {
+            EXPECT_TRUE(readFile(path) == large) << "the large file was rewritten";
+        }
+        int files = 0;
+        for (const auto& entry : fs::directory_iterator(dir.path())) (void)entry, ++files;
+        EXPECT_EQ(files, c.inPlace == NotAFile::LinkToFifo ? 2 : 1) << "no temporary file is left";
+    }
+}
+
+// The settings record is many gets in a row: while a reading is held the file is read once, and
+// that one version (with the holder's own writes) is what every get sees.
+TEST(IniStoreTest, AHeldReadingReadsEachFileOnceAndSeesItsOwnWrites) {
+    TempDir dir;
+    IniStore store(dir.path());
+    const std::string path = store.pathFor(kApp);
+    const std::vector<std::string> keys = {"Path", "UseV1Scenes", "PWProtected", "Password", "Volume",
+                                           "Force800x600", "SoundEnabled", "SceneMinutes"};
+    std::string text = "[Preferences]\n";
+    for (size_t i = 0; i < keys.size(); ++i) text += keys[i] + "=" + std::to_string(i) + "\n";
+    writeFile(path, text);
+    writeFile(store.pathFor("Unofficial Vorka Screen Saver"), "[Preferences]\nPath=/v1/\n");
+
+    EXPECT_EQ(store.get(kApp, "Preferences", "Volume"), "4");
+    EXPECT_EQ(store.get(kApp, "Preferences", "Volume"), "4");
+    EXPECT_EQ(store.contentReads(), 2) << "without a held reading every get reads";
+    {
+        const platform::HeldReading reading(store);
+        const int before = store.contentReads();
+        for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(store.get(kApp, "Preferences", keys[i]), std::to_string(i));
+        EXPECT_EQ(store.get("Unofficial Vorka Screen Saver", "Preferences", "Path"), "/v1/");
+        EXPECT_EQ(store.get(kApp, "Preferences", "Missing"), "");
+        EXPECT_EQ(store.contentReads() - before, 2) << "each file once";
+
+        writeFile(path, "[Preferences]\nVolume=changed outside\n");
+        EXPECT_EQ(store.get(kApp, "Preferences", "Volume"), "4") << "one version for the whole reading";
+        store.set(kApp, "Preferences", "Thunder", "1");  // reads the file as it is now, under its lock
+        EXPECT_EQ(store.get(kApp, "Preferences", "Thunder"), "1");
+        EXPECT_EQ(store.get(kApp, "Preferences", "Volume"), "changed outside");
+        EXPECT_EQ(store.contentReads() - before, 3) << "the write's own reading, and no more";
+    }
+    writeFile(path, "[Preferences]\nVolume=after\n");
+    EXPECT_EQ(store.get(kApp, "Preferences", "Volume"), "after") << "a released reading is gone";
+}
+
 TEST(IniStoreTest, ByteOrderMarkAndLineEndsAreReadAndKept) {
     struct Case {
         const char* what;
