@@ -218,6 +218,8 @@ public:
     void setStore(std::string app, std::string section, std::string key, std::string value);
     std::string stored(std::string key, std::string app = "Unofficial Vorka 2 Screen Saver",
                        std::string section = "Preferences") const;
+    int storeReadingsHeld = 0;    // readings of the store held now; releasing one not held throws
+    int storeGetsInReadings = 0;  // gets made while one was held
 
     // ---- files
     std::map<std::string, std::string> fileContents;  // what appendLine wrote, by path
