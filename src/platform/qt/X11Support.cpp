@@ -186,6 +186,18 @@ void releaseInput() {
     XSync(d, False);
 }
 
+void useScreenColormap(uint64_t window) {
+    Display* d = display();
+    if (!d || window == 0) return;
+    ErrorTrap trap(d);
+    const auto w = static_cast<Window>(window);
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(d, w, &attributes) == 0 || !attributes.screen) return;
+    if (attributes.visual != DefaultVisualOfScreen(attributes.screen)) return;  // its colours need its own map
+    const Colormap screenMap = DefaultColormapOfScreen(attributes.screen);
+    if (attributes.colormap != screenMap) XSetWindowColormap(d, w, screenMap);
+}
+
 void keepAbove(uint64_t window) {
     Display* d = display();
     if (!d || window == 0) return;

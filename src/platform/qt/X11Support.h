@@ -43,6 +43,12 @@ struct Monitor {
 };
 std::vector<Monitor> monitors();
 
+// Gives a window of ours the screen's default colormap when it uses the default visual. Qt gives
+// its windows a colormap of its own; programs that read the screen colormap by colormap (xwd
+// among them) then take overlapping windows of that one colormap from the lowest of them, whose
+// covered part the server does not keep, and a dialog over another reads as black.
+void useScreenColormap(uint64_t window);
+
 // Asks the window manager (if any) to keep the window above others and raises it.
 void keepAbove(uint64_t window);
 
