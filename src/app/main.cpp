@@ -6,6 +6,7 @@
 #include "app/Install.h"
 #include "platform/qt/PictureMemory.h"
 #include "platform/qt/RealPlatform.h"
+#include "platform/qt/X11Support.h"
 #include "shell/Main.h"
 #include "shell/Saver.h"
 #include "shell/Wiring.h"
@@ -17,7 +18,11 @@ int main(int argc, char** argv) {
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     const char* daemonWindow = std::getenv("XSCREENSAVER_WINDOW");
-    const vorka::shell::Launch launch = vorka::shell::LaunchOf(args, daemonWindow ? daemonWindow : "");
+    vorka::shell::Launch launch = vorka::shell::LaunchOf(args, daemonWindow ? daemonWindow : "");
+    // Started with -root by a daemon that does not name its window, the hack plays in the virtual
+    // root the daemon put over the real one, and ends with it.
+    if (launch.mode == vorka::shell::RunMode::Hack && launch.hostWindow == 0)
+        launch.hostWindow = vorka::qtplatform::x11::virtualRoot();
 
     try {
         vorka::shell::Saver saver(platform);

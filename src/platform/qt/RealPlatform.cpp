@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -48,6 +49,12 @@ public:
         windows_.releaseGrab();
         x11::flush();
         std::fflush(nullptr);
+        // Ended by a signal, the program says so to whoever started it (a daemon tells a hack it
+        // killed from one that gave up by itself): the same signal again, with nothing to catch it.
+        if (const int sig = windows_.terminationSignal()) {
+            ::signal(sig, SIG_DFL);
+            ::raise(sig);
+        }
         ::_exit(exitCode);
     }
     void onTerminationRequest(std::function<void()> handler) override {
