@@ -98,8 +98,8 @@ bool isInput(const forms::InputEvent& e) {
 }
 
 int g_signalWrite = -1;
-void onTerminationSignal(int) {
-    const char c = 1;
+void onTerminationSignal(int sig) {
+    const char c = static_cast<char>(sig);
     if (g_signalWrite >= 0) (void)!::write(g_signalWrite, &c, 1);
 }
 
@@ -121,8 +121,8 @@ void QtWindows::setTerminationHandler(std::function<void()> handler) {
     auto* notifier = new QSocketNotifier(signalPipe_[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this] {
         char buffer[16];
-        while (::read(signalPipe_[0], buffer, sizeof buffer) > 0) {
-        }
+        for (ssize_t n; (n = ::read(signalPipe_[0], buffer, sizeof buffer)) > 0;)
+            if (!terminationSignal_) terminationSignal_ = static_cast<unsigned char>(buffer[0]);
         terminationPending_ = true;
     });
     struct sigaction action {};
@@ -369,6 +369,9 @@ bool QtWindows::findWindow(const std::string& caption) {
 
 platform::ScreenMetrics QtWindows::screen() {
     platform::ScreenMetrics m;
+    // A daemon's window may have changed size since it was last asked (the drawing area is then
+    // made again): its size is asked anew. Nothing asks often then, input does not reach us.
+    if (embedded_) area_.reset();
     const QRect area = fullArea();
     m.widthPx = area.width();
     m.heightPx = area.height();

@@ -95,6 +95,27 @@ uint64_t rootWindow() {
     return d ? static_cast<uint64_t>(DefaultRootWindow(d)) : 0;
 }
 
+uint64_t virtualRoot() {
+    Display* d = display();
+    if (!d) return 0;
+    ErrorTrap trap(d);  // windows may vanish while we look
+    const Atom vroot = XInternAtom(d, "__SWM_VROOT", False);
+    for (Window top : children(d, DefaultRootWindow(d))) {
+        Atom actual = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(d, top, vroot, 0, 1, False, XA_WINDOW, &actual, &format, &count, &after, &data) !=
+            Success)
+            continue;
+        Window found = 0;
+        if (data && actual == XA_WINDOW && format == 32 && count == 1) found = *reinterpret_cast<Window*>(data);
+        if (data) XFree(data);
+        if (found) return found;
+    }
+    return 0;
+}
+
 std::vector<Monitor> monitors() {
     std::vector<Monitor> out;
     Display* d = display();

@@ -34,6 +34,9 @@ void releaseInput();
 
 // The root window of the default screen, 0 without X.
 uint64_t rootWindow();
+// The virtual root a screen-saver daemon (or a window manager) put over the root window: the
+// window a child of the root names in its __SWM_VROOT property. 0 when there is none, or no X.
+uint64_t virtualRoot();
 
 // The monitors of the default screen in root-window pixels, the primary one first: RandR's
 // monitors, or Xinerama's heads where RandR knows only one (nested and virtual servers). Empty
