@@ -22,6 +22,17 @@ using sound::clsSound;
 
 using platform::CR;
 
+// A platform of its own and a saver with sound on, for one case of a table.
+struct SoundOn {
+    explicit SoundOn(bool hackMode = false) {
+        s.settings.SaverDir = "/saver/";
+        s.settings.SoundEnabled = 1;
+        s.run.HackMode = hackMode;
+    }
+    FakePlatform f;
+    shell::Saver s{f};
+};
+
 class SoundTest : public testing::SaverFixture {
 protected:
     void SetUp() override {
@@ -423,10 +434,9 @@ TEST_F(SoundTest, NoDriverTurnsSoundOffInTheStoreAndSaysSo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.op);
-        FakePlatform f;
-        shell::Saver s(f);
-        s.settings.SaverDir = "/saver/";
-        s.settings.SoundEnabled = 1;
+        SoundOn on;
+        FakePlatform& f = on.f;
+        shell::Saver& s = on.s;
         s.HideMouse();
         int cursorDuringBox = -100;
         f.whileMessageBoxOpen = [&](const FakePlatform::MessageBoxRecord&) {
@@ -509,6 +519,65 @@ TEST_F(SoundTest, AFailedDeviceOpensNoCommonSoundAndTheRunGoesOn) {
     EXPECT_EQ(fake.calls("createBuffer"), 0);
     EXPECT_FALSE(sound::Named(saver, sound::Click).opened());
     EXPECT_EQ(fake.messageBoxes.size(), 1u) << "only the device box, no missing-file box";
+}
+
+// A daemon starts one instance per monitor: the one that holds the display's sound plays, the
+// others are silent for this run and leave the user's settings alone.
+TEST_F(SoundTest, OnlyTheInstanceHoldingTheDisplaysSoundOpensIt) {
+    struct Instance {
+        const char* name;
+        bool displaySoundFree;
+        int devices;
+        int16_t soundEnabled;
+    };
+    const Instance instances[] = {{"first monitor's", true, 1, 1}, {"second monitor's", false, 0, 0}};
+    for (const Instance& i : instances) {
+        SCOPED_TRACE(i.name);
+        SoundOn on(true);
+        FakePlatform& f = on.f;
+        shell::Saver& s = on.s;
+        for (const char* w : {"am_pkup", "dr1_end", "dr1_mid"}) f.addWave(std::string("/saver/") + w + ".wav", 300);
+        f.displaySoundFree = i.displaySoundFree;
+        sound::SetupSounds(s);
+        EXPECT_EQ(f.soundClaims, 1);
+        EXPECT_EQ(f.devicesCreated(), i.devices);
+        EXPECT_EQ(s.settings.SoundEnabled, i.soundEnabled);
+        EXPECT_EQ(sound::Named(s, sound::Click).opened(), i.displaySoundFree);
+        if (!i.displaySoundFree) EXPECT_TRUE(f.soundCalls.empty());
+        EXPECT_TRUE(f.storeWrites.empty());
+        EXPECT_TRUE(f.messageBoxes.empty());
+        EXPECT_TRUE(f.fileContents.empty()) << "nothing logged";
+    }
+}
+
+// Inside a daemon's window a device that fails is told to the daemon's log in one line; the user's
+// setting stays on for the next run (a full-screen run still turns it off, see above).
+TEST_F(SoundTest, InADaemonsWindowAFailedDeviceIsOneLineAndNoStoreWrite) {
+    struct Case {
+        const char* op;
+        int32_t number;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"createDevice", err::SoundNoDriver, "sound is off for this run: error -2005401480 in InitSound at SRef 2"},
+        {"setCooperativeLevel", err::InvalidParams,
+         "sound is off for this run: error -2147024809 in InitSound at SRef 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.op);
+        SoundOn on(true);
+        FakePlatform& f = on.f;
+        shell::Saver& s = on.s;
+        f.failAt(c.op, 1, c.number);
+        sound::SetupSounds(s);
+        EXPECT_EQ(s.settings.SoundEnabled, 0) << "silent for this run";
+        EXPECT_EQ(s.sounds().SoundDevice, nullptr);
+        EXPECT_TRUE(f.storeWrites.empty());
+        ASSERT_EQ(f.messageBoxes.size(), 1u);
+        EXPECT_EQ(f.messageBoxes[0].text, c.line);
+        EXPECT_EQ(f.messageBoxes[0].text.find(CR), std::string::npos) << "one line";
+        EXPECT_EQ(f.calls("createBuffer"), 0);
+    }
 }
 
 // ---- the volume keys --------------------------------------------------------------------------

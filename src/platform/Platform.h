@@ -238,6 +238,17 @@ public:
     virtual std::unique_ptr<SoundDevice> createDevice() = 0;
 };
 
+// A screen-saver daemon starts one program per monitor, all on one display and one pair of
+// speakers: only one of them may play sound.
+class SoundClaim {
+public:
+    virtual ~SoundClaim() = default;
+    // Claims the sound of this process's display: true for the first process on the display to
+    // ask (asking again keeps the answer), false while another one holds it. The claim lasts as long
+    // as the process.
+    virtual bool claimDisplaySound() = 0;
+};
+
 // ---- Settings store -------------------------------------------------------------------------
 class SettingsStore {
 public:
@@ -337,6 +348,7 @@ public:
     virtual WindowSystem& windows() = 0;
     virtual PictureLoader& pictures() = 0;
     virtual SoundSystem& sound() = 0;
+    virtual SoundClaim& soundClaim() = 0;
     virtual SettingsStore& store() = 0;
     virtual FileSystem& files() = 0;
     virtual Processes& processes() = 0;

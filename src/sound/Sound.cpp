@@ -83,6 +83,14 @@ void InitSound(process::Process& saver, uint64_t hWnd) {
                                                      " in Initsound at SRef " + LoggedNumber(SRef)));
             return;
         }
+        if (saver.run.HackMode) {
+            // Inside a daemon nobody reads a box and the user did not choose this run: one line for
+            // the daemon's log, and the user's setting stays for the next run, which may find the
+            // device again.
+            saver.PlainBox("sound is off for this run: error " + std::to_string(n) + " in InitSound at SRef " +
+                           std::to_string(SRef));
+            return;
+        }
         try {
             process::WriteSoundDisabled(saver);
         } catch (const RuntimeError&) {
@@ -98,6 +106,12 @@ void SetupSounds(process::Process& saver) {
     saver.run.LastRoutine = "SetupSounds";
     process::Settings& s = saver.settings;
     if (s.SoundEnabled != 1) return;
+    // Another monitor's instance on this display plays the sound: this one is silent, as if sound
+    // were off for this run alone.
+    if (!saver.platform.soundClaim().claimDisplaySound()) {
+        s.SoundEnabled = 0;
+        return;
+    }
     s.BackgroundNoise = 1;
     s.Thunder = 1;
     s.SoundEffects = 1;

@@ -53,10 +53,12 @@ clsSound& Named(process::Process& saver, const std::string& base);
 
 // Creates the sound device for the saver window. On failure the run continues silent: the device
 // stays empty and SoundEnabled becomes 0; a device held by another program is only logged, any
-// other failure also turns sound off in the store and tells the user.
+// other failure also turns sound off in the store and tells the user. Inside a daemon's window
+// (hack mode) a failure is said in one line and the store is left alone.
 void InitSound(process::Process& saver, uint64_t hWnd);
 
-// Start-up step of a run: opens the device and the three common sounds when sound is enabled.
+// Start-up step of a run: opens the device and the three common sounds when sound is enabled and
+// this process holds its display's sound (else the run is silent, nothing stored).
 void SetupSounds(process::Process& saver);
 
 // Keypad minus (109, quieter) or plus (107, louder), passed by the saver window while sound is

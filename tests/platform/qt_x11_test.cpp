@@ -29,6 +29,7 @@ public:
     platform::WindowSystem& windows() override { return windows_; }
     platform::PictureLoader& pictures() override { return *static_cast<platform::PictureLoader*>(nullptr); }
     platform::SoundSystem& sound() override { return *static_cast<platform::SoundSystem*>(nullptr); }
+    platform::SoundClaim& soundClaim() override { return *static_cast<platform::SoundClaim*>(nullptr); }
     platform::SettingsStore& store() override { return *static_cast<platform::SettingsStore*>(nullptr); }
     platform::FileSystem& files() override { return *static_cast<platform::FileSystem*>(nullptr); }
     platform::Processes& processes() override { return *static_cast<platform::Processes*>(nullptr); }

@@ -42,6 +42,9 @@ platform::PictureLoader& FakePlatform::pictures() {
 platform::SoundSystem& FakePlatform::sound() {
     return services_->sound;
 }
+platform::SoundClaim& FakePlatform::soundClaim() {
+    return services_->soundClaim;
+}
 platform::SettingsStore& FakePlatform::store() {
     return services_->store;
 }

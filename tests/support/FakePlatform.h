@@ -66,6 +66,7 @@ public:
     platform::WindowSystem& windows() override;
     platform::PictureLoader& pictures() override;
     platform::SoundSystem& sound() override;
+    platform::SoundClaim& soundClaim() override;
     platform::SettingsStore& store() override;
     platform::FileSystem& files() override;
     platform::Processes& processes() override;
@@ -211,6 +212,10 @@ public:
     // Every buffer reports StatusLost and refuses play() with SoundBufferLost until restored.
     void loseSoundBuffers();
     std::vector<SoundCall> soundCallsOf(const std::string& op) const;
+    // What SoundClaim::claimDisplaySound answers. The default, true, is a display with no other
+    // program of ours on it (the usual case); a test of a second monitor's instance sets false.
+    bool displaySoundFree = true;
+    int soundClaims = 0;  // how often the claim was asked for
 
     // ---- settings store
     std::map<std::tuple<std::string, std::string, std::string>, std::string> storeValues;
@@ -252,6 +257,7 @@ private:
     class WindowsImpl;
     class PicturesImpl;
     class SoundImpl;
+    class SoundClaimImpl;
     class DeviceImpl;
     class BufferImpl;
     class StoreImpl;

@@ -151,6 +151,18 @@ private:
     FakePlatform& f_;
 };
 
+class FakePlatform::SoundClaimImpl : public platform::SoundClaim {
+public:
+    explicit SoundClaimImpl(FakePlatform& f) : f_(f) {}
+    bool claimDisplaySound() override {
+        ++f_.soundClaims;
+        return f_.displaySoundFree;
+    }
+
+private:
+    FakePlatform& f_;
+};
+
 class FakePlatform::SystemImpl : public platform::System {
 public:
     explicit SystemImpl(FakePlatform& f) : f_(f) {}
@@ -173,6 +185,7 @@ struct FakePlatform::Services {
           windows(f),
           pictures(f),
           sound(f),
+          soundClaim(f),
           store(f),
           files(f),
           processes(f),
@@ -183,6 +196,7 @@ struct FakePlatform::Services {
     WindowsImpl windows;
     PicturesImpl pictures;
     SoundImpl sound;
+    SoundClaimImpl soundClaim;
     StoreImpl store;
     FilesImpl files;
     ProcessesImpl processes;

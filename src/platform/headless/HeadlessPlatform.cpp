@@ -42,6 +42,12 @@ public:
     std::unique_ptr<platform::SoundDevice> createDevice() override { throw RuntimeError(err::SoundNoDriver); }
 };
 
+// A recording has no display to share with anyone.
+class OnlyOneOnTheDisplay : public platform::SoundClaim {
+public:
+    bool claimDisplaySound() override { return true; }
+};
+
 class MemoryStore : public platform::SettingsStore {
 public:
     std::string get(const std::string& app, const std::string& section, const std::string& key) override {
@@ -144,6 +150,7 @@ struct HeadlessPlatform::Services {
     qtplatform::PosixFiles files;
     qtplatform::QtPictures pictures{files};
     NoSound sound;
+    OnlyOneOnTheDisplay soundClaim;
     MemoryStore store;
     NoProcesses processes;
     NoProbe probe;
@@ -168,6 +175,7 @@ platform::Random& HeadlessPlatform::random() { return s_->random; }
 platform::WindowSystem& HeadlessPlatform::windows() { return s_->windows; }
 platform::PictureLoader& HeadlessPlatform::pictures() { return s_->pictures; }
 platform::SoundSystem& HeadlessPlatform::sound() { return s_->sound; }
+platform::SoundClaim& HeadlessPlatform::soundClaim() { return s_->soundClaim; }
 platform::SettingsStore& HeadlessPlatform::store() { return s_->store; }
 platform::FileSystem& HeadlessPlatform::files() { return s_->files; }
 platform::Processes& HeadlessPlatform::processes() { return s_->processes; }

@@ -50,6 +50,7 @@ public:
     platform::WindowSystem& windows() override;
     platform::PictureLoader& pictures() override;
     platform::SoundSystem& sound() override;
+    platform::SoundClaim& soundClaim() override;
     platform::SettingsStore& store() override;
     platform::FileSystem& files() override;
     platform::Processes& processes() override;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/qt/DesktopProcesses.h"
+#include "platform/qt/DisplaySoundLock.h"
 #include "platform/qt/IniStore.h"
 #include "platform/qt/PictureMemory.h"
 #include "platform/qt/PosixFiles.h"
@@ -123,6 +124,7 @@ struct RealPlatform::Services {
 #else
     NoSound sound;
 #endif
+    DisplaySoundLock soundClaim{DisplaySoundLock::PathForThisProcess()};
     IniStore store;
     DesktopProcesses processes;
     NoProbe probe;
@@ -151,6 +153,7 @@ platform::Random& RealPlatform::random() { return s_->random; }
 platform::WindowSystem& RealPlatform::windows() { return s_->windows; }
 platform::PictureLoader& RealPlatform::pictures() { return s_->pictures; }
 platform::SoundSystem& RealPlatform::sound() { return s_->sound; }
+platform::SoundClaim& RealPlatform::soundClaim() { return s_->soundClaim; }
 platform::SettingsStore& RealPlatform::store() { return s_->store; }
 platform::FileSystem& RealPlatform::files() { return s_->files; }
 platform::Processes& RealPlatform::processes() { return s_->processes; }
