@@ -21,6 +21,9 @@ install(DIRECTORY ${VORKA_V1_DIR}/ DESTINATION ${VORKA_SHARE_DIR}/v1 OPTIONAL)
 
 install(FILES packaging/vorka2saver.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/xscreensaver/config)
 install(FILES packaging/vorka2saver-settings.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# MATE's screen saver lists the themes it finds here, as Debian's hack packages ship them.
+install(FILES packaging/vorka2saver-screensaver.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications/screensavers
+        RENAME vorka2saver.desktop)
 set(_man ${CMAKE_BINARY_DIR}/vorka2saver.6.gz)
 add_custom_command(OUTPUT ${_man}
   COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/vorka2saver.6 > ${_man}

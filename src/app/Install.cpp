@@ -67,6 +67,25 @@ bool IsProgramsLine(const std::string& line) {
     return start != std::string::npos && line.compare(start, 9, "programs:") == 0;
 }
 
+// The lines again as one text, ending as the original did.
+std::string Joined(const std::vector<std::string>& lines, const std::string& original) {
+    std::string out;
+    for (const std::string& line : lines) out += line + "\n";
+    if (!original.empty() && original.back() != '\n') out.pop_back();
+    return out;
+}
+
+// Where a line names the program as a word of its own, or npos.
+size_t ProgramAt(const std::string& line, const std::string& program) {
+    for (size_t at = line.find(program); at != std::string::npos; at = line.find(program, at + 1)) {
+        const size_t end = at + program.size();
+        const bool before = at == 0 || line[at - 1] == ' ' || line[at - 1] == '\t' || line[at - 1] == ':';
+        const bool after = end == line.size() || line[end] == ' ' || line[end] == '\t' || line[end] == '\\';
+        if (before && after) return at;
+    }
+    return std::string::npos;
+}
+
 }  // namespace
 
 std::string WithHackInPrograms(const std::string& text, const std::string& command) {
@@ -77,9 +96,23 @@ std::string WithHackInPrograms(const std::string& text, const std::string& comma
     // The resource goes on while its lines end with a backslash.
     size_t last = first;
     while (last + 1 < lines.size() && EndsWith(TrimRight(lines[last]), "\\")) ++last;
-    const std::string program = command.substr(0, command.find(' '));
-    for (size_t i = first; i <= last; ++i)
-        if (lines[i].find(program) != std::string::npos) return text;
+    // A command may start with the name the list shows, in quotes, before the program.
+    std::string label, program = command;
+    if (!command.empty() && command[0] == '"') {
+        const auto close = command.find('"', 1);
+        label = command.substr(0, close + 1);
+        program = command.substr(command.find_first_not_of(' ', close + 1));
+    }
+    program = program.substr(0, program.find(' '));
+    for (size_t i = first; i <= last; ++i) {
+        const auto at = ProgramAt(lines[i], program);
+        if (at == std::string::npos) continue;
+        // An entry of an earlier setup without the name: XScreenSaver would list it by the
+        // program's name, so it gets the name in place (the entries' numbers stay).
+        if (label.empty() || lines[i].find('"') != std::string::npos) return text;
+        lines[i].insert(at, label + "  ");
+        return Joined(lines, text);
+    }
 
     // Appended as the last entry, so the numbers of the entries before it (the user's "selected"
     // hack among them) stay as they were.
@@ -95,10 +128,7 @@ std::string WithHackInPrograms(const std::string& text, const std::string& comma
     lines[last] = end + "\\n\\";
     lines.insert(lines.begin() + static_cast<long>(last) + 1,
                  "\t\t\t\t  " + command + "\t\t\t\t    " + (terminator.empty() ? "\\n" : terminator));
-    std::string out;
-    for (const std::string& line : lines) out += line + "\n";
-    if (!text.empty() && text.back() != '\n') out.pop_back();
-    return out;
+    return Joined(lines, text);
 }
 
 bool AddHackToXScreenSaver(const fs::path& home) {

@@ -25,14 +25,16 @@ bool InstallUserDefaults(qtplatform::IniStore& store, const settings::InstalledD
 
 // XScreenSaver lists only the hacks of its "programs" resource. Returns the text of a
 // ~/.xscreensaver file with `command` added as the last entry of that resource, every other line
-// as it was; the text unchanged when the resource names the command already or is missing.
+// as it was; the text unchanged when the resource names the command's program already or is
+// missing. An entry of the program without a quoted name gets the command's name in place.
 std::string WithHackInPrograms(const std::string& text, const std::string& command);
 
 // Adds the saver's hack line to <home>/.xscreensaver when that file exists and lacks it.
 // False when the file exists but could not be rewritten.
 bool AddHackToXScreenSaver(const std::filesystem::path& home);
 
-// The command XScreenSaver runs for the saver.
-inline constexpr const char* HackCommand = "vorka2saver -root";
+// The saver's entry in XScreenSaver's list: the name the list shows (without it, XScreenSaver
+// shows the program's name), then the command it runs.
+inline constexpr const char* HackCommand = "\"Unofficial Vorka 2\"  vorka2saver -root";
 
 }  // namespace vorka::app

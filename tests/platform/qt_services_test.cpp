@@ -464,12 +464,35 @@ TEST(InstallTest, TheHackJoinsXScreenSaversProgramsAsTheirLastEntry) {
               "\t\t\t\t  maze -root\t\t\t\t    \\n\\\n"
               "  GL:\t\t\t\tsuperquadrics -root\t\t\t    \\n\\\n"
               "\t\t\t\t  xanalogtv -root\t\t\t    \\n\\\n"
-              "\t\t\t\t  vorka2saver -root\t\t\t\t    \\n\\n\n"
+              "\t\t\t\t  \"Unofficial Vorka 2\"  vorka2saver -root\t\t\t\t    \\n\\n\n"
               "\n"
               "pointerPollTime:    0:00:05\n");
     EXPECT_EQ(app::WithHackInPrograms(after, app::HackCommand), after) << "added once";
     const std::string noPrograms = "mode: random\ntimeout: 0:10:00\n";
     EXPECT_EQ(app::WithHackInPrograms(noPrograms, app::HackCommand), noPrograms);
+}
+
+// XScreenSaver lists an entry by its quoted name, else by its program's name ("Vorka2saver").
+TEST(InstallTest, AnEntryOfTheSaverWithoutItsNameGetsItInPlace) {
+    struct Case {
+        const char* why;
+        std::string before, after;
+    };
+    const std::string named = "\"Unofficial Vorka 2\"  ";
+    const Case cases[] = {
+        {"an earlier setup's entry", "programs: \\\n  vorka2saver -root \\n\\\n  maze -root \\n\\n\n",
+         "programs: \\\n  " + named + "vorka2saver -root \\n\\\n  maze -root \\n\\n\n"},
+        {"disabled, with options", "programs: \\\n- vorka2saver -root --no-sound \\n\\n\n",
+         "programs: \\\n- " + named + "vorka2saver -root --no-sound \\n\\n\n"},
+        {"a name of the user's", "programs: \\\n  \"Mine\" vorka2saver -root \\n\\n\n",
+         "programs: \\\n  \"Mine\" vorka2saver -root \\n\\n\n"},
+        {"another program with the name in it", "programs: \\\n  vorka2saver-x -root \\n\\n\n",
+         "programs: \\\n  vorka2saver-x -root \\n\\\n\t\t\t\t  " + named + "vorka2saver -root\t\t\t\t    \\n\\n\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(app::WithHackInPrograms(c.before, app::HackCommand), c.after);
+    }
 }
 
 TEST(InstallTest, TheXScreenSaverFileIsChangedOnlyWhenItExists) {
@@ -479,7 +502,8 @@ TEST(InstallTest, TheXScreenSaverFileIsChangedOnlyWhenItExists) {
     writeFile(home / ".xscreensaver", "programs:\t\\\n  maze -root \\n\\n\nmode: one\n");
     ::chmod((home / ".xscreensaver").c_str(), 0640);
     EXPECT_TRUE(app::AddHackToXScreenSaver(home.path()));
-    EXPECT_EQ(readFile(home / ".xscreensaver"), "programs:\t\\\n  maze -root \\n\\\n\t\t\t\t  vorka2saver -root\t\t\t\t    \\n\\n\nmode: one\n");
+    EXPECT_EQ(readFile(home / ".xscreensaver"),
+              "programs:\t\\\n  maze -root \\n\\\n\t\t\t\t  \"Unofficial Vorka 2\"  vorka2saver -root\t\t\t\t    \\n\\n\nmode: one\n");
     struct stat st {};
     ASSERT_EQ(::stat((home / ".xscreensaver").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
