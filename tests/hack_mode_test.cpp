@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "settings/InstallDefaults.h"
 #include "shell/CommandLine.h"
+#include "shell/HostWatch.h"
 #include "shell/frmScrnSavr.h"
 #include "sound/Sound.h"
 #include "support/SaverFixture.h"
@@ -114,6 +116,87 @@ TEST_F(HackModeTest, StartsWithoutTheSplashAndEndsAtTheFirstDeliveryAfterATermin
     EXPECT_GE(fake.now(), 2500u);
     EXPECT_LE(fake.now(), 2500u + 120u) << "within one tick's pause";
     EXPECT_GT(ticks, 0) << "the scenes start right after the between-scenes picture";
+}
+
+// The daemon ends, or the settings window with its preview closes, without a word to the hack.
+TEST_F(HackModeTest, EndsSoonAfterItsWindowGoesWhereverTheRunIs) {
+    struct Case {
+        const char* when;
+        uint32_t goneAt;
+        bool frozen;  // a lost surface stopped the ticks before
+    };
+    const Case cases[] = {
+        {"during the between-scenes picture", 1000, false},
+        {"while the scene plays", 9000, false},
+        {"while a lost surface keeps the window still", 9000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        fake::FakePlatform fake;
+        shell::Saver saver{fake};
+        fake.setStore(process::AppName, process::Section, "Path", "/saver/");
+        int ticks = 0;
+        shell::ModeHooks hooks;
+        hooks.pickAScene = [](shell::Saver& s) { s.run.SceneNumber = 16; };
+        hooks.tick = [&](shell::Saver&, int16_t) {
+            if (c.frozen && ++ticks > 20) throw RuntimeError(err::SurfaceLost);
+        };
+        const uint64_t host = fake.addHostWindow({0, 0, 320, 240});
+        fake.hostGoneAt(c.goneAt, host);
+        fake.terminateAt(60000);
+        std::optional<int> exitCode;
+        try {
+            shell::Main(saver, Launch{RunMode::Hack, "-root", host, {}}, hooks);
+        } catch (const fake::ProgramEnded& e) {
+            exitCode = e.exitCode;
+        }
+        EXPECT_EQ(exitCode, 0);
+        // The between-scenes picture holds for its two seconds before anything is looked at.
+        const uint32_t latest = std::max(c.goneAt, 2000u) + shell::HostWatch::LookEveryMs + 200;
+        EXPECT_LE(fake.now(), latest) << "ended with its window, not at the termination request";
+        EXPECT_FALSE(saver.saverWindow().loaded());
+    }
+}
+
+TEST_F(HackModeTest, InTheRealRootWindowNothingIsWatched) {
+    fake.terminateAt(8000);
+    try {
+        shell::Main(saver, Launch{RunMode::Hack, "-root", 0, {}}, hooks);
+    } catch (const fake::ProgramEnded&) {
+    }
+    EXPECT_GE(fake.now(), 8000u) << "the root window has no end of its own";
+}
+
+// A preview area made larger, a daemon's window following a monitor's new mode: the drawing area,
+// the back buffer and the scene are made again at the new size.
+TEST_F(HackModeTest, FollowsItsWindowToANewSize) {
+    fake.hostResizedAt(8000, host, 480, 360);
+    fake.terminateAt(20000);
+    int scenesPicked = 0;
+    hooks.pickAScene = [&](shell::Saver& s) {
+        ++scenesPicked;
+        s.run.SceneNumber = 16;
+    };
+    EXPECT_EQ(RunHack(), 0);
+    EXPECT_GE(fake.now(), 20000u) << "a new size does not end the run";
+    EXPECT_EQ(saver.run.ScreenWidth, 480);
+    EXPECT_EQ(saver.run.ScreenHeight, 360);
+    EXPECT_EQ(scenesPicked, 2) << "the scene starts over at the new size";
+    size_t before = 0, after = 0;
+    for (const auto& p : fake.presents) {
+        const auto size = std::make_pair(p.w, p.h);
+        if (p.time < 8000) {
+            ++before;
+            EXPECT_EQ(size, std::make_pair(800, 450)) << "at " << p.time;
+        }
+        if (p.time > 8000 + shell::HostWatch::LookEveryMs + 200) {
+            ++after;
+            EXPECT_EQ(size, std::make_pair(480, 360)) << "at " << p.time;
+        }
+    }
+    EXPECT_GT(before, 0u);
+    EXPECT_GT(after, 50u) << "the ticks go on at the new size";
+    EXPECT_GT(ticks, 100);
 }
 
 TEST_F(HackModeTest, TheDaemonsOptionsOverrideTheSettingsForThisRunOnly) {

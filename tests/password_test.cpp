@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -312,6 +313,48 @@ TEST_F(PasswordTest, EveryWayOfClosingThePromptGivesItsResult) {
     }
 }
 
+// Where a box keeps its text while it holds one: read again after the box was emptied, it shows
+// whether the characters were zeroed there or merely marked unused.
+struct HeldText {
+    const char* at = nullptr;
+    size_t size = 0;
+    void watch(forms::TextBox& box) {
+        box.Change = [this, &box, chained = box.Change] {
+            if (!box.text().empty()) {
+                at = box.text().data();
+                size = box.text().size();
+            }
+            if (chained) chained();
+        };
+    }
+    bool zeroed() const { return at && std::all_of(at, at + size, [](char c) { return c == 0; }); }
+};
+
+TEST_F(PasswordTest, ThePromptZeroesTheTypedTextWhereTheBoxKeptItOnceItIsAnswered) {
+    const std::string typed = "Zq7#wrongPass";
+    const struct {
+        const char* what;
+        forms::InputEvent answer;
+    } cases[] = {
+        {"OK", click("cmdOK")},
+        {"Enter", keyDown(forms::vk::Return)},
+        {"Cancel", click("cmdCancel")},
+        {"Escape", keyDown(forms::vk::Escape)},
+    };
+    ProtectWithAbc();
+    for (const auto& c : cases) {
+        settings::frmEnterPass prompt(saver);
+        HeldText held;
+        held.watch(prompt.txtPassword);
+        prompt.show();
+        prompt.deliver(type("txtPassword", typed));
+        ASSERT_EQ(std::string(held.at, held.size), typed) << c.what;
+        prompt.deliver(c.answer);
+        EXPECT_FALSE(prompt.loaded()) << c.what;
+        EXPECT_TRUE(held.zeroed()) << c.what << ": the characters are still where the box kept them";
+    }
+}
+
 // ---- the wrong-password notice on its own -------------------------------------------------------
 
 TEST_F(PasswordTest, TheNoticeClosesAfterTenSecondsOrWithOk) {
@@ -474,6 +517,35 @@ TEST_F(ChangePasswordTest, SuccessWritesThePasswordNumberOnceAndFocusesTheSettin
     EXPECT_EQ(settingsDialog.focused(), "cmdOK");
     EXPECT_EQ(dialog->txtNew.text(), "") << "no typed text is kept";
     EXPECT_EQ(dialog->txtOld.text(), "");
+}
+
+TEST_F(ChangePasswordTest, TheTextsTypedIntoTheDialogAreZeroedWhereTheBoxesKeptThem) {
+    struct Case {
+        const char* what;
+        std::string oldText, newText, retype;
+        bool closes;
+        std::vector<std::string> zeroed;  // the boxes whose typed text must be gone
+    };
+    const Case cases[] = {
+        {"a wrong old password", "Zq7#wrong", "Nw9$secret", "Nw9$secret", false, {"txtNew", "txtRetype"}},
+        {"a retype that does not match", "abc", "Nw9$secretA", "Nw9$secretB", false, {"txtNew", "txtRetype"}},
+        {"a new password taken", "abc", "Nw9$secret", "Nw9$secret", true, {"txtOld", "txtNew", "txtRetype"}},
+    };
+    for (const Case& c : cases) {
+        fake.messageBoxes.clear();
+        auto dialog = Open(58020);
+        std::map<std::string, HeldText> held;
+        for (forms::TextBox* box : {&dialog->txtOld, &dialog->txtNew, &dialog->txtRetype}) held[box->name()].watch(*box);
+        Submit(*dialog, c.oldText, c.newText, c.retype);
+        EXPECT_EQ(dialog->loaded(), !c.closes) << c.what;
+        for (const std::string& box : c.zeroed)
+            EXPECT_TRUE(held[box].zeroed()) << c.what << ": " << box << " still holds its characters";
+        if (!c.closes) {
+            dialog->deliver(click("cmdCancel"));
+            EXPECT_TRUE(held["txtOld"].zeroed()) << c.what << ": the old password outlives the dialog";
+        }
+        saver.settings.PasswordHash = 58020;
+    }
 }
 
 TEST_F(ChangePasswordTest, TheSameNumberAgainIsNotWritten) {

@@ -136,6 +136,20 @@ TEST_F(ReadRegistryTest, PasswordNumberIsKeptTwice) {
     EXPECT_EQ(s.StoredPasswordHash, 439640);
 }
 
+// The record is read in one held reading of the store, so the store is read once and the record
+// comes from one version of it; a failure part way releases the reading too.
+TEST_F(ReadRegistryTest, TheWholeRecordComesFromOneHeldReading) {
+    fake.setStore(process::AppName, process::Section, "Volume", "2500");
+    EXPECT_FALSE(Read());
+    EXPECT_GT(fake.calls("storeGet"), 1);
+    EXPECT_EQ(fake.storeGetsInReadings, fake.calls("storeGet"));
+    EXPECT_EQ(fake.storeReadingsHeld, 0);
+
+    fake.failAt("storeGet", fake.calls("storeGet") + 3, err::Overflow);
+    EXPECT_EQ(Read(), 1);
+    EXPECT_EQ(fake.storeReadingsHeld, 0);
+}
+
 TEST_F(ReadRegistryTest, FailuresShowTheirMessageAndEndTheProgram) {
     const std::string support = process::SupportAddress, updates = process::UpdatesPage;
     struct Case {

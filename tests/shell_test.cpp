@@ -1,6 +1,9 @@
 // The shell's pure rules: command line, frame counter and pacing.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "shell/CommandLine.h"
 #include "shell/Pacing.h"
 
@@ -19,6 +22,48 @@ TEST(CommandLine, FirstSwitchFoundDecidesTheMode) {
         {"", RunMode::None},            {"-root", RunMode::None},     {"x/sx", RunMode::Run},
     };
     for (const Case& c : cases) EXPECT_EQ(ModeOf(c.line), c.mode) << c.line;
+}
+
+TEST(CommandLine, HelpVersionAndUnknownDoubleDashOptionsComeBeforeAnyMode) {
+    struct Case {
+        std::vector<std::string> args;
+        Request request;
+        std::string option;
+    };
+    const Case cases[] = {
+        {{"--help"}, Request::Help, ""},
+        {{"--version"}, Request::Version, ""},
+        {{"/s", "--help"}, Request::Help, ""},
+        {{"-root", "--volume", "100", "--version"}, Request::Version, ""},
+        {{"--bogus"}, Request::UnknownOption, "--bogus"},
+        {{"/s", "--volume=100"}, Request::UnknownOption, "--volume=100"},
+        {{"--HELP"}, Request::UnknownOption, "--HELP"},
+        {{"--bogus", "--help"}, Request::UnknownOption, "--bogus"},
+        {{"--help", "--bogus"}, Request::Help, ""},
+        // The value of an option is never an option of its own.
+        {{"--volume", "--help"}, Request::Mode, ""},
+        {{"-window-id", "--bogus"}, Request::Mode, ""},
+        // The desktop's and the daemon's lines keep their meaning.
+        {{}, Request::Mode, ""},
+        {{"/s"}, Request::Mode, ""},
+        {{"/p", "1234"}, Request::Mode, ""},
+        {{"/home/someone/saver/vorka2saver"}, Request::Mode, ""},
+        {{"-root", "--scene-minutes", "5", "--volume", "2000", "--no-sound"}, Request::Mode, ""},
+        {{"--root", "--window-id", "0x2a"}, Request::Mode, ""},
+        {{"-help"}, Request::Mode, ""},
+        {{"--"}, Request::Mode, ""},
+        {{"-"}, Request::Mode, ""},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args) line += a + " ";
+        const CommandLineRequest got = RequestOf(c.args);
+        EXPECT_EQ(got.request, c.request) << line;
+        EXPECT_EQ(got.option, c.option) << line;
+    }
+    // A path holding "/s" still starts the run; "--help" holds no switch of the desktop's.
+    EXPECT_EQ(LaunchOf({"/home/someone/saver/vorka2saver"}, "").mode, RunMode::Run);
+    EXPECT_EQ(LaunchOf({"--help"}, "").mode, RunMode::None);
 }
 
 TEST(CommandLine, PreviewWindowIsTheNumberAfterTheFirstTwoCharacters) {

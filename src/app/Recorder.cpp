@@ -1,5 +1,7 @@
 #include "app/Recorder.h"
 
+#include <exception>
+
 #include "display/DisplayEngine.h"
 #include "process/BuildInfo.h"
 #include "shell/Main.h"
@@ -9,7 +11,11 @@
 namespace vorka::app {
 
 namespace {
-struct Done {};  // not a std::exception: nothing on the way up takes it for a failure
+// Neither is a std::exception: nothing on the way up takes them for a failure of the saver's own.
+struct Done {};
+struct SinkFailed {  // the frame sink's own failure, carried past the saver's error policies
+    std::exception_ptr failure;
+};
 }  // namespace
 
 int Record(const Recording& r, const FrameSink& frame) {
@@ -43,11 +49,17 @@ int Record(const Recording& r, const FrameSink& frame) {
         if (t >= r.milliseconds) throw Done{};
         ++frames;
         if (r.presented) r.presented(f.changed);
-        frame(t, f.screen, f.changedPixels);
+        try {
+            frame(t, f.screen, f.changedPixels);
+        } catch (...) {
+            throw SinkFailed{std::current_exception()};
+        }
     };
     try {
         shell::Main(saver, "/s", hooks);
     } catch (const Done&) {
+    } catch (const SinkFailed& f) {
+        std::rethrow_exception(f.failure);
     } catch (const headless::HeadlessPlatform::Ended& e) {
         if (e.exitCode != 0) throw RuntimeError(err::InternalError, "the scene could not be played");
     }

@@ -27,7 +27,8 @@ struct Recording {
 };
 
 // Calls `frame` for every present of the scene's steady play, with the time since it became
-// ready. Returns the number of frames; throws RuntimeError when the scene cannot be played.
+// ready. Returns the number of frames; throws RuntimeError when the scene cannot be played, and
+// what `frame` throws as it was thrown.
 using FrameSink = std::function<void(uint32_t time, const platform::Picture& screen, long long changedPixels)>;
 int Record(const Recording& recording, const FrameSink& frame);
 

@@ -4,10 +4,21 @@
 // Never overwrites a stored value.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/Install.h"
 
-int main() {
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") != 0) continue;
+        std::fputs("usage: vorka2saver-setup\n"
+                   "\n"
+                   "Records where the saver's files are for this user, gives a new user the settings to\n"
+                   "start with (a stored value is never overwritten), and puts the saver on XScreenSaver's\n"
+                   "list when there is a ~/.xscreensaver.\n",
+                   stdout);
+        return 0;
+    }
     vorka::qtplatform::IniStore store;
     const vorka::settings::InstalledDirectories dirs = vorka::app::DataDirectories(vorka::app::ExecutableDirectory());
     bool ok = true;

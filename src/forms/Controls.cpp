@@ -87,7 +87,7 @@ void CheckBox::setValue(int v) {
 }
 
 // The byte length of the first `characters` characters of UTF-8 text.
-static size_t Utf8Prefix(const std::string& t, int characters) {
+static size_t Utf8Prefix(std::string_view t, int characters) {
     size_t i = 0;
     for (int n = 0; n < characters && i < t.size(); ++n) {
         ++i;
@@ -96,11 +96,11 @@ static size_t Utf8Prefix(const std::string& t, int characters) {
     return i;
 }
 
-void TextBox::setText(std::string t) {
+void TextBox::setText(std::string_view t) {
     // The limit counts characters, not bytes: "ÿ" is one character of a 20-character password.
-    if (maxLength_ > 0) t.resize(Utf8Prefix(t, maxLength_));
-    if (t == text_) return;
-    text_ = std::move(t);
+    if (maxLength_ > 0) t = t.substr(0, Utf8Prefix(t, maxLength_));
+    if (text_ == t) return;
+    text_.assign(t);
     selStart_ = std::min(selStart_, static_cast<int>(text_.size()));
     selLength_ = 0;
     changed(Property::Text);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/SecretText.h"
 #include "platform/Platform.h"
 
 namespace vorka::forms {
@@ -152,9 +153,10 @@ private:
 class TextBox : public Control {
 public:
     using Control::Control;
-    const std::string& text() const { return text_; }
-    // Raises Change when the text changes. Text beyond maxLength is cut.
-    void setText(std::string t);
+    const std::string& text() const { return text_.str(); }
+    // Raises Change when the text changes. Text beyond maxLength is cut. The old text is zeroed
+    // where it was kept: what was typed into a box leaves no copy behind once it is replaced.
+    void setText(std::string_view t);
     char passwordChar() const { return passwordChar_; }
     void setPasswordChar(char c) { passwordChar_ = c; }
     int maxLength() const { return maxLength_; }
@@ -167,7 +169,7 @@ public:
     std::function<void()> Change;
 
 private:
-    std::string text_;
+    SecretText text_;
     char passwordChar_ = 0;
     int maxLength_ = 0;  // 0 = no limit
     int selStart_ = 0;

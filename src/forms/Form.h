@@ -55,7 +55,7 @@ struct InputEvent {
     int shift = 0;
     int button = 0;
     float x = 0, y = 0;  // pixels, relative to the control (or the form's client area)
-    std::string text;
+    SecretText text;  // typed text may be a password: it is zeroed wherever a copy of it ends
     int value = 0;
 };
 

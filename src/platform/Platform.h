@@ -180,8 +180,8 @@ struct PictureBatch {
 class PictureLoader {
 public:
     virtual ~PictureLoader() = default;
-    // Loads a BMP or GIF file (name resolved case-insensitively). err::FileNotFound when missing,
-    // err::InvalidPicture when it cannot be decoded.
+    // Loads a BMP or GIF file (name resolved case-insensitively). err::FileNotFound when missing
+    // or not a regular file, err::InvalidPicture when it cannot be decoded.
     virtual Picture load(const std::string& path) = 0;
     // Loads files in the order given, stopping at the first that fails; a platform may decode
     // them side by side.
@@ -247,6 +247,24 @@ public:
     // Writes one key; the change is durable when the call returns.
     virtual void set(const std::string& app, const std::string& section, const std::string& key,
                      const std::string& value) = 0;
+
+    // While a reading is held, gets may all come from one reading of the store: a caller that
+    // reads many keys at once reads the store once and sees one version of it (with its own
+    // writes). Readings nest; hold one through HeldReading.
+    virtual void holdReading() {}
+    virtual void releaseReading() {}
+};
+
+// Holds a reading of a settings store for a scope.
+class HeldReading {
+public:
+    explicit HeldReading(SettingsStore& store) : store_(store) { store_.holdReading(); }
+    ~HeldReading() { store_.releaseReading(); }
+    HeldReading(const HeldReading&) = delete;
+    HeldReading& operator=(const HeldReading&) = delete;
+
+private:
+    SettingsStore& store_;
 };
 
 // ---- Files ----------------------------------------------------------------------------------
@@ -260,8 +278,8 @@ public:
     // regard to case; empty when there is none. err::PathNotFound when the directory cannot be
     // searched.
     virtual std::string lookupName(const std::string& path) = 0;
-    // Appends text and a CR LF to a file, creating it; never follows a symbolic link. Best
-    // effort: returns false when it could not write.
+    // Appends text and a CR LF to a file, creating it; never follows a symbolic link and writes
+    // only to a regular file. Best effort: returns false when it could not write.
     virtual bool appendLine(const std::string& path, const std::string& text) = 0;
 };
 

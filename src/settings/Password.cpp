@@ -81,9 +81,8 @@ bool Decode(const std::string& text, size_t& i, char32_t& out) {
 
 }  // namespace
 
-std::string ToWindows1252(const std::string& utf8) {
-    std::string bytes;
-    bytes.reserve(utf8.size());
+forms::SecretText ToWindows1252(const std::string& utf8) {
+    forms::SecretText bytes;
     for (size_t i = 0; i < utf8.size();) {
         char32_t c = 0;
         bytes.push_back(static_cast<char>(Decode(utf8, i, c) ? ByteOf(c) : Unknown));
@@ -92,10 +91,10 @@ std::string ToWindows1252(const std::string& utf8) {
 }
 
 int32_t PasswordNumber(const std::string& utf8) {
-    const std::string bytes = ToWindows1252(utf8);
+    const forms::SecretText bytes = ToWindows1252(utf8);
     int64_t sum = 0;
     for (size_t i = 0; i < bytes.size(); ++i) {
-        const int64_t c = static_cast<uint8_t>(bytes[i]);
+        const int64_t c = static_cast<uint8_t>(bytes.data()[i]);
         sum += c * c * static_cast<int64_t>(i + 1);
         if (sum > std::numeric_limits<int32_t>::max()) throw RuntimeError(err::Overflow);
     }

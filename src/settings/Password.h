@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "forms/SecretText.h"
+
 namespace vorka::process {
 class Process;
 }
@@ -24,8 +26,9 @@ inline constexpr int16_t Wrong = 3;
 
 // UTF-8 text as Windows-1252 bytes, one byte per character. Characters the code page lacks, and
 // bytes that are not valid UTF-8, become '?' (63), so numbers stored by earlier versions of the
-// saver, which worked in that code page, keep matching.
-std::string ToWindows1252(const std::string& utf8);
+// saver, which worked in that code page, keep matching. The bytes are a password's: they are
+// zeroed once the caller is done with them.
+forms::SecretText ToWindows1252(const std::string& utf8);
 
 // The sum over the characters of code * code * position (1-based), as a signed 32-bit number.
 // The empty text gives 0; 20 characters of code 255 give the largest value a password box allows,

@@ -132,6 +132,8 @@ int32_t NumericValue(const std::string& text, int bits) {
 void ReadRegistry(process::Process& saver) {
     saver.run.LastRoutine = "ReadRegistry";
     try {
+        // One reading of the store for the whole record: one version of it, read once.
+        const platform::HeldReading reading(saver.platform.store());
         Load(saver);
     } catch (const RuntimeError& e) {
         saver.ShowMouse();

@@ -55,6 +55,8 @@ void frmEnterPass::Form_Activate_() {
 
 void frmEnterPass::cmdOK_Click() {
     const bool right = CalcPassnum(saver_, txtPassword.text()) == saver_.settings.PasswordHash;
+    // Once its number is known the text has done its job: it is wiped before anything else runs.
+    txtPassword.setText("");
     PasswordResult = right ? passwordResult::Correct : passwordResult::Wrong;
     unload();
 }

@@ -20,6 +20,24 @@ RunMode ModeOf(const std::string& commandLine) {
 }
 
 namespace {
+// The options that are ours, in both spellings where daemons write both, and whether the next
+// argument is their value.
+struct Option {
+    const char* name;
+    bool takesValue;
+};
+constexpr Option Options[] = {
+    {"-root", false},          {"--root", false},          // XScreenSaver 6 writes the latter
+    {"-window-id", true},      {"--window-id", true},      {"--scene-minutes", true},
+    {"--volume", true},        {"--no-sound", false},
+};
+
+const Option* OptionNamed(const std::string& arg) {
+    for (const Option& o : Options)
+        if (arg == o.name) return &o;
+    return nullptr;
+}
+
 uint64_t WindowIdOf(const std::string& text) {
     if (text.empty()) return 0;
     errno = 0;
@@ -59,6 +77,20 @@ Launch LaunchOf(const std::vector<std::string>& args, const std::string& xscreen
     // The daemon starts its hacks with -root and names its own window in the variable.
     launch.hostWindow = WindowIdOf(windowArg.empty() ? xscreensaverWindow : windowArg);
     return launch;
+}
+
+CommandLineRequest RequestOf(const std::vector<std::string>& args) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help") return {Request::Help, {}};
+        if (arg == "--version") return {Request::Version, {}};
+        const Option* option = OptionNamed(arg);
+        if (option && option->takesValue) ++i;
+        // A lone "--" and everything with one dash or none (the desktop's switches, a path that
+        // holds "/s") keep the meaning they always had.
+        if (!option && arg.size() > 2 && arg.compare(0, 2, "--") == 0) return {Request::UnknownOption, arg};
+    }
+    return {};
 }
 
 uint64_t PreviewWindowOf(const std::string& commandLine) {

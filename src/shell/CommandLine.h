@@ -35,6 +35,17 @@ struct Launch {
 // or hexadecimal with 0x, as XScreenSaver writes them.
 Launch LaunchOf(const std::vector<std::string>& args, const std::string& xscreensaverWindow);
 
+// What the arguments ask before any mode is chosen, as of any command-line program: "--help" the
+// usage, "--version" the version; an argument starting with "--" that is none of these nor one of
+// the options above is a mistake. The first of these in the line decides (the value of an option
+// that takes one is never read as one). A line without any runs its mode as LaunchOf decides.
+enum class Request { Mode, Help, Version, UnknownOption };
+struct CommandLineRequest {
+    Request request = Request::Mode;
+    std::string option;  // UnknownOption: the argument
+};
+CommandLineRequest RequestOf(const std::vector<std::string>& args);
+
 // The preview's window: the number the line starts with once its first two characters are
 // dropped ("/p 1234" gives 1234), rounded to 32 bits; 0 when there is none.
 uint64_t PreviewWindowOf(const std::string& commandLine);

@@ -7,6 +7,7 @@
 #include "process/ErrorPolicy.h"
 #include "settings/Settings.h"
 #include "shell/CommandLine.h"
+#include "shell/HostWatch.h"
 #include "shell/Pacing.h"
 #include "shell/Saver.h"
 #include "shell/frmScrnSavr.h"
@@ -35,19 +36,68 @@ void RunPreviewMode(Saver& s, const std::string& line, const ModeHooks& hooks) {
 
 // After a lost surface no more ticks run, but the window still answers its input and a close
 // from outside still ends the program properly.
-[[noreturn]] void ServeFrozenWindow(Saver& s) {
+// Inside a daemon's window the program also ends with that window, looked at as often as a tick
+// would.
+[[noreturn]] void ServeFrozenWindow(Saver& s, HostWatch& watch) {
     for (;;) {
         s.DoEvents();
+        if (!s.run.ExitRequested && watch.look(s.platform.windows(), s.Now()) == HostWatch::Change::Gone)
+            s.run.ExitRequested = true;
         if (s.run.ExitRequested) {
             s.saverWindow().unload();
             s.ClearRunningMark();
             s.EndProgram(0);
         }
-        s.app.waitForEvents();
+        if (watch.watching()) s.platform.windows().waitForEvents(HostWatch::LookEveryMs);
+        else s.app.waitForEvents();
     }
 }
 
-void StartSequence(Saver& s, const ModeHooks& givenHooks, const HackOptions& options) {
+// The drawing area: the screen, or 640 x 480 in its middle when centring is on.
+void SetDrawingArea(Saver& s, HostWatch& watch) {
+    process::RunState& run = s.run;
+    const platform::ScreenMetrics screen = s.platform.windows().screen();
+    watch.madeFor(screen.widthPx, screen.heightPx);
+    const double widthTwips = double(screen.widthPx) * screen.twipsPerPixelX;
+    const double heightTwips = double(screen.heightPx) * screen.twipsPerPixelY;
+    run.ScreenWidth = CheckedInt16(display::RoundHalfEven(widthTwips / screen.twipsPerPixelX));
+    run.ScreenHeight = CheckedInt16(display::RoundHalfEven(heightTwips / screen.twipsPerPixelY));
+    if (s.settings.Force800x600 == 1 && run.ScreenWidth > 640) {
+        run.OffsetX = CheckedInt16(display::RoundHalfEven((run.ScreenWidth - 640) / 2.0));
+        run.OffsetY = CheckedInt16(display::RoundHalfEven((run.ScreenHeight - 480) / 2.0));
+        run.ScreenWidth = 640;
+        run.ScreenHeight = 480;
+    } else {
+        run.OffsetX = 0;
+        run.OffsetY = 0;
+    }
+}
+
+// A daemon's window that changed size: the drawing area and everything made for its size (the
+// saver window, the back buffer, the scene's pictures and snapshots) are made again as at the
+// start of the run, and the next scene sets itself up at the new size and rises into view.
+void FollowHostSize(Saver& s, const ModeHooks& hooks, HostWatch& watch) {
+    s.saverWindow().unload();
+    // Unloading the window is how a close from outside asks the run to end; this one is made again
+    // at once, and the run goes on.
+    s.run.ExitRequested = false;
+    SetDrawingArea(s, watch);
+    s.run.SkySnapshotMade = false;
+    s.display().InitSurfaces([] {});  // the change of scene shows the between-scenes picture
+    s.saverWindow().makeTopmost();
+    if (hooks.pickAScene) hooks.pickAScene(s);
+}
+
+// Inside a daemon's window the run ends with that window: nothing is left to draw on.
+void WatchHost(Saver& s, const ModeHooks& hooks, HostWatch& watch) {
+    switch (watch.look(s.platform.windows(), s.Now())) {
+    case HostWatch::Change::None: break;
+    case HostWatch::Change::Gone: s.run.ExitRequested = true; break;
+    case HostWatch::Change::Resized: FollowHostSize(s, hooks, watch); break;
+    }
+}
+
+void StartSequence(Saver& s, const ModeHooks& givenHooks, const HackOptions& options, HostWatch& watch) {
     process::RunState& run = s.run;
     // Inside a daemon's window the run starts without the splash: the daemon's user did not ask
     // for the saver, it came on by itself, and a box of text does not belong in a blanked screen.
@@ -80,20 +130,7 @@ void StartSequence(Saver& s, const ModeHooks& givenHooks, const HackOptions& opt
     run.SleepMs = 50;
     run.ProgressNumber = 3;
 
-    const platform::ScreenMetrics screen = s.platform.windows().screen();
-    const double widthTwips = double(screen.widthPx) * screen.twipsPerPixelX;
-    const double heightTwips = double(screen.heightPx) * screen.twipsPerPixelY;
-    run.ScreenWidth = CheckedInt16(display::RoundHalfEven(widthTwips / screen.twipsPerPixelX));
-    run.ScreenHeight = CheckedInt16(display::RoundHalfEven(heightTwips / screen.twipsPerPixelY));
-    if (s.settings.Force800x600 == 1 && run.ScreenWidth > 640) {
-        run.OffsetX = CheckedInt16(display::RoundHalfEven((run.ScreenWidth - 640) / 2.0));
-        run.OffsetY = CheckedInt16(display::RoundHalfEven((run.ScreenHeight - 480) / 2.0));
-        run.ScreenWidth = 640;
-        run.ScreenHeight = 480;
-    } else {
-        run.OffsetX = 0;
-        run.OffsetY = 0;
-    }
+    SetDrawingArea(s, watch);
 
     run.ProgressNumber = 3;
     run.ProgressNumber = 4;
@@ -116,7 +153,7 @@ void StartSequence(Saver& s, const ModeHooks& givenHooks, const HackOptions& opt
     if (hooks.pickAScene) hooks.pickAScene(s);
 }
 
-void Tick(Saver& s, const ModeHooks& hooks) {
+void Tick(Saver& s, const ModeHooks& hooks, HostWatch& watch) {
     process::RunState& run = s.run;
     run.ProgressNumber = 7;
     if (hooks.tick && run.SceneNumber >= 1 && run.SceneNumber <= 18) hooks.tick(s, run.SceneNumber);
@@ -126,6 +163,7 @@ void Tick(Saver& s, const ModeHooks& hooks) {
     s.DoEvents();
     run.SleepMs = AdjustedSleep(run.SceneNumber, run.FramesPerSecond, run.SleepMs);
     s.Sleep(static_cast<uint32_t>(run.SleepMs));
+    if (!run.ExitRequested) WatchHost(s, hooks, watch);
     if (run.ExitRequested) {
         s.saverWindow().unload();
         s.ClearRunningMark();
@@ -134,16 +172,17 @@ void Tick(Saver& s, const ModeHooks& hooks) {
     s.saverWindow().SceneTimer.setEnabled(true);
 }
 
-void RunMode_(Saver& s, const ModeHooks& hooks, const HackOptions& options = {}) {
+void RunMode_(Saver& s, const ModeHooks& hooks, const HackOptions& options = {}, uint64_t hostWindow = 0) {
     s.run.ProgressNumber = 2;
     // A second run must not start beside a saver window, settings dialog or preview of ours. A
     // daemon starts one hack per screen at once: those never wait for each other.
     if (!s.run.HackMode && s.platform.windows().findWindow(process::SaverCaption)) return;
+    HostWatch watch(hostWindow);
     try {
-        StartSequence(s, hooks, options);
-        for (;;) Tick(s, hooks);
+        StartSequence(s, hooks, options, watch);
+        for (;;) Tick(s, hooks, watch);
     } catch (const RuntimeError& e) {
-        if (e.number() == err::SurfaceLost) ServeFrozenWindow(s);
+        if (e.number() == err::SurfaceLost) ServeFrozenWindow(s, watch);
         process::FatalError(s, process::ErrorPlace::Main, e);
     }
 }
@@ -171,7 +210,7 @@ void Main(Saver& saver, const Launch& launch, const ModeHooks& hooks) {
         case RunMode::Hack:
             saver.run.HackMode = true;
             saver.platform.windows().embedIn(launch.hostWindow);
-            RunMode_(saver, hooks, launch.options);
+            RunMode_(saver, hooks, launch.options, launch.hostWindow);
             break;
         case RunMode::Preview: RunPreviewMode(saver, launch.commandLine, hooks); break;
         case RunMode::None: saver.ShowMouse(); break;

@@ -55,6 +55,13 @@ uint32_t X11Host::pixel(uint64_t window, int x, int y) {
     return value;
 }
 
+bool X11Host::hasScreenColormap(uint64_t window) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(dpy(display_), static_cast<Window>(window), &attributes) || !attributes.screen)
+        return false;
+    return attributes.colormap == DefaultColormapOfScreen(attributes.screen);
+}
+
 std::vector<uint64_t> X11Host::children(uint64_t window) {
     Window root = 0, parent = 0;
     Window* list = nullptr;

@@ -27,6 +27,8 @@ public:
     bool pointerFree();
     // The 0xRRGGBB pixel a window shows at (x, y), as the server has it.
     uint32_t pixel(uint64_t window, int x, int y);
+    // Does the window use its screen's default colormap?
+    bool hasScreenColormap(uint64_t window);
     void sync();
 
 private:

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Errors.h"
+#include "platform/InChildProcess.h"
 #include "platform/openal/CaseFiles.h"
 #include "platform/openal/OpenAlSound.h"
 #include "platform/openal/SoundConvert.h"
@@ -202,6 +204,28 @@ TEST(OpenAlFiles, NamesResolveExactlyFirstThenByCaseInSortedOrder) {
     EXPECT_EQ(ResolveCaseInsensitive(dir.path().string() + "/"), "");
 }
 
+// A FIFO, or a link to a device, of a wave's name is passed over like a directory: a regular file
+// of the same name in another case is found instead, or nothing is.
+TEST(OpenAlFiles, OnlyRegularFilesAreWaveFiles) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("both.wav").c_str(), 0600), 0);
+    WriteText(dir.file("BOTH.WAV"), "x");
+    ASSERT_EQ(::mkfifo(dir.file("pipe.wav").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir.path() / "zero.wav");
+    fs::create_symlink(dir.file("BOTH.WAV"), dir.path() / "linked.wav");
+    struct Case {
+        std::string asked;
+        std::string found;  // file name in dir, empty when none
+    };
+    const Case cases[] = {
+        {"both.wav", "BOTH.WAV"}, {"pipe.wav", ""}, {"PIPE.WAV", ""}, {"zero.wav", ""}, {"linked.wav", "linked.wav"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        EXPECT_EQ(ResolveCaseInsensitive(dir.file(c.asked)), c.found.empty() ? "" : dir.file(c.found));
+    }
+}
+
 // ---- The device on the null driver -----------------------------------------------------------
 
 class OpenAlDeviceTest : public ::testing::Test {
@@ -286,8 +310,22 @@ TEST_F(OpenAlDeviceTest, FileFailuresCarryTheirNumbers) {
     }
 }
 
+// A wave that is not a regular file fails at once as a missing one, instead of waiting on a FIFO
+// for a writer or reading a device.
+TEST_F(OpenAlDeviceTest, WhatIsNotARegularFileIsNotFoundAtOnce) {
+    ASSERT_EQ(::mkfifo(dir_.file("pipe.wav").c_str(), 0600), 0);
+    fs::create_symlink(dir_.file("pipe.wav"), dir_.path() / "linked.wav");
+    fs::create_symlink("/dev/zero", dir_.path() / "zero.wav");
+    for (const char* name : {"pipe.wav", "PIPE.WAV", "linked.wav", "zero.wav"}) {
+        SCOPED_TRACE(name);
+        const std::optional<int32_t> number =
+            testing::InChildProcess([&] { return ErrorOf([&] { device_->createBuffer(dir_.file(name)); }); });
+        EXPECT_EQ(number, std::optional<int32_t>(err::FileNotFound)) << "(none: the wave was waited on)";
+    }
+}
+
 TEST_F(OpenAlDeviceTest, UnreadableFileIsPermissionDenied) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file (ctest runs this as an unprivileged user)";
     ASSERT_EQ(::chmod(tone_.c_str(), 0), 0);
     EXPECT_EQ(ErrorOf([&] { device_->createBuffer(tone_); }), err::PermissionDenied);
 }

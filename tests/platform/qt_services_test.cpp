@@ -2,11 +2,13 @@
 // clock and random numbers.
 #include <gtest/gtest.h>
 
+#include "platform/InChildProcess.h"
 #include "support/ErrorOf.h"
 
 #include <QFile>
 #include <QImage>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,10 +16,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include "app/Install.h"
+#include "platform/qt/DecodeBudget.h"
 #include "platform/qt/IniStore.h"
 #include "platform/qt/PosixFiles.h"
 #include "platform/qt/QtClock.h"
@@ -60,6 +64,22 @@ void writeFile(const std::string& path, const std::string& data) {
 }
 
 using vorka::testing::errorOf;
+using vorka::testing::InChildProcess;
+
+// What stands in a file's place instead of a regular file, made by a test.
+enum class NotAFile { Fifo, LinkToFifo, LinkToDevZero, Directory };
+
+void makeInPlace(NotAFile what, const std::string& path) {
+    switch (what) {
+    case NotAFile::Fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); return;
+    case NotAFile::LinkToFifo:
+        ASSERT_EQ(::mkfifo((path + ".fifo").c_str(), 0600), 0);
+        fs::create_symlink(path + ".fifo", path);
+        return;
+    case NotAFile::LinkToDevZero: fs::create_symlink("/dev/zero", path); return;
+    case NotAFile::Directory: fs::create_directory(path); return;
+    }
+}
 
 // Points XDG_CONFIG_HOME somewhere else for one test.
 class ConfigHome {
@@ -79,6 +99,49 @@ private:
 };
 
 const std::string kApp = "Unofficial Vorka 2 Screen Saver";
+
+// A GIF of one image whose every pixel (as far as its data goes: one pixel) is colour number 0.
+// Sizes are what the file claims; tables are padded to a power of two.
+struct GifSpec {
+    int screenWidth = 1, screenHeight = 1;
+    std::vector<uint32_t> global = {};  // the screen's table, none when empty
+    int background = 0;            // a colour number of the screen's table
+    int left = 0, top = 0, width = 1, height = 1;
+    std::vector<uint32_t> local = {};  // the image's own table, none when empty
+};
+
+std::string gifBytes(const GifSpec& g) {
+    std::string out = "GIF89a";
+    const auto word = [&](int v) { out += char(v & 0xFF), out += char((v >> 8) & 0xFF); };
+    const auto table = [&](const std::vector<uint32_t>& colours) -> int {  // the size bits of the flags
+        int bits = 1;
+        while ((1u << bits) < colours.size()) ++bits;
+        return bits - 1;
+    };
+    const auto colourTable = [&](std::vector<uint32_t> colours) {
+        colours.resize(size_t{1} << (table(colours) + 1), 0u);
+        for (uint32_t c : colours) out += char(c >> 16), out += char((c >> 8) & 0xFF), out += char(c & 0xFF);
+    };
+    word(g.screenWidth), word(g.screenHeight);
+    out += char(g.global.empty() ? 0 : 0x80 | table(g.global));
+    out += char(g.background), out += char(0);
+    if (!g.global.empty()) colourTable(g.global);
+    out += ',';
+    word(g.left), word(g.top), word(g.width), word(g.height);
+    out += char(g.local.empty() ? 0 : 0x80 | table(g.local));
+    if (!g.local.empty()) colourTable(g.local);
+    // Codes of two bits plus one: clear, colour 0, end.
+    const unsigned char data[] = {2, 2, 0x44, 0x01, 0, ';'};
+    out.append(reinterpret_cast<const char*>(data), sizeof data);
+    return out;
+}
+
+// 256 greys: a full table of its own that holds neither pure red nor pure green.
+std::vector<uint32_t> greys() {
+    std::vector<uint32_t> t(256);
+    for (uint32_t i = 0; i < 256; ++i) t[i] = i * 0x010101u;
+    return t;
+}
 
 }  // namespace
 
@@ -167,7 +230,7 @@ TEST(IniStoreTest, AStoreWhoseFileIsADirectoryIsLeftAsItIs) {
 }
 
 TEST(IniStoreTest, AnUnreadableStoreIsNeverRewritten) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file (ctest runs this as an unprivileged user)";
     TempDir dir;
     IniStore store(dir.path());
     const std::string path = store.pathFor(kApp);
@@ -176,6 +239,82 @@ TEST(IniStoreTest, AnUnreadableStoreIsNeverRewritten) {
     EXPECT_EQ(errorOf([&] { store.set(kApp, "Preferences", "Volume", "1"); }), err::PermissionDenied);
     ::chmod(path.c_str(), 0600);
     EXPECT_EQ(readFile(path), "[Preferences]\nVolume=3000\nThunder=1\n");
+}
+
+// What is not a regular file, or is far larger than any settings file, is a store that cannot be
+// read: its keys read as missing (or as what the program keeps in memory), it is answered at once,
+// and a write neither waits on it nor replaces it.
+TEST(IniStoreTest, AStoreThatIsNotARegularFileOrTooLargeIsUnreadableAtOnceAndKept) {
+    const std::string large = "[Preferences]\nVolume=3000\n; padding\n" + std::string(2 * 1024 * 1024, 'x') + "\n";
+    struct Case {
+        const char* what;
+        std::optional<NotAFile> inPlace;  // else the large file
+    };
+    const Case cases[] = {{"a FIFO", NotAFile::Fifo},
+                          {"a link to a FIFO", NotAFile::LinkToFifo},
+                          {"a link to /dev/zero", NotAFile::LinkToDevZero},
+                          {"a 2 MB file", std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        IniStore store(dir.path());
+        const std::string path = store.pathFor(kApp);
+        if (c.inPlace) makeInPlace(*c.inPlace, path);
+        else writeFile(path, large);
+        store.setFallback(kApp, "Preferences", "Volume", "1234");
+
+        const std::optional<int32_t> written = InChildProcess([&] {
+            if (store.get(kApp, "Preferences", "Volume") != "1234") return -1;
+            if (store.get(kApp, "Preferences", "Thunder") != "") return -2;
+            return errorOf([&] { store.set(kApp, "Preferences", "Volume", "1"); });
+        });
+        EXPECT_EQ(written, std::optional<int32_t>(err::PermissionDenied)) << "(none: the store was waited on or read without end)";
+        if (c.inPlace == NotAFile::Fifo) {
+            EXPECT_EQ(fs::status(path).type(), fs::file_type::fifo);
+        } else if (c.inPlace) {
+            EXPECT_TRUE(fs::is_symlink(path));
+        } else {
+            EXPECT_TRUE(readFile(path) == large) << "the large file was rewritten";
+        }
+        int files = 0;
+        for (const auto& entry : fs::directory_iterator(dir.path())) (void)entry, ++files;
+        EXPECT_EQ(files, c.inPlace == NotAFile::LinkToFifo ? 2 : 1) << "no temporary file is left";
+    }
+}
+
+// The settings record is many gets in a row: while a reading is held the file is read once, and
+// that one version (with the holder's own writes) is what every get sees.
+TEST(IniStoreTest, AHeldReadingReadsEachFileOnceAndSeesItsOwnWrites) {
+    TempDir dir;
+    IniStore store(dir.path());
+    const std::string path = store.pathFor(kApp);
+    const std::vector<std::string> keys = {"Path", "UseV1Scenes", "PWProtected", "Password", "Volume",
+                                           "Force800x600", "SoundEnabled", "SceneMinutes"};
+    std::string text = "[Preferences]\n";
+    for (size_t i = 0; i < keys.size(); ++i) text += keys[i] + "=" + std::to_string(i) + "\n";
+    writeFile(path, text);
+    writeFile(store.pathFor("Unofficial Vorka Screen Saver"), "[Preferences]\nPath=/v1/\n");
+
+    EXPECT_EQ(store.get(kApp, "Preferences", "Volume"), "4");
+    EXPECT_EQ(store.get(kApp, "Preferences", "Volume"), "4");
+    EXPECT_EQ(store.contentReads(), 2) << "without a held reading every get reads";
+    {
+        const platform::HeldReading reading(store);
+        const int before = store.contentReads();
+        for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(store.get(kApp, "Preferences", keys[i]), std::to_string(i));
+        EXPECT_EQ(store.get("Unofficial Vorka Screen Saver", "Preferences", "Path"), "/v1/");
+        EXPECT_EQ(store.get(kApp, "Preferences", "Missing"), "");
+        EXPECT_EQ(store.contentReads() - before, 2) << "each file once";
+
+        writeFile(path, "[Preferences]\nVolume=changed outside\n");
+        EXPECT_EQ(store.get(kApp, "Preferences", "Volume"), "4") << "one version for the whole reading";
+        store.set(kApp, "Preferences", "Thunder", "1");  // reads the file as it is now, under its lock
+        EXPECT_EQ(store.get(kApp, "Preferences", "Thunder"), "1");
+        EXPECT_EQ(store.get(kApp, "Preferences", "Volume"), "changed outside");
+        EXPECT_EQ(store.contentReads() - before, 3) << "the write's own reading, and no more";
+    }
+    writeFile(path, "[Preferences]\nVolume=after\n");
+    EXPECT_EQ(store.get(kApp, "Preferences", "Volume"), "after") << "a released reading is gone";
 }
 
 TEST(IniStoreTest, ByteOrderMarkAndLineEndsAreReadAndKept) {
@@ -405,6 +544,25 @@ TEST_F(PosixFilesTest, AppendLineAddsCrLfLinesAndRefusesSymlinksAndMissingDirect
     }
 }
 
+// The error log is written only into a regular file: a FIFO in its place, with or without a
+// reader, neither holds the program nor takes its lines.
+TEST_F(PosixFilesTest, AppendLineNeverWaitsOnAFifoNorWritesIntoOne) {
+    for (const bool withReader : {false, true}) {
+        SCOPED_TRACE(withReader ? "a FIFO with a reader" : "a FIFO without one");
+        const std::string log = dir / (withReader ? "read.log" : "unread.log");
+        ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
+        const std::optional<int32_t> result = InChildProcess([&] {
+            const int reader = withReader ? ::open(log.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+            if (withReader && reader < 0) return -1;
+            const bool appended = files.appendLine(log, "a line");
+            char buffer[16];
+            const bool took = reader >= 0 && ::read(reader, buffer, sizeof buffer) > 0;
+            return appended || took ? 1 : 0;
+        });
+        EXPECT_EQ(result, std::optional<int32_t>(0)) << "(none: appendLine waited on the FIFO)";
+    }
+}
+
 // ---- Pictures -------------------------------------------------------------------------------
 
 TEST(QtPicturesTest, LoadsBmpAndGifByCaseInsensitiveNameAsXrgb) {
@@ -491,6 +649,186 @@ TEST(QtPicturesTest, MissingAndUndecodableFilesRaiseTheirNumbers) {
     QtPictures pictures(files);
     EXPECT_EQ(errorOf([&] { pictures.load(dir / "absent.bmp"); }), err::FileNotFound);
     EXPECT_EQ(errorOf([&] { pictures.load(dir / "BROKEN.GIF"); }), err::InvalidPicture);
+}
+
+// A picture file claims its size in a few bytes: one that claims more than a page can be is
+// refused before anything is decoded, as a picture that cannot be decoded.
+TEST(QtPicturesTest, APictureLargerThanAPageCanBeIsRefusedBeforeItIsDecoded) {
+    TempDir dir;
+    struct Case {
+        const char* what;
+        GifSpec gif;
+    };
+    const uint32_t red = 0xFF0000u;
+    const Case cases[] = {
+        {"a 16383 x 16383 screen holding one pixel", {.screenWidth = 16383, .screenHeight = 16383, .local = {red}}},
+        {"the same over the screen's own colours",
+         {.screenWidth = 16383, .screenHeight = 16383, .global = {red, 0}, .background = 1}},
+        {"a screen one column past 4096 x 4096", {.screenWidth = 4097, .screenHeight = 4096, .local = {red}}},
+        {"a 16383 x 16383 image on a one-pixel screen", {.width = 16383, .height = 16383, .local = {red}}},
+    };
+    PosixFiles files;
+    QtPictures pictures(files);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir / "bomb.gif";
+        writeFile(path, gifBytes(c.gif));
+        EXPECT_EQ(errorOf([&] { pictures.load(path); }), err::InvalidPicture);
+    }
+    // A BMP is refused by the size its header gives (a picture of one bit a pixel, 2 MB on disk,
+    // would be 64 MB once decoded).
+    QImage mono(4097, 4096, QImage::Format_Mono);
+    mono.fill(1);
+    ASSERT_TRUE(mono.save(QString::fromStdString(dir / "large.bmp"), "BMP"));
+    EXPECT_EQ(errorOf([&] { pictures.load(dir / "large.bmp"); }), err::InvalidPicture);
+
+    // The largest that is allowed still loads, at one byte a pixel.
+    writeFile(dir / "largest.gif", gifBytes({.screenWidth = 4096, .screenHeight = 4096, .local = {red}}));
+    const platform::Picture largest = pictures.load(dir / "largest.gif");
+    EXPECT_EQ(largest.width, 4096);
+    EXPECT_EQ(largest.indices.size(), size_t{4096} * 4096);
+    EXPECT_TRUE(largest.pixels.empty());
+}
+
+// An image that covers only part of its screen is drawn over the screen's background colour, and
+// the picture keeps one byte a pixel unless the image's own full table leaves no number for that
+// colour.
+TEST(QtPicturesTest, AnImageSmallerThanItsScreenKeepsOneBytePerPixel) {
+    const uint32_t red = 0xFF0000u, green = 0x00FF00u, black = 0u;
+    std::vector<uint32_t> greysAndGreen = greys();
+    greysAndGreen[77] = green;
+    struct Case {
+        const char* what;
+        GifSpec gif;
+        bool indexed;
+        uint32_t image, border;  // the colours of the image's pixel and of the rest
+    };
+    const GifSpec base{.screenWidth = 8, .screenHeight = 6, .global = {black, green}, .background = 1,
+                       .left = 3, .top = 2};
+    const auto with = [&](std::vector<uint32_t> local, std::vector<uint32_t> global, int background) {
+        GifSpec g = base;
+        g.local = std::move(local), g.global = std::move(global), g.background = background;
+        return g;
+    };
+    const Case cases[] = {
+        {"the screen's own colours", with({}, {red, green}, 1), true, red, green},
+        {"the screen's colours, a background they lack", with({}, {red, green}, 3), true, red, black},
+        {"a small table of its own", with({red, 0x123456u}, {black, green}, 1), true, red, green},
+        {"a small table, no screen table", with({red}, {}, 0), true, red, black},
+        {"a full table with the background colour", with(greysAndGreen, {black, green}, 1), true, black, green},
+        {"a full table without it", with(greys(), {black, green}, 1), false, black, green},
+    };
+    TempDir dir;
+    PosixFiles files;
+    QtPictures pictures(files);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(dir / "part.gif", gifBytes(c.gif));
+        const platform::Picture p = pictures.load(dir / "part.gif");
+        ASSERT_EQ(p.width, 8);
+        ASSERT_EQ(p.height, 6);
+        EXPECT_EQ(p.indexed(), c.indexed);
+        EXPECT_EQ(p.indexed() ? p.pixels.size() : p.indices.size(), 0u);
+        EXPECT_EQ(p.at(3, 2), c.image);
+        for (const auto& [x, y] : {std::pair{0, 0}, {7, 5}, {4, 2}, {3, 3}}) EXPECT_EQ(p.at(x, y), c.border) << x << "," << y;
+    }
+}
+
+// What stands in a picture's place but is not a regular file is no picture file at all: the load
+// ends at once, as for a missing file, instead of waiting on a FIFO or reading a device.
+TEST(QtPicturesTest, WhatIsNotARegularFileIsNotFoundAtOnce) {
+    TempDir dir;
+    QImage image(4, 3, QImage::Format_Indexed8);
+    image.setColorTable({qRgb(0, 0, 0), qRgb(9, 8, 7)});
+    image.fill(1);
+    ASSERT_TRUE(image.save(QString::fromStdString(dir / "page.bmp"), "BMP"));
+    struct Case {
+        const char* name;
+        NotAFile what;
+    };
+    const Case cases[] = {{"fifo.gif", NotAFile::Fifo},        {"fifo.bmp", NotAFile::Fifo},
+                          {"linked.gif", NotAFile::LinkToFifo}, {"zero.bmp", NotAFile::LinkToDevZero},
+                          {"zero.gif", NotAFile::LinkToDevZero}, {"folder.gif", NotAFile::Directory}};
+    PosixFiles files;
+    QtPictures pictures(files);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeInPlace(c.what, dir / c.name);
+        const std::optional<int32_t> alone = InChildProcess([&] { return errorOf([&] { pictures.load(dir / c.name); }); });
+        EXPECT_EQ(alone, std::optional<int32_t>(err::FileNotFound)) << "(none: the load waited or read without end)";
+        // Among pages decoded side by side: the ones before it load, and the batch fails the same.
+        const std::optional<int32_t> batch = InChildProcess([&] {
+            const platform::PictureBatch b = pictures.loadAll({dir / "page.bmp", dir / c.name, dir / "page.bmp"});
+            if (b.pictures.size() != 1 || !b.failure) return -1;
+            return errorOf([&] { std::rethrow_exception(b.failure); });
+        });
+        EXPECT_EQ(batch, std::optional<int32_t>(err::FileNotFound)) << "(none: the batch waited or read without end)";
+    }
+}
+
+TEST(QtPicturesTest, AnUnreadablePictureIsOneThatCannotBeDecoded) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file (ctest runs this as an unprivileged user)";
+    TempDir dir;
+    writeFile(dir / "locked.gif", gifBytes({.local = {0xFF0000u}}));
+    ASSERT_EQ(::chmod((dir / "locked.gif").c_str(), 0), 0);
+    PosixFiles files;
+    QtPictures pictures(files);
+    EXPECT_EQ(errorOf([&] { pictures.load(dir / "locked.gif"); }), err::InvalidPicture);
+}
+
+// Each decode takes the bytes it is about to allocate from the budget first: pictures decoded side
+// by side never hold more than the budget together, and one larger than the whole budget decodes
+// alone.
+TEST(QtPicturesTest, PicturesDecodedSideBySideStayWithinTheirMemoryBudget) {
+    TempDir dir;
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i) {
+        QImage image(256, 192, QImage::Format_Indexed8);
+        image.setColorTable({qRgb(0, 0, 0), qRgb(i, 2, 3)});
+        image.fill(1);
+        names.push_back(dir / ("page" + std::to_string(i) + ".bmp"));
+        ASSERT_TRUE(image.save(QString::fromStdString(names.back()), "BMP"));
+    }
+    // The picture as Qt decodes it and its copy, a byte a pixel each.
+    const size_t onePage = 2 * 256 * 192;
+    struct Case {
+        const char* what;
+        size_t budget, peakAtMost;
+    };
+    const Case cases[] = {{"one page's worth", onePage, onePage},
+                          {"less than one page", 1000, onePage},
+                          {"three pages' worth", 3 * onePage, 3 * onePage}};
+    PosixFiles files;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QtPictures pictures(files, c.budget);
+        const platform::PictureBatch batch = pictures.loadAll(names);
+        EXPECT_FALSE(batch.failure);
+        ASSERT_EQ(batch.pictures.size(), names.size());
+        for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(batch.pictures[i].at(5, 5), uint32_t(i) << 16 | 0x0203u);
+        EXPECT_GE(pictures.peakDecodeBytes(), onePage);
+        EXPECT_LE(pictures.peakDecodeBytes(), c.peakAtMost);
+    }
+}
+
+TEST(DecodeBudgetTest, TakesWhatFitsBesideWhatIsHeldAndAnythingWhenNothingIs) {
+    DecodeBudget budget(100);
+    struct Step {
+        bool take;  // else give
+        size_t bytes;
+        bool taken;
+    };
+    const Step steps[] = {
+        {true, 60, true},  {true, 41, false}, {true, 40, true},  {true, 1, false}, {false, 60, false},
+        {true, 60, true},  {false, 100, false}, {true, 250, true}, {true, 1, false}, {false, 250, false},
+        {true, 0, true},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i));
+        if (steps[i].take) EXPECT_EQ(budget.tryTake(steps[i].bytes), steps[i].taken);
+        else budget.give(steps[i].bytes);
+    }
+    EXPECT_EQ(budget.peak(), 250u);
 }
 
 TEST(QtPicturesTest, CarriedPicturesHaveTheirDesignSizes) {

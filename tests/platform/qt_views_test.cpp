@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 
 #include "forms/Form.h"
@@ -231,6 +232,85 @@ TEST_F(ViewTest, TypingAndClicksReachTheModelOnlyWhenDelivered) {
     deliver();
     EXPECT_EQ(form.scrlMinutes.value(), 10);
     EXPECT_EQ(form.scrollChanges, 1);
+    form.unload();
+}
+
+TEST_F(ViewTest, APasswordBoxLeavesNoTypedTextInTheEditOnceTheModelEmptiesItOrItCloses) {
+    const QString typed = QStringLiteral("Zq7#wrongPass");
+    struct Case {
+        const char* what;
+        std::function<void(PromptForm&)> end;
+    };
+    const Case cases[] = {
+        {"the model empties the box", [](PromptForm& f) { f.txtPassword.setText(""); }},
+        {"the model puts another text in", [](PromptForm& f) { f.txtPassword.setText("other"); }},
+        {"the form unloads with the text in the box", [](PromptForm& f) { f.unload(); }},
+    };
+    for (const Case& c : cases) {
+        PromptForm form(app);
+        form.show();
+        form.setFocus("txtPassword");
+        auto* edit = widget<QLineEdit>(form, "txtPassword");
+        // Typing and its delivery fill the edit's buffer where it is: no copy of a part of the
+        // password is freed on the way.
+        const QChar* buffer = edit->text().constData();
+        for (QChar typedChar : typed) {  // delivered key by key, as the saver does at its delivery points
+            type(view(form)->windowHandle(), QString(typedChar));
+            deliver();
+        }
+        ASSERT_EQ(form.txtPassword.text(), typed.toStdString()) << c.what;
+        EXPECT_EQ(edit->text().constData(), buffer) << c.what << ": the edit moved its text while it was typed";
+        // A copy of a QString shares its buffer: this one sees whatever happens to the edit's.
+        const QString held = edit->text();
+        ASSERT_EQ(held, typed) << c.what;
+        c.end(form);
+        EXPECT_EQ(held, QString(typed.size(), QChar(0))) << c.what << ": the characters are still in the edit";
+        if (form.loaded()) form.unload();
+    }
+}
+
+TEST_F(ViewTest, TypingOverTheSelectedTextOfAPasswordBoxLeavesNoCopyOfIt) {
+    const QString typed = QStringLiteral("Yx4%oldWrong");
+    struct Case {
+        const char* what;
+        int qtKey;
+        QString text;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"a character", Qt::Key_L, QStringLiteral("L"), "L"},
+        {"Backspace", Qt::Key_Backspace, {}, ""},
+        {"Delete", Qt::Key_Delete, {}, ""},
+    };
+    for (const Case& c : cases) {
+        PromptForm form(app);
+        form.show();
+        form.setFocus("txtPassword");
+        QWindow* window = view(form)->windowHandle();
+        type(window, typed);
+        deliver();
+        form.txtPassword.selectAll();  // as a password box does when it gets the focus
+        auto* edit = widget<QLineEdit>(form, "txtPassword");
+        const QString held = edit->text();
+        key(window, QEvent::KeyPress, c.qtKey, {}, c.text);
+        deliver();
+        EXPECT_EQ(form.txtPassword.text(), c.after) << c.what;
+        EXPECT_EQ(edit->text(), QString::fromStdString(c.after)) << c.what;
+        EXPECT_EQ(held, QString(typed.size(), QChar(0))) << c.what << ": the replaced characters are still there";
+        form.unload();
+    }
+}
+
+TEST_F(ViewTest, TypedTextReachesTheModelAsUtf8) {
+    PromptForm form(app);
+    form.show();
+    form.setFocus("txtPassword");
+    QWindow* window = view(form)->windowHandle();
+    // Two-, three- and four-byte characters; the last one is a surrogate pair in Qt's text.
+    for (const char* utf8 : {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"})
+        key(window, QEvent::KeyPress, Qt::Key_unknown, {}, QString::fromUtf8(utf8));
+    deliver();
+    EXPECT_EQ(form.txtPassword.text(), "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
     form.unload();
 }
 

@@ -162,6 +162,38 @@ TEST_F(X11Test, PresentsPutTheChangedRectanglesOfSharedPixelsOnTheWindow) {
     next.unload();
 }
 
+// Programs that read the screen by colormap (xwd, the usual screenshot of an X display) take
+// overlapping windows of one private colormap from the lowest of them, so a dialog over the
+// settings dialog read as a black box. Every shown window of ours has the screen's colormap.
+TEST_F(X11Test, ShownWindowsUseTheScreensColormap) {
+    struct Case {
+        const char* what;
+        forms::BorderStyle border;
+        bool maximized;
+        bool modal;
+    };
+    const Case cases[] = {
+        {"a modal dialog", forms::BorderStyle::FixedDialog, false, true},
+        {"a borderless box", forms::BorderStyle::None, false, true},
+        {"a sizable window", forms::BorderStyle::Sizable, false, false},
+        {"the full-screen saver window", forms::BorderStyle::None, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::Form form(app, "frmCase");
+        form.setCaption(std::string("X11 test ") + c.what);
+        form.setPlace({100, 100, 300, 200});
+        form.border = c.border;
+        form.maximized = c.maximized;
+        form.load();
+        windows().showView(form, c.modal);
+        FormView* view = QtWindows::viewOf(form);
+        ASSERT_TRUE(settle([&] { return view->isVisible(); }));
+        EXPECT_TRUE(host.hasScreenColormap(view->winId()));
+        form.unload();
+    }
+}
+
 TEST_F(X11Test, FindsOtherClientsWindowsAndAnswersForForeignWindows) {
     const uint64_t other = host.createWindow("Caption of another program", 200, 150);
     EXPECT_TRUE(windows().findWindow("Caption of another program"));

@@ -152,7 +152,13 @@ std::string FakePlatform::stored(std::string key, std::string app, std::string s
 std::string FakePlatform::StoreImpl::get(const std::string& app, const std::string& section,
                                          const std::string& key) {
     f_.hit("storeGet");
+    if (f_.storeReadingsHeld > 0) ++f_.storeGetsInReadings;
     return f_.stored(key, app, section);
+}
+
+void FakePlatform::StoreImpl::releaseReading() {
+    if (f_.storeReadingsHeld <= 0) throw std::logic_error("a reading of the store released but never held");
+    --f_.storeReadingsHeld;
 }
 
 void FakePlatform::StoreImpl::set(const std::string& app, const std::string& section, const std::string& key,

@@ -132,6 +132,9 @@ public:
     void hostCloseAt(uint32_t timeMs, uint64_t id);
     // The host window goes away without a word, at the first delivery point at or after timeMs.
     void hostGoneAt(uint32_t timeMs, uint64_t id);
+    // The host window takes a new size, at the first delivery point at or after timeMs; when the
+    // program is embedded in it, the screen takes that size too.
+    void hostResizedAt(uint32_t timeMs, uint64_t id, int width, int height);
     // The window the program embedded itself in (WindowSystem::embedIn), if it did.
     std::optional<uint64_t> embeddedHost;
     // The process is asked to terminate: the program's handler runs at the first delivery point at
@@ -218,6 +221,8 @@ public:
     void setStore(std::string app, std::string section, std::string key, std::string value);
     std::string stored(std::string key, std::string app = "Unofficial Vorka 2 Screen Saver",
                        std::string section = "Preferences") const;
+    int storeReadingsHeld = 0;    // readings of the store held now; releasing one not held throws
+    int storeGetsInReadings = 0;  // gets made while one was held
 
     // ---- files
     std::map<std::string, std::string> fileContents;  // what appendLine wrote, by path
@@ -319,6 +324,7 @@ private:
         std::string formName;     // empty: the active form
         uint64_t hostWindow = 0;  // a host close for the box in this window
         bool hostGone = false;    // ... or the end of that window
+        std::optional<platform::Rect> hostSize;  // ... or its new size
         bool terminate = false;   // a termination request
         uint64_t viewId = 0;      // an activation of this view
         bool done = false;

@@ -109,6 +109,8 @@ public:
     std::string get(const std::string& app, const std::string& section, const std::string& key) override;
     void set(const std::string& app, const std::string& section, const std::string& key,
              const std::string& value) override;
+    void holdReading() override { ++f_.storeReadingsHeld; }
+    void releaseReading() override;
 
 private:
     FakePlatform& f_;

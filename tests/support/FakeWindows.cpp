@@ -2,6 +2,7 @@
 // waiting as a jump of the virtual clock.
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 #include "support/FakePlatform.h"
 #include "platform/ScreenImage.h"
@@ -216,6 +217,15 @@ void FakePlatform::hostGoneAt(uint32_t timeMs, uint64_t id) {
     script_.push_back(std::move(s));
 }
 
+void FakePlatform::hostResizedAt(uint32_t timeMs, uint64_t id, int width, int height) {
+    Scripted s;
+    s.when = Scripted::When::Time;
+    s.time = timeMs;
+    s.hostWindow = id;
+    s.hostSize = platform::Rect{0, 0, width, height};
+    script_.push_back(std::move(s));
+}
+
 bool FakePlatform::due(const Scripted& s) const {
     if (s.when == Scripted::When::Delivery) return deliveries_ >= s.delivery;
     return static_cast<int32_t>(now_ - s.time) >= 0;  // modulo 2^32, like the program's own clock
@@ -244,6 +254,14 @@ void FakePlatform::dispatch(const Scripted& s) {
     }
     if (s.hostGone) {
         destroyHostWindow(s.hostWindow);
+        return;
+    }
+    if (s.hostSize) {
+        auto it = hosts_.find(s.hostWindow);
+        if (it == hosts_.end()) throw std::invalid_argument("a resize scripted for host window " +
+                                                       std::to_string(s.hostWindow) + ", which is not there");
+        it->second.client = *s.hostSize;
+        if (embeddedHost == s.hostWindow) screen_.widthPx = s.hostSize->w, screen_.heightPx = s.hostSize->h;
         return;
     }
     if (s.hostWindow) {

@@ -9,9 +9,11 @@
 namespace vorka::openal {
 namespace {
 
+// Only a regular file (or a link to one) is a wave file: a FIFO, a directory or a device of that
+// name is passed over as if it were not there.
 bool IsFile(const std::string& path) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {

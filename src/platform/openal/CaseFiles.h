@@ -1,5 +1,6 @@
 // Finds a file the way the saver's file names are meant: the exact name when it exists, else the
-// first name in its directory (in sorted order) that matches without regard to ASCII case.
+// first name in its directory (in sorted order) that matches without regard to ASCII case. Only
+// regular files count.
 #pragma once
 
 #include <string>

@@ -3,12 +3,12 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <sndfile.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/Errors.h"
+#include "platform/RegularFile.h"
 #include "platform/openal/CaseFiles.h"
 #include "platform/openal/SoundConvert.h"
 
@@ -222,12 +222,15 @@ struct SndFileCloser {
 };
 
 Pcm16 DecodeWave(const std::string& path, int& frequency) {
+    // Opened here, never waiting: the name may have become a FIFO or a device since it was found,
+    // and libsndfile's own open would wait on a FIFO for a writer.
+    platform::RegularFile opened(path);
+    using State = platform::RegularFile::State;
+    if (opened.state() == State::Missing || opened.state() == State::NotRegular) throw RuntimeError(err::FileNotFound);
+    if (!opened.open()) throw RuntimeError(err::PermissionDenied);
     SF_INFO info{};
-    std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open(path.c_str(), SFM_READ, &info));
-    if (!file) {
-        if (::access(path.c_str(), R_OK) != 0) throw RuntimeError(err::PermissionDenied);
-        throw RuntimeError(err::SoundBadFormat);
-    }
+    std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open_fd(opened.fd(), SFM_READ, &info, SF_FALSE));
+    if (!file) throw RuntimeError(err::SoundBadFormat);
     if (info.frames <= 0 || info.channels <= 0 || info.samplerate <= 0)
         throw RuntimeError(err::SoundBadFormat);
     if (info.frames > kMaxSamples / info.channels) throw RuntimeError(err::OutOfMemory);

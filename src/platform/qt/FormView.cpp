@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "forms/SecretText.h"
 #include "platform/qt/KeyMap.h"
 #include "platform/qt/QtPictures.h"
 #include "platform/qt/X11Support.h"
@@ -49,9 +50,61 @@ bool validUtf8(const std::string& s) {
 QColor toColor(uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb | 0xFF000000u)); }
 
 // Text box models hold UTF-8 like every other text; the password number converts it to its own
-// single-byte code page itself.
-QString fromTextBox(const std::string& text) { return toQString(text); }
-std::string toTextBox(const QString& text) { return text.toStdString(); }
+// single-byte code page itself. Typed text goes straight into a SecretText, with no QByteArray
+// or std::string in between to be freed with the characters still in it.
+forms::SecretText toTextBox(QStringView text) {
+    forms::SecretText out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(static_cast<char16_t>(c), text[++i].unicode());
+        else if (QChar::isSurrogate(c))
+            c = 0xFFFD;  // a lone half of a pair, as Qt's own conversion does
+        if (c < 0x80) {
+            out.append(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.append(static_cast<char>(0xC0 | (c >> 6)));
+            out.append(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.append(static_cast<char>(0xE0 | (c >> 12)));
+            out.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.append(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.append(static_cast<char>(0xF0 | (c >> 18)));
+            out.append(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.append(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+        c = 0;
+    }
+    return out;
+}
+
+// Zeroes the whole buffer of a Qt string where it is, the part past its end that longer text left
+// there included. Copies of a QString share its buffer, so this reaches the characters wherever
+// Qt keeps them; a string that does not own its buffer (a literal) has nothing of ours to clear.
+void wipeInPlace(const QString& s) {
+    const auto& d = s.data_ptr();
+    if (!d.isMutable()) return;
+    auto* begin = const_cast<char16_t*>(d.data()) - d.freeSpaceAtBegin();
+    forms::WipeBytes(begin, static_cast<size_t>(s.capacity()) * sizeof(char16_t));
+}
+
+// Room for a password box's text: while the typing fits, Qt does not grow the edit's buffer, so it
+// frees no buffer that still holds a part of the password.
+constexpr int PasswordRoom = 64;
+
+// Leaves a password edit empty with nothing of what was typed in it left in memory: its text
+// buffer (which QLineEdit::text() shares) is zeroed in place before the edit lets it go, and the
+// edit gets a fresh empty one with room to spare. Its undo steps go with the new text, and what it
+// draws and lays out is only the echo character.
+void clearPasswordEdit(QLineEdit* edit) {
+    const QSignalBlocker quiet(edit);  // none of this is the user's typing
+    wipeInPlace(edit->text());
+    QString room;
+    room.reserve(PasswordRoom);
+    edit->setText(room);  // the edit now shares this empty buffer; typing fills it in place
+}
 
 Qt::Alignment toAlignment(forms::Alignment a) {
     switch (a) {
@@ -214,6 +267,10 @@ FormView::FormView(forms::Form& form, InputSink sink) : QWidget(nullptr), form_(
 }
 
 FormView::~FormView() {
+    // A password box's text goes with its window, wherever Qt kept it.
+    for (auto& [control, widget] : widgets_)
+        if (auto* edit = dynamic_cast<QLineEdit*>(widget); edit && edit->echoMode() == QLineEdit::Password)
+            clearPasswordEdit(edit);
     detach();
     if (direct_ && internalWinId()) x11::forget(internalWinId());
     // QWidget's destructor destroys the window handle after this one has run: nothing of ours may
@@ -402,7 +459,41 @@ void FormView::keyEvent(QKeyEvent* e, bool down) {
     sink_(event);
 }
 
+namespace {
+
+// A key typed over the selected text of a password edit. Qt would copy the selected characters
+// into a string of its own (for its accessibility report) and free that copy as it is, so the
+// selection is taken out here first, in place, with the old buffer zeroed. A character typed then
+// goes on into the edit as usual; Backspace or Delete has done its work and is used up. True when
+// the key is used up.
+bool typeOverPasswordSelection(QLineEdit* edit, const QKeyEvent* key) {
+    if (edit->echoMode() != QLineEdit::Password || !edit->hasSelectedText() || edit->isReadOnly()) return false;
+    const bool erases = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
+    const bool types = !key->text().isEmpty() && key->text().at(0).isPrint() &&
+                       !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!erases && !types) return false;
+    const int start = edit->selectionStart(), length = edit->selectionLength();
+    const QString current = edit->text();  // shares the edit's buffer
+    QString kept;
+    kept.reserve(PasswordRoom);
+    kept.append(QStringView(current).left(start));
+    kept.append(QStringView(current).mid(start + length));
+    {
+        const QSignalBlocker quiet(edit);
+        wipeInPlace(current);
+        edit->setText(kept);
+        edit->setCursorPosition(start);
+    }
+    if (erases) emit edit->textEdited(edit->text());  // the model hears of it as of any edit
+    return erases;
+}
+
+}  // namespace
+
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress)
+        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            if (typeOverPasswordSelection(edit, static_cast<QKeyEvent*>(event))) return true;
     if (watched == watched_) {
         if (event->type() == QEvent::KeyPress) keyEvent(static_cast<QKeyEvent*>(event), true);
         else if (event->type() == QEvent::KeyRelease) keyEvent(static_cast<QKeyEvent*>(event), false);
@@ -465,7 +556,7 @@ QWidget* FormView::build(forms::Control& c) {
         auto* edit = new QLineEdit(parent);
         connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& value) {
             InputEvent e = controlEvent(Kind::SetText, name);
-            e.text = toTextBox(value);
+            e.text = toTextBox(value);  // shares the edit's buffer: no copy of the characters
             sink_(e);
         });
         (void)text;
@@ -551,15 +642,31 @@ void FormView::syncControl(forms::Control& c, Property p) {
         auto* edit = static_cast<QLineEdit*>(w);
         if (p == Property::Text) {
             edit->setMaxLength(text->maxLength() > 0 ? text->maxLength() : 32767);
-            if (text->passwordChar() != 0) {
+            const bool password = text->passwordChar() != 0;
+            if (password) {
+                const bool first = edit->echoMode() != QLineEdit::Password;
                 edit->setEchoMode(QLineEdit::Password);
                 edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
                                         .arg(static_cast<int>(static_cast<unsigned char>(text->passwordChar()))));
+                if (first) clearPasswordEdit(edit);  // the room comes before the first key
             } else {
                 edit->setEchoMode(QLineEdit::Normal);
             }
-            const QString value = fromTextBox(text->text());
-            if (edit->text() != value) edit->setText(value);
+            // Compared as UTF-8, so that no UTF-16 copy of a password is made only to be compared.
+            if (!(toTextBox(edit->text()) == text->text())) {
+                if (password) clearPasswordEdit(edit);
+                if (!text->text().empty() || !password) {
+                    QString value = toQString(text->text());
+                    if (password) {
+                        // Into the room the cleared edit has: typing on does not move it.
+                        const QSignalBlocker quiet(edit);
+                        edit->insert(value);
+                        wipeInPlace(value);
+                    } else {
+                        edit->setText(value);
+                    }
+                }
+            }
         } else if (p == Property::Selection) {
             edit->setSelection(text->selStart(), text->selLength());
         }

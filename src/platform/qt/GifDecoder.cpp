@@ -3,7 +3,6 @@
 #include <gif_lib.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -18,16 +17,48 @@ struct GifCloser {
     }
 };
 
-bool LooksLikeGif(const std::string& path) {
+bool LooksLikeGif(const platform::RegularFile& file) {
     char magic[4] = {};
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    const bool ok = std::fread(magic, 1, 4, f) == 4 && std::memcmp(magic, "GIF8", 4) == 0;
-    std::fclose(f);
-    return ok;
+    return file.readAt(0, magic, 4) == 4 && std::memcmp(magic, "GIF8", 4) == 0;
 }
 
+// giflib reads through this: the file's bytes in blocks, so that its many small reads (a byte for
+// each record type, up to 255 for each block of data) are not one system call each.
+class GifSource {
+public:
+    explicit GifSource(const platform::RegularFile& file) : file_(file), buffer_(64 * 1024) {}
+
+    static int read(GifFileType* gif, GifByteType* out, int count) {
+        return static_cast<GifSource*>(gif->UserData)->take(out, count);
+    }
+
+private:
+    int take(GifByteType* out, int count) {
+        int given = 0;
+        while (given < count) {
+            if (at_ == filled_) {
+                filled_ = file_.readAt(offset_, buffer_.data(), buffer_.size());
+                offset_ += static_cast<off_t>(filled_);
+                at_ = 0;
+                if (filled_ == 0) break;
+            }
+            const size_t n = std::min(filled_ - at_, static_cast<size_t>(count - given));
+            std::memcpy(out + given, buffer_.data() + at_, n);
+            at_ += n;
+            given += static_cast<int>(n);
+        }
+        return given;
+    }
+
+    const platform::RegularFile& file_;
+    std::vector<GifByteType> buffer_;
+    off_t offset_ = 0;
+    size_t filled_ = 0, at_ = 0;
+};
+
 uint32_t Xrgb(const GifColorType& c) { return (uint32_t(c.Red) << 16) | (uint32_t(c.Green) << 8) | c.Blue; }
+
+bool TooLarge(long long width, long long height) { return width * height > kMaxPicturePixels; }
 
 // Reads up to the first image's descriptor, past any extensions before it; false when the file
 // ends or breaks first.
@@ -47,36 +78,58 @@ bool FindFirstImage(GifFileType* gif) {
 
 }  // namespace
 
-std::optional<platform::Picture> DecodeGif(const std::string& path) {
-    if (!LooksLikeGif(path)) return std::nullopt;
+std::optional<platform::Picture> DecodeGif(const platform::RegularFile& file, const ReserveBytes& reserve) {
+    if (!LooksLikeGif(file)) return std::nullopt;
+    GifSource source(file);
     int error = 0;
-    std::unique_ptr<GifFileType, GifCloser> gif(DGifOpenFileName(path.c_str(), &error));
-    if (!gif || !FindFirstImage(gif.get())) throw RuntimeError(err::InvalidPicture);
+    std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&source, &GifSource::read, &error));
+    // The screen is refused before anything else is read, the image before any of it is decoded.
+    if (!gif || gif->SWidth <= 0 || gif->SHeight <= 0 || TooLarge(gif->SWidth, gif->SHeight) ||
+        !FindFirstImage(gif.get()))
+        throw RuntimeError(err::InvalidPicture);
     const GifImageDesc desc = gif->Image;
     const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
     const int width = gif->SWidth, height = gif->SHeight;
-    if (!map || width <= 0 || height <= 0 || static_cast<long long>(width) * height > (1LL << 28) ||
-        desc.Width <= 0 || desc.Height <= 0)
+    if (!map || desc.Width <= 0 || desc.Height <= 0 || TooLarge(desc.Width, desc.Height))
         throw RuntimeError(err::InvalidPicture);
     platform::Picture p;
     p.width = width;
     p.height = height;
     p.palette.assign(256, 0u);
-    for (int i = 0; i < map->ColorCount && i < 256; ++i) p.palette[i] = Xrgb(map->Colors[i]);
+    const int colours = std::min(map->ColorCount, 256);
+    for (int i = 0; i < colours; ++i) p.palette[i] = Xrgb(map->Colors[i]);
     const bool covers = desc.Left == 0 && desc.Top == 0 && desc.Width == width && desc.Height == height;
-    const bool globalColours = map == gif->SColorMap;
-    // Outside the image the screen's background colour shows; it is a colour number of the
-    // file's own table, so a picture with a table of its own that leaves a border is drawn out.
+    // Outside the image the screen's background colour shows: a colour number of the file's own
+    // table, black when it names none.
     const int background = gif->SColorMap && gif->SBackGroundColor < gif->SColorMap->ColorCount ? gif->SBackGroundColor : -1;
-    const bool indexed = covers || (globalColours && background >= 0);
-    if (indexed) {
-        p.indices.assign(static_cast<size_t>(width) * height, static_cast<uint8_t>(std::max(background, 0)));
+    const uint32_t backgroundColour = background >= 0 ? Xrgb(gif->SColorMap->Colors[background]) : 0u;
+    // The colour number the rest of the screen takes, so that the picture keeps one byte a pixel:
+    // the background's own number when the image uses the screen's table, else a number the
+    // image's table leaves free, else one that already holds the colour. Only an image with a
+    // full table of its own that lacks the colour needs a full colour for every pixel.
+    int fill = -1;
+    if (covers) {
+        fill = 0;
+    } else if (map == gif->SColorMap && background >= 0) {
+        fill = background;
+    } else if (colours < 256) {
+        fill = colours;
+        p.palette[fill] = backgroundColour;
     } else {
-        p.pixels.assign(static_cast<size_t>(width) * height,
-                        background >= 0 ? Xrgb(gif->SColorMap->Colors[background]) : 0u);
+        const auto same = std::find(p.palette.begin(), p.palette.end(), backgroundColour);
+        if (same != p.palette.end()) fill = static_cast<int>(same - p.palette.begin());
+    }
+    const bool indexed = fill >= 0;
+    const size_t area = static_cast<size_t>(width) * height;
+    if (reserve) reserve(indexed ? area + p.palette.size() * sizeof(uint32_t) : area * sizeof(uint32_t));
+    if (indexed) {
+        p.indices.assign(area, static_cast<uint8_t>(fill));
+    } else {
+        p.pixels.assign(area, backgroundColour);
     }
     // Rows in the order the file stores them: interlaced images in four passes. A picture that is
-    // one whole image decodes straight into its place.
+    // one whole image decodes straight into its place; of any other image only the part on the
+    // screen is kept.
     std::vector<GifByteType> line(covers ? 0 : static_cast<size_t>(desc.Width));
     const auto readRow = [&](int y) {
         const int ty = desc.Top + y;

@@ -1,5 +1,7 @@
 #include "platform/qt/IniStore.h"
 
+#include "platform/RegularFile.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -8,9 +10,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace vorka::qtplatform {
@@ -70,26 +72,26 @@ std::string lineEndOf(const std::string& text) {
     return lf != std::string::npos && lf > 0 && text[lf - 1] == '\r' ? "\r\n" : "\n";
 }
 
-std::string trim(const std::string& s) {
+std::string_view trim(std::string_view s) {
     const auto b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return {};
+    if (b == std::string_view::npos) return {};
     const auto e = s.find_last_not_of(" \t");
     return s.substr(b, e - b + 1);
 }
 
 // "[name]" -> name; anything else -> no section header.
-bool sectionName(const std::string& line, std::string& name) {
-    const std::string t = trim(line);
+bool sectionName(std::string_view line, std::string_view& name) {
+    const std::string_view t = trim(line);
     if (t.size() < 2 || t.front() != '[' || t.back() != ']') return false;
     name = t.substr(1, t.size() - 2);
     return true;
 }
 
-bool keyOf(const std::string& line, std::string& key, std::string& value) {
-    const std::string t = trim(line);
+bool keyOf(std::string_view line, std::string_view& key, std::string_view& value) {
+    const std::string_view t = trim(line);
     if (t.empty() || t[0] == ';' || t[0] == '#') return false;
     const auto eq = line.find('=');
-    if (eq == std::string::npos) return false;
+    if (eq == std::string_view::npos) return false;
     key = trim(line.substr(0, eq));
     value = line.substr(eq + 1);
     return true;
@@ -97,17 +99,23 @@ bool keyOf(const std::string& line, std::string& key, std::string& value) {
 
 }  // namespace
 
+// Walks the lines in place: a lookup copies nothing of the text but the value it finds.
 bool lookup(const std::string& text, const std::string& section, const std::string& key, std::string& value) {
-    std::string current;
+    std::string_view rest(text);
+    if (hasByteOrderMark(text)) rest.remove_prefix(3);
     bool inSection = false;
-    for (const std::string& line : lines(text)) {
-        if (sectionName(line, current)) {
-            inSection = current == section;
+    while (!rest.empty()) {
+        const auto lf = rest.find('\n');
+        std::string_view line = rest.substr(0, lf);
+        rest.remove_prefix(lf == std::string_view::npos ? rest.size() : lf + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string_view name, k, v;
+        if (sectionName(line, name)) {
+            inSection = name == section;
             continue;
         }
-        std::string k, v;
         if (inSection && keyOf(line, k, v) && k == key) {
-            value = unescape(v);
+            value = unescape(std::string(v));
             return true;
         }
     }
@@ -118,7 +126,7 @@ std::string update(const std::string& text, const std::string& section, const st
                    const std::string& value) {
     const std::string entry = key + "=" + escape(value);
     std::vector<std::string> all = lines(text);
-    std::string current;
+    std::string_view current;
     bool inSection = false;
     long sectionEnd = -1;  // index after the last line of the wanted section
     for (size_t i = 0; i < all.size(); ++i) {
@@ -127,7 +135,7 @@ std::string update(const std::string& text, const std::string& section, const st
             if (inSection) sectionEnd = static_cast<long>(i) + 1;
             continue;
         }
-        std::string k, v;
+        std::string_view k, v;
         if (inSection) {
             if (keyOf(all[i], k, v) && k == key) {
                 all[i] = entry;
@@ -156,19 +164,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The whole file; nullopt when it cannot be read. A file that does not exist reads as empty.
-std::optional<std::string> readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::error_code ec;
-        return fs::exists(fs::symlink_status(path, ec)) ? std::nullopt : std::optional<std::string>(std::string());
-    }
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return s.str();
+// The largest store that is read. The saver's own keys take a few hundred bytes; a file of more
+// than a megabyte is not a settings file (a link to /dev/zero, a log written into it) and is
+// treated as one that cannot be read, so it is never read whole into memory, nor rewritten.
+constexpr size_t kMaxStoreBytes = 1024 * 1024;
+
+// The whole file; nullopt when it cannot be read. A file that does not exist reads as empty; what
+// is not a regular file cannot be read, and is never waited on.
+std::optional<std::string> readStore(const std::string& path) {
+    const platform::RegularFile file(path);
+    if (file.state() == platform::RegularFile::State::Missing) return std::string();
+    std::string text;
+    if (!file.open() || !file.readAll(kMaxStoreBytes, text)) return std::nullopt;
+    return text;
 }
 
+// The rest of an open file, at most kMaxStoreBytes; false when it holds more or a read fails.
 bool readFd(int fd, std::string& out) {
     char buffer[4096];
     for (;;) {
@@ -179,6 +190,7 @@ bool readFd(int fd, std::string& out) {
             return false;
         }
         out.append(buffer, static_cast<size_t>(n));
+        if (out.size() > kMaxStoreBytes) return false;
     }
 }
 
@@ -241,20 +253,22 @@ void removeStaleTemporaries(const fs::path& target) {
     }
 }
 
-// Opens the file for reading and holds an exclusive lock on it. Another writer may have replaced
-// the file between the open and the lock: then the lock is on the old file, so try again.
+// Opens the file for reading and holds an exclusive lock on it; -1 when it is not a regular file
+// of at most kMaxStoreBytes. Another writer may have replaced the file between the open and the
+// lock: then the lock is on the old file, so try again.
 int openLocked(const std::string& path) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+        // O_NONBLOCK: a FIFO in the store's place would hold a plain open until some writer came.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
         if (fd < 0) return -1;
         struct stat held {}, now {};
-        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &held) == 0) {
-            if (!S_ISREG(held.st_mode)) {
-                ::close(fd);
-                return -1;
-            }
-            if (::stat(path.c_str(), &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino) return fd;
+        if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) || held.st_size > static_cast<off_t>(kMaxStoreBytes)) {
+            ::close(fd);
+            return -1;
         }
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &now) == 0 &&
+            now.st_dev == held.st_dev && now.st_ino == held.st_ino)
+            return fd;
         ::close(fd);
     }
     return -1;
@@ -299,11 +313,27 @@ std::string IniStore::pathFor(const std::string& app) const {
     return directory() + "/" + name + ".ini";
 }
 
+std::optional<std::string> IniStore::textOf(const std::string& path) {
+    if (readings_ > 0) {
+        if (const auto held = held_.find(path); held != held_.end()) return held->second;
+    }
+    ++contentReads_;
+    std::optional<std::string> text = readStore(path);
+    if (readings_ > 0) held_[path] = text;
+    return text;
+}
+
 std::string IniStore::get(const std::string& app, const std::string& section, const std::string& key) {
     std::string value;
-    if (const auto text = readAll(pathFor(app)); text && ini::lookup(*text, section, key, value)) return value;
+    if (const auto text = textOf(pathFor(app)); text && ini::lookup(*text, section, key, value)) return value;
     const auto fallback = fallbacks_.find({app, section, key});
     return fallback == fallbacks_.end() ? std::string() : fallback->second;
+}
+
+void IniStore::holdReading() { ++readings_; }
+
+void IniStore::releaseReading() {
+    if (readings_ > 0 && --readings_ == 0) held_.clear();
 }
 
 void IniStore::setFallback(const std::string& app, const std::string& section, const std::string& key,
@@ -318,13 +348,17 @@ void IniStore::set(const std::string& app, const std::string& section, const std
     const int fd = openLocked(target.string());
     if (fd < 0) throw RuntimeError(err::PermissionDenied);
     std::string text;
+    ++contentReads_;
     bool ok = readFd(fd, text);
     if (ok) {
         removeStaleTemporaries(target);
-        ok = replaceFile(target, ini::update(text, section, key, value));
+        text = ini::update(text, section, key, value);
+        ok = replaceFile(target, text);
     }
     ::close(fd);  // releases the lock
     if (!ok) throw RuntimeError(err::PermissionDenied);
+    // A held reading goes on with the file as it is now.
+    if (readings_ > 0) held_[pathFor(app)] = std::move(text);
 }
 
 }  // namespace vorka::qtplatform

@@ -6,9 +6,13 @@
 // programs writing at once never lose each other's keys, and a temporary file that a killed writer
 // left behind is removed by the next one. A store written through a symbolic link keeps the link:
 // the link's target is replaced.
+//
+// A file that is not a regular one (a FIFO, a device, a directory) or that holds more than a
+// megabyte cannot be read: its keys read as missing, and it is never rewritten.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -21,12 +25,17 @@ public:
     // directory: where the files live; empty means $XDG_CONFIG_HOME, else ~/.config.
     explicit IniStore(std::string directory = {});
 
+    // Reads the file, unless a held reading has read it already.
     std::string get(const std::string& app, const std::string& section, const std::string& key) override;
     // Throws RuntimeError(err::PathNotFound) when the directory cannot be made and
     // RuntimeError(err::PermissionDenied) when the file cannot be read or written; a file that
     // could not be read is left exactly as it was.
     void set(const std::string& app, const std::string& section, const std::string& key,
              const std::string& value) override;
+    // While a reading is held, each application's file is read at most once, by the first get
+    // that needs it; writes made meanwhile are seen by the gets after them.
+    void holdReading() override;
+    void releaseReading() override;
 
     // A value that get() gives while the file holds none for the key, kept in memory only: what
     // the program uses when it could not record a default in the file.
@@ -37,9 +46,18 @@ public:
     std::string pathFor(const std::string& app) const;
     std::string directory() const;
 
+    // How often a file's contents were read so far, by gets and by writes.
+    int contentReads() const { return contentReads_; }
+
 private:
+    // The file's text as a get sees it; nullopt when it cannot be read.
+    std::optional<std::string> textOf(const std::string& path);
+
     std::string directory_;
     std::map<std::tuple<std::string, std::string, std::string>, std::string> fallbacks_;
+    int readings_ = 0;                                           // readings held now
+    std::map<std::string, std::optional<std::string>> held_;  // by file, while a reading is held
+    int contentReads_ = 0;
 };
 
 // INI text handling, exposed for tests. A leading UTF-8 byte-order mark is ignored when reading

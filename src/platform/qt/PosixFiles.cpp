@@ -1,5 +1,7 @@
 #include "platform/qt/PosixFiles.h"
 
+#include "platform/RegularFile.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -88,8 +90,14 @@ std::string PosixFiles::lookupName(const std::string& path) {
 }
 
 bool PosixFiles::appendLine(const std::string& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // O_NONBLOCK: a FIFO in the log's place would hold a plain open until some reader came (and a
+    // reader would take our lines); only a regular file is written.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     if (fd < 0) return false;
+    if (!platform::IsRegularFile(fd)) {
+        ::close(fd);
+        return false;
+    }
     const std::string line = text + "\r\n";
     const char* p = line.data();
     size_t left = line.size();

@@ -1,5 +1,6 @@
 #include "platform/qt/QtPictures.h"
 
+#include "platform/RegularFile.h"
 #include "platform/qt/GifDecoder.h"
 
 #include <QFile>
@@ -107,16 +108,43 @@ platform::PictureBatch QtPictures::loadAll(const std::vector<std::string>& paths
     return batch;
 }
 
-platform::Picture QtPictures::decode(const std::string& onDisk) {
-    if (std::optional<platform::Picture> gif = DecodeGif(onDisk)) return std::move(*gif);
-    QImageReader reader(QString::fromStdString(onDisk));
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        if (!QFile::exists(QString::fromStdString(onDisk))) throw RuntimeError(err::FileNotFound);
+namespace {
+
+// A BMP (or any other format Qt reads) from the opened file. Its size is known from its header, so
+// a picture beyond the limit is refused before anything is decoded.
+platform::Picture DecodeWithQt(const platform::RegularFile& file, const ReserveBytes& reserve) {
+    QFile device;
+    if (!device.open(file.fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         throw RuntimeError(err::InvalidPicture);
+    QImageReader reader(&device);
+    const QSize size = reader.size();
+    if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kMaxPicturePixels)
+        throw RuntimeError(err::InvalidPicture);
+    if (size.isValid() && reserve) {
+        // A palettised image and the picture made from it take a byte a pixel each; any other is
+        // decoded, turned into 32 bits a pixel and copied into the picture: up to three times four.
+        const size_t pixels = static_cast<size_t>(size.width()) * static_cast<size_t>(size.height());
+        reserve(reader.imageFormat() == QImage::Format_Indexed8 ? 2 * pixels : 3 * 4 * pixels);
     }
+    const QImage image = reader.read();
+    if (image.isNull() || static_cast<long long>(image.width()) * image.height() > kMaxPicturePixels)
+        throw RuntimeError(err::InvalidPicture);
     return toSceneFilePicture(image);
+}
+
+}  // namespace
+
+platform::Picture QtPictures::decode(const std::string& onDisk) {
+    const platform::RegularFile file(onDisk);
+    using State = platform::RegularFile::State;
+    // Something in the file's place that is not a file is no picture file at all; one that may not
+    // be read fails as a picture that cannot be decoded.
+    if (file.state() == State::Missing || file.state() == State::NotRegular) throw RuntimeError(err::FileNotFound);
+    if (!file.open()) throw RuntimeError(err::InvalidPicture);
+    DecodeBudget::Share share(budget_);
+    const ReserveBytes reserve = [&share](size_t bytes) { share.take(bytes); };
+    if (std::optional<platform::Picture> gif = DecodeGif(file, reserve)) return std::move(*gif);
+    return DecodeWithQt(file, reserve);
 }
 
 std::string QtPictures::resourceName(platform::CarriedPicture which) {

@@ -78,6 +78,15 @@ private:
     std::function<void(const forms::InputEvent&)> sink_;
 };
 
+// A shown top-level window of ours takes the screen's colormap (see x11::useScreenColormap). The
+// platform window's id, not the widget's: Qt makes the X window afresh when it is shown after a
+// change of its stacking hints, and the widget keeps the old id.
+void shareScreenColormap(QWidget& window) {
+    if (!x11::available()) return;
+    window.winId();
+    if (QWindow* handle = window.windowHandle()) x11::useScreenColormap(handle->winId());
+}
+
 bool isFullScreenForm(const forms::Form& form) {
     return form.maximized && form.border == forms::BorderStyle::None;
 }
@@ -89,8 +98,8 @@ bool isInput(const forms::InputEvent& e) {
 }
 
 int g_signalWrite = -1;
-void onTerminationSignal(int) {
-    const char c = 1;
+void onTerminationSignal(int sig) {
+    const char c = static_cast<char>(sig);
     if (g_signalWrite >= 0) (void)!::write(g_signalWrite, &c, 1);
 }
 
@@ -112,8 +121,8 @@ void QtWindows::setTerminationHandler(std::function<void()> handler) {
     auto* notifier = new QSocketNotifier(signalPipe_[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this] {
         char buffer[16];
-        while (::read(signalPipe_[0], buffer, sizeof buffer) > 0) {
-        }
+        for (ssize_t n; (n = ::read(signalPipe_[0], buffer, sizeof buffer)) > 0;)
+            if (!terminationSignal_) terminationSignal_ = static_cast<unsigned char>(buffer[0]);
         terminationPending_ = true;
     });
     struct sigaction action {};
@@ -157,6 +166,7 @@ void QtWindows::coverOtherMonitors(FormView& view) {
         auto* cover = new CoverWindow(QRect(m.x, m.y, m.width, m.height), &view,
                                       [this, form](const forms::InputEvent& e) { enqueue(*form, e); });
         cover->show();
+        shareScreenColormap(*cover);
         cover->raise();
         if (x11::available()) x11::keepAbove(cover->winId());
         covers.push_back(cover);
@@ -209,6 +219,7 @@ void QtWindows::showView(forms::Form& form, bool modal) {
     }
     if (isFullScreenForm(form)) view->showFullScreen();
     else view->show();
+    shareScreenColormap(*view);
     view->applyPlace();
     view->raise();
     view->activateWindow();
@@ -345,6 +356,7 @@ void QtWindows::messageBox(const std::string& text, const std::string& title, in
     // Every box goes on top: system-modal ones must, and any other must not open hidden behind a
     // topmost saver window.
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    shareScreenColormap(box);
     box.exec();
 }
 
@@ -357,6 +369,9 @@ bool QtWindows::findWindow(const std::string& caption) {
 
 platform::ScreenMetrics QtWindows::screen() {
     platform::ScreenMetrics m;
+    // A daemon's window may have changed size since it was last asked (the drawing area is then
+    // made again): its size is asked anew. Nothing asks often then, input does not reach us.
+    if (embedded_) area_.reset();
     const QRect area = fullArea();
     m.widthPx = area.width();
     m.heightPx = area.height();
@@ -419,6 +434,9 @@ void QtWindows::reparent(forms::PictureBox& box, uint64_t windowId) {
     }
     if (!x11::isWindow(windowId)) return;  // the model notices the missing window itself
     if (hosted_.count(&box)) unhost(box);
+    // The form stays behind as a real, unmapped window with its caption: other programs (a second
+    // run) find it by that caption while its picture plays in the host.
+    view->winId();
     QWindow* host = QWindow::fromWinId(static_cast<WId>(windowId));
     if (!host) return;
     picture->hosted = true;

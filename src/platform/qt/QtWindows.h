@@ -54,6 +54,8 @@ public:
 
     // Runs at the next delivery point after SIGTERM, SIGINT or SIGHUP.
     void setTerminationHandler(std::function<void()> handler);
+    // The first of those signals that came, 0 before any.
+    int terminationSignal() const { return terminationSignal_; }
 
     // Releases the input grab (before the program ends).
     void releaseGrab();
@@ -93,6 +95,7 @@ private:
     QWindow* host_ = nullptr;
     std::function<void()> terminate_;
     bool terminationPending_ = false;
+    int terminationSignal_ = 0;
     int signalPipe_[2] = {-1, -1};
     int cursorCount_ = 0;
     bool running_ = false;

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "platform/qt/DesktopProcesses.h"
 #include "platform/qt/IniStore.h"
@@ -48,6 +51,12 @@ public:
         windows_.releaseGrab();
         x11::flush();
         std::fflush(nullptr);
+        // Ended by a signal, the program says so to whoever started it (a daemon tells a hack it
+        // killed from one that gave up by itself): the same signal again, with nothing to catch it.
+        if (const int sig = windows_.terminationSignal()) {
+            ::signal(sig, SIG_DFL);
+            ::raise(sig);
+        }
         ::_exit(exitCode);
     }
     void onTerminationRequest(std::function<void()> handler) override {
@@ -58,6 +67,48 @@ public:
 private:
     QtWindows& windows_;
 };
+
+// Qt ends a program whose display it cannot open with an abort and the advice to reinstall it. A
+// screen-saver program says in one line that there is no display and exits with 1, as the desktop
+// and the daemon expect of one. While the application is made, Qt's messages are held back (its
+// platform plugins speak before they fail); a fatal one becomes that line, and once the
+// application stands the held ones are passed on as they came.
+struct HeldMessage {
+    QtMsgType type;
+    const char* category;  // Qt's categories are static names
+    QString text;
+};
+std::vector<HeldMessage>* g_held = nullptr;
+const char* g_program = "vorka2saver";
+
+void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        const char* display = std::getenv("DISPLAY");
+        if (display && *display) std::fprintf(stderr, "%s: cannot open display '%s'\n", g_program, display);
+        else std::fprintf(stderr, "%s: cannot open display (DISPLAY is not set)\n", g_program);
+        std::fflush(stderr);
+        ::_exit(1);
+    }
+    g_held->push_back({type, context.category, text});
+}
+
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+    if (argc > 0 && argv[0] && *argv[0]) {
+        const char* slash = std::strrchr(argv[0], '/');
+        g_program = slash ? slash + 1 : argv[0];
+    }
+    std::vector<HeldMessage> held;
+    g_held = &held;
+    const QtMessageHandler previous = qInstallMessageHandler(holdWhileStarting);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    g_held = nullptr;
+    for (const HeldMessage& m : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category);
+        qt_message_output(m.type, context, m.text);
+    }
+    return app;
+}
 
 }  // namespace
 
@@ -84,7 +135,7 @@ RealPlatform::RealPlatform(int& argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR"})
         qunsetenv(variable);
-    if (!QApplication::instance()) ownedApp_ = std::make_unique<QApplication>(argc, argv);
+    if (!QApplication::instance()) ownedApp_ = StartApplication(argc, argv);
     // Forms close when their models say so, never because Qt saw the last window go.
     QApplication::setQuitOnLastWindowClosed(false);
     s_ = std::make_unique<Services>();

@@ -95,6 +95,27 @@ uint64_t rootWindow() {
     return d ? static_cast<uint64_t>(DefaultRootWindow(d)) : 0;
 }
 
+uint64_t virtualRoot() {
+    Display* d = display();
+    if (!d) return 0;
+    ErrorTrap trap(d);  // windows may vanish while we look
+    const Atom vroot = XInternAtom(d, "__SWM_VROOT", False);
+    for (Window top : children(d, DefaultRootWindow(d))) {
+        Atom actual = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(d, top, vroot, 0, 1, False, XA_WINDOW, &actual, &format, &count, &after, &data) !=
+            Success)
+            continue;
+        Window found = 0;
+        if (data && actual == XA_WINDOW && format == 32 && count == 1) found = *reinterpret_cast<Window*>(data);
+        if (data) XFree(data);
+        if (found) return found;
+    }
+    return 0;
+}
+
 std::vector<Monitor> monitors() {
     std::vector<Monitor> out;
     Display* d = display();
@@ -184,6 +205,18 @@ void releaseInput() {
     XUngrabPointer(d, CurrentTime);
     // Waited for: once this returns the server has let go, and any other client may grab.
     XSync(d, False);
+}
+
+void useScreenColormap(uint64_t window) {
+    Display* d = display();
+    if (!d || window == 0) return;
+    ErrorTrap trap(d);
+    const auto w = static_cast<Window>(window);
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(d, w, &attributes) == 0 || !attributes.screen) return;
+    if (attributes.visual != DefaultVisualOfScreen(attributes.screen)) return;  // its colours need its own map
+    const Colormap screenMap = DefaultColormapOfScreen(attributes.screen);
+    if (attributes.colormap != screenMap) XSetWindowColormap(d, w, screenMap);
 }
 
 void keepAbove(uint64_t window) {

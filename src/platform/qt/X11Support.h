@@ -34,6 +34,9 @@ void releaseInput();
 
 // The root window of the default screen, 0 without X.
 uint64_t rootWindow();
+// The virtual root a screen-saver daemon (or a window manager) put over the root window: the
+// window a child of the root names in its __SWM_VROOT property. 0 when there is none, or no X.
+uint64_t virtualRoot();
 
 // The monitors of the default screen in root-window pixels, the primary one first: RandR's
 // monitors, or Xinerama's heads where RandR knows only one (nested and virtual servers). Empty
@@ -42,6 +45,12 @@ struct Monitor {
     int x = 0, y = 0, width = 0, height = 0;
 };
 std::vector<Monitor> monitors();
+
+// Gives a window of ours the screen's default colormap when it uses the default visual. Qt gives
+// its windows a colormap of its own; programs that read the screen colormap by colormap (xwd
+// among them) then take overlapping windows of that one colormap from the lowest of them, whose
+// covered part the server does not keep, and a dialog over another reads as black.
+void useScreenColormap(uint64_t window);
 
 // Asks the window manager (if any) to keep the window above others and raises it.
 void keepAbove(uint64_t window);

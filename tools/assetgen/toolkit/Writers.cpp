@@ -117,66 +117,104 @@ bool writeGif(const std::string& path, const IndexedImage& img) {
     return ok && writeBytes(path, encoded);
 }
 
+struct AnimatedGifEncoder::State {
+    int width = 0, height = 0;
+    Output out;
+    GifFileType* gif = nullptr;
+    bool ok = false;
+    std::vector<uint8_t> previous;  // empty before the first frame
+    std::vector<GifPixelType> line;
+};
+
+AnimatedGifEncoder::AnimatedGifEncoder(int width, int height, const std::vector<uint32_t>& palette, Output out)
+    : s_(std::make_unique<State>()) {
+    s_->width = width, s_->height = height, s_->out = std::move(out);
+    if (width <= 0 || height <= 0 || palette.empty() || palette.size() > 256) return;
+    const int bits = paletteBits(palette.size());
+    ColorMapObject* map = colourMap(palette, bits);
+    if (!map) return;
+    int err = 0;
+    s_->gif = EGifOpen(s_.get(), [](GifFileType* g, const GifByteType* data, int len) {
+        auto* state = static_cast<State*>(g->UserData);
+        if (!state->out) return len;  // abandoned: what the close writes goes nowhere
+        return state->out(data, static_cast<size_t>(len)) ? len : 0;
+    }, &err);
+    if (s_->gif) {
+        EGifSetGifVersion(s_->gif, true);
+        s_->ok = EGifPutScreenDesc(s_->gif, width, height, bits, 0, map) == GIF_OK;
+        // Loop for ever.
+        const GifByteType netscape[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
+        const GifByteType loop[] = {1, 0, 0};
+        s_->ok = s_->ok && EGifPutExtensionLeader(s_->gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
+                 EGifPutExtensionBlock(s_->gif, sizeof netscape, netscape) == GIF_OK &&
+                 EGifPutExtensionBlock(s_->gif, sizeof loop, loop) == GIF_OK &&
+                 EGifPutExtensionTrailer(s_->gif) == GIF_OK;
+    }
+    GifFreeMapObject(map);
+    s_->line.resize(static_cast<size_t>(width));
+}
+
+AnimatedGifEncoder::~AnimatedGifEncoder() {
+    int err = 0;
+    s_->out = nullptr;
+    if (s_->gif) EGifCloseFile(s_->gif, &err);
+}
+
+bool AnimatedGifEncoder::add(std::vector<uint8_t> index, int delayCs) {
+    const int w = s_->width, h = s_->height;
+    if (!s_->ok || index.size() != static_cast<size_t>(w) * h) return s_->ok = false;
+    // The box of what changed since the previous frame (the whole first frame).
+    int x0 = 0, y0 = 0, x1 = w - 1, y1 = h - 1;
+    if (!s_->previous.empty()) {
+        x0 = w, y0 = h, x1 = -1, y1 = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const size_t i = static_cast<size_t>(y) * w + x;
+                if (index[i] == s_->previous[i]) continue;
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+        if (x1 < 0) x0 = y0 = x1 = y1 = 0;  // nothing changed: one pixel carries the delay
+    }
+    GraphicsControlBlock gcb{};
+    gcb.DisposalMode = DISPOSE_DO_NOT;
+    gcb.DelayTime = std::max(2, delayCs);
+    gcb.TransparentColor = NO_TRANSPARENT_COLOR;
+    GifByteType ext[4];
+    EGifGCBToExtension(&gcb, ext);
+    bool ok = EGifPutExtension(s_->gif, GRAPHICS_EXT_FUNC_CODE, 4, ext) == GIF_OK &&
+              EGifPutImageDesc(s_->gif, x0, y0, x1 - x0 + 1, y1 - y0 + 1, false, nullptr) == GIF_OK;
+    for (int y = y0; ok && y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) s_->line[x - x0] = index[static_cast<size_t>(y) * w + x];
+        ok = EGifPutLine(s_->gif, s_->line.data(), x1 - x0 + 1) == GIF_OK;
+    }
+    s_->previous = std::move(index);
+    return s_->ok = ok;
+}
+
+bool AnimatedGifEncoder::finish() {
+    if (!s_->gif) return false;
+    int err = 0;
+    const bool closed = EGifCloseFile(s_->gif, &err) == GIF_OK;
+    s_->gif = nullptr;
+    const bool ok = s_->ok && closed;
+    s_->ok = false;
+    return ok;
+}
+
 bool writeAnimatedGif(const std::string& path, const std::vector<AnimationFrame>& frames) {
     if (frames.empty()) return false;
     const IndexedImage& first = frames.front().image;
-    const int w = first.width, h = first.height;
-    if (w <= 0 || h <= 0 || first.palette.empty() || first.palette.size() > 256) return false;
-    const int bits = paletteBits(first.palette.size());
-    ColorMapObject* map = colourMap(first.palette, bits);
-    if (!map) return false;
     std::vector<uint8_t> encoded;
-    GifFileType* gif = openInMemory(encoded);
-    if (!gif) {
-        GifFreeMapObject(map);
-        return false;
-    }
-    EGifSetGifVersion(gif, true);
-    bool ok = EGifPutScreenDesc(gif, w, h, bits, 0, map) == GIF_OK;
-    // Loop for ever.
-    const GifByteType netscape[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
-    const GifByteType loop[] = {1, 0, 0};
-    ok = ok && EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
-         EGifPutExtensionBlock(gif, sizeof netscape, netscape) == GIF_OK &&
-         EGifPutExtensionBlock(gif, sizeof loop, loop) == GIF_OK && EGifPutExtensionTrailer(gif) == GIF_OK;
-    const IndexedImage* previous = nullptr;
-    std::vector<GifPixelType> line(static_cast<size_t>(w));
+    AnimatedGifEncoder gif(first.width, first.height, first.palette, [&](const uint8_t* data, size_t size) {
+        encoded.insert(encoded.end(), data, data + size);
+        return true;
+    });
+    bool ok = true;
     for (const AnimationFrame& f : frames) {
+        ok = f.image.width == first.width && f.image.height == first.height && gif.add(f.image.index, f.delayCs);
         if (!ok) break;
-        if (f.image.width != w || f.image.height != h) {
-            ok = false;
-            break;
-        }
-        // The box of what changed since the previous frame (the whole first frame).
-        int x0 = 0, y0 = 0, x1 = w - 1, y1 = h - 1;
-        if (previous) {
-            x0 = w, y0 = h, x1 = -1, y1 = -1;
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    const size_t i = static_cast<size_t>(y) * w + x;
-                    if (f.image.index[i] == previous->index[i]) continue;
-                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-                }
-            if (x1 < 0) x0 = y0 = x1 = y1 = 0;  // nothing changed: one pixel carries the delay
-        }
-        GraphicsControlBlock gcb{};
-        gcb.DisposalMode = DISPOSE_DO_NOT;
-        gcb.DelayTime = std::max(2, f.delayCs);
-        gcb.TransparentColor = NO_TRANSPARENT_COLOR;
-        GifByteType ext[4];
-        EGifGCBToExtension(&gcb, ext);
-        ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, ext) == GIF_OK &&
-             EGifPutImageDesc(gif, x0, y0, x1 - x0 + 1, y1 - y0 + 1, false, nullptr) == GIF_OK;
-        for (int y = y0; ok && y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) line[x - x0] = f.image.index[static_cast<size_t>(y) * w + x];
-            ok = EGifPutLine(gif, line.data(), x1 - x0 + 1) == GIF_OK;
-        }
-        previous = &f.image;
     }
-    int err = 0;
-    ok = (EGifCloseFile(gif, &err) == GIF_OK) && ok;
-    GifFreeMapObject(map);
-    return ok && writeBytes(path, encoded);
+    return gif.finish() && ok && writeBytes(path, encoded);
 }
 
 IndexedImage readGif(const std::string& path) {

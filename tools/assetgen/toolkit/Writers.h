@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,25 @@ struct AnimationFrame {
     int delayCs = 10;
 };
 bool writeAnimatedGif(const std::string& path, const std::vector<AnimationFrame>& frames);
+// The same encoding frame by frame as the frames come, so however long an animation is only the
+// frame before stays in memory (for the box of what changed). `out` receives the bytes as they are
+// encoded and returns false when it cannot take them; every call after a failure returns false.
+class AnimatedGifEncoder {
+public:
+    using Output = std::function<bool(const uint8_t* data, size_t size)>;
+    AnimatedGifEncoder(int width, int height, const std::vector<uint32_t>& palette, Output out);
+    ~AnimatedGifEncoder();
+    AnimatedGifEncoder(const AnimatedGifEncoder&) = delete;
+    AnimatedGifEncoder& operator=(const AnimatedGifEncoder&) = delete;
+    // One palette index a pixel, width * height of them, row by row.
+    bool add(std::vector<uint8_t> index, int delayCs);
+    // Ends the file; nothing can be added after it.
+    bool finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
 bool writeBmp8(const std::string& path, const IndexedImage& img);
 bool writeBmp24(const std::string& path, const QImage& img);
 bool writeWav16(const std::string& path, const Wave& wave);
