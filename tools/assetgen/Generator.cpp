@@ -20,7 +20,9 @@ bool generateAll(const OutputDirs& dirs, std::string* error) {
     if (!writeHelpDocument(dirs.saver, error)) return false;
     if (!writeScene(scene16(), dirs.saver, contact("scene16.png"), error)) return false;
     if (!writeScene(scene17(), dirs.saver, contact("scene17.png"), error)) return false;
-    if (!writeScene(scene18(), dirs.saver, contact("scene18.png"), error)) return false;
+    SceneArt pit;
+    if (!scene18(&pit, error)) return false;
+    if (!writeScene(pit, dirs.saver, contact("scene18.png"), error)) return false;
     if (!dirs.v1.empty() && !writeV1Scenes(dirs.v1, dirs.contact, error)) return false;
     return true;
 }

@@ -1,12 +1,16 @@
 // The saver's own three scenes, each painted as one master with its actors.
 #pragma once
 
+#include <string>
+
 #include "art/Compose.h"
 
 namespace assetgen {
 
 SceneArt scene16();  // the crypt: a hooded sorcerer, a skull on a lectern, lightning in a window
 SceneArt scene17();  // the forge: a horned smith, the furnace fire, a swinging blade
-SceneArt scene18();  // the pit: a great fire serpent rising from lava
+// the pit: a great fire serpent rising from lava, rendered by POV-Ray; false (and why) when it
+// cannot be rendered
+bool scene18(SceneArt* art, std::string* error);
 
 }  // namespace assetgen

@@ -1,0 +1,138 @@
+// The POV-Ray renderer: the arguments it passes, that a render has the size asked for and the
+// same pixels every time, that a window equals the same pixels of a whole render, and that every
+// way a render can fail says so instead of giving a blank picture. And the pit's scene text.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/Scene18Pov.h"
+#include "toolkit/PovRender.h"
+
+namespace assetgen {
+namespace {
+
+const char* kSphere = R"(#version 3.7;
+global_settings { assumed_gamma 1.0 }
+camera { orthographic location <0, 0, -5> right x * 4 up y * 3 look_at 0 }
+light_source { <3, 4, -5> rgb 1 }
+sphere { 0, 1 pigment { granite color_map { [0 rgb <1, 0.5, 0.1>] [1 rgb <0.2, 0.1, 0.1>] } } }
+)";
+
+// Sets an environment variable for the life of a test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) had_ = true, old_ = old;
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnv() { had_ ? (void)::setenv(name_, old_.c_str(), 1) : (void)::unsetenv(name_); }
+
+private:
+    const char* name_;
+    bool had_ = false;
+    std::string old_;
+};
+
+bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+
+TEST(PovRender, ArgumentsAskForAQuietDeterministicPngOfTheWindow) {
+    PovJob job{kSphere, 96, 72, QRect(10, 0, 20, 8), true};
+    const std::vector<std::string> a = povrayArguments(job, "in.pov", "out.png");
+    for (const char* want : {"+Iin.pov", "+Oout.png", "+W96", "+H72", "+FN", "-D", "-J", "+WT1", "+UA", "+SC11",
+                             "+EC30", "+SR0.0", "+ER8"})
+        EXPECT_TRUE(has(a, want)) << want;
+    job.window = QRect();
+    job.alpha = false;
+    const std::vector<std::string> whole = povrayArguments(job, "in.pov", "out.png");
+    for (const char* absent : {"+UA", "+SC11", "+SR0.0"}) EXPECT_FALSE(has(whole, absent)) << absent;
+}
+
+TEST(PovRender, ATinySceneHasItsSizeItsPictureAndTheSamePixelsEveryTime) {
+    std::vector<QImage> first, second;
+    std::string error;
+    ASSERT_TRUE(renderPov({{kSphere, 64, 48, {}, false}, {kSphere, 64, 48, {}, false}}, &first, &error)) << error;
+    ASSERT_TRUE(renderPov({{kSphere, 64, 48, {}, false}}, &second, &error)) << error;
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].size(), QSize(64, 48));
+    EXPECT_EQ(first[0], first[1]);
+    EXPECT_EQ(first[0], second[0]);
+    // The sphere is there, lit, and the ground around it is black.
+    EXPECT_GT(qRed(first[0].pixel(32, 24)), 20);
+    EXPECT_EQ(first[0].pixel(1, 1) & 0xffffff, 0u);
+}
+
+TEST(PovRender, AWindowHoldsTheSamePixelsAsAWholeRenderAndNothingElse) {
+    const QRect win(20, 10, 24, 20);
+    std::vector<QImage> pics;
+    std::string error;
+    ASSERT_TRUE(renderPov({{kSphere, 64, 48, {}, false}, {kSphere, 64, 48, win, false}}, &pics, &error)) << error;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            if (win.contains(x, y))
+                ASSERT_EQ(pics[1].pixel(x, y), pics[0].pixel(x, y)) << x << "," << y;
+            else
+                ASSERT_EQ(qAlpha(pics[1].pixel(x, y)), 0) << x << "," << y;
+        }
+}
+
+TEST(PovRender, FailuresSayWhatWentWrong) {
+    struct Case {
+        const char* what;
+        const char* program;  // VORKA_POVRAY, or null to keep the real one
+        std::string scene;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {"a scene povray cannot parse", nullptr, "#version 3.7;\nsphere { 0, 1 pigment { rgb 1 }\n", "failed"},
+        {"no povray at all", "/nonexistent/povray", kSphere, "not installed"},
+        {"a povray that writes nothing", "/bin/true", kSphere, "wrote no picture"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<ScopedEnv> env;
+        if (c.program) env = std::make_unique<ScopedEnv>("VORKA_POVRAY", c.program);
+        std::vector<QImage> pics;
+        std::string error;
+        EXPECT_FALSE(renderPov({{c.scene, 32, 24, {}, false}}, &pics, &error)) << c.what;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+TEST(PovRender, NumbersAreShortFixedAndLocaleFree) {
+    const std::vector<std::pair<double, std::string>> cases = {
+        {0, "0"}, {1.5, "1.5"}, {-0.25, "-0.25"}, {2.0 / 3, "0.6667"}, {-1e-7, "0"}, {12, "12"}};
+    for (const auto& [v, s] : cases) EXPECT_EQ(povNumber(v), s) << v;
+    EXPECT_EQ(povVector(1, -2, 0.5), "<1, -2, 0.5>");
+}
+
+TEST(PitScene, TheSerpentIsOneBodyOfItsSpineWithAHeadAndItsOwnLights) {
+    SerpentPose pose;
+    for (int i = 0; i < 12; ++i) {
+        pose.x.push_back(0.5), pose.y.push_back(-1.9 + i * 0.3), pose.z.push_back(1.5), pose.radius.push_back(0.2);
+        pose.dx.push_back(0), pose.dy.push_back(0), pose.dz.push_back(0);
+    }
+    pose.jaw = 1, pose.fire = 1;
+    const std::string text = pitSerpent(pose);
+    auto count = [&](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("clipped_by { plane { -y, -LavaY"), 1u);  // one body, cut at the lava
+    EXPECT_EQ(count("  sphere { <0.5, "), 12u);  // one component per spine point
+    EXPECT_EQ(count("object { SerpentHead(1, 1)"), 1u);
+    EXPECT_NE(text.find("translate <0.5, 1.4, 1.5>"), std::string::npos);  // the head on the spine's end
+    EXPECT_NE(text.find("torus"), std::string::npos);                     // where it leaves the lava
+    EXPECT_GE(count("light_source"), 2u);                                  // the rim and the throat
+    const std::string set = pitHeader(true) + pitSet();
+    for (const char* want : {"camera", "light_source", "LavaPig", "Brazier(BrL)", "Brazier(BrR)", "superellipsoid"})
+        EXPECT_NE(set.find(want), std::string::npos) << want;
+}
+
+}  // namespace
+}  // namespace assetgen
