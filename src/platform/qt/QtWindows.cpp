@@ -190,7 +190,9 @@ void QtWindows::enqueue(forms::Form& form, const forms::InputEvent& event) {
 
 void QtWindows::createView(forms::Form& form) {
     if (viewOf(form)) return;
-    auto* view = new FormView(form, [this, &form](const forms::InputEvent& e) { enqueue(form, e); });
+    // The saver window and its drawing stay in device pixels; every other form takes the scale.
+    const int scale = isFullScreenForm(form) ? 1 : dialogScale_;
+    auto* view = new FormView(form, [this, &form](const forms::InputEvent& e) { enqueue(form, e); }, scale);
     view->setFullArea(fullArea());
 }
 
@@ -352,6 +354,15 @@ void QtWindows::messageBox(const std::string& text, const std::string& title, in
     case 64: box.setIcon(QMessageBox::Information); break;
     default: box.setIcon(QMessageBox::NoIcon); break;
     }
+    if (dialogScale_ > 1) {
+        // Drawn at the scale of the other dialogs: the text at the scaled size, the icon with
+        // each of its pixels a block, as crisp as at scale 1.
+        box.setFont(scaledFont(QApplication::font("QMessageBox"), dialogScale_));
+        if (box.icon() != QMessageBox::NoIcon) {
+            const QPixmap icon = box.iconPixmap();
+            box.setIconPixmap(QPixmap::fromImage(scaledPicture(icon.toImage(), dialogScale_)));
+        }
+    }
     box.setWindowModality(Qt::ApplicationModal);
     // Every box goes on top: system-modal ones must, and any other must not open hidden behind a
     // topmost saver window.
@@ -375,6 +386,7 @@ platform::ScreenMetrics QtWindows::screen() {
     const QRect area = fullArea();
     m.widthPx = area.width();
     m.heightPx = area.height();
+    m.dialogScale = dialogScale_;
     return m;
 }
 
@@ -465,7 +477,8 @@ void QtWindows::unhost(forms::PictureBox& box) {
             picture->setParent(parent, Qt::Widget);
             picture->hosted = false;
             const forms::Rect r = box.place();
-            picture->setGeometry(r.x, r.y, r.w, r.h);
+            const int s = view->scale();
+            picture->setGeometry(r.x * s, r.y * s, r.w * s, r.h * s);
             picture->setVisible(box.visible());
         }
     }
