@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -159,6 +160,7 @@ struct PictureDialog : forms::Form {
     }
     forms::Label lblName{*this, "lblName", {5, 5, 50, 15}};
     forms::PictureBox picBox{*this, "picBox", {70, 50, 30, 20}};
+    forms::CheckBox chkBox{*this, "chkBox", {5, 60, 13, 13}};
     std::pair<float, float> formDown{-1, -1}, boxDown{-1, -1}, labelDown{-1, -1};
 };
 
@@ -183,6 +185,7 @@ TEST_F(ViewTest, ADialogAtScaleTwoIsTwiceItsModelWithCrispPicturesLargerTextAndC
         QRect window, label, box;
         int fontPixels = 0;
         double fontPoints = 0;
+        int checkMark = 0;
         std::string backgroundMismatch, boxMismatch;
         std::pair<float, float> formDown, boxDown, labelDown;
     };
@@ -199,6 +202,8 @@ TEST_F(ViewTest, ADialogAtScaleTwoIsTwiceItsModelWithCrispPicturesLargerTextAndC
         out.box = box->geometry();
         out.fontPixels = QFontInfo(label->font()).pixelSize();
         out.fontPoints = label->font().pointSizeF();
+        QWidget* check = v->controlWidget("chkBox");
+        out.checkMark = check->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check);
         // The background right of the label and above the picture box, the box's picture whole.
         const QImage window = v->grab(QRect(60 * scale, 0, 60 * scale, 50 * scale)).toImage();
         out.backgroundMismatch = firstMismatch(window, form.background(), 60, 0, 60, 50, scale);
@@ -236,6 +241,7 @@ TEST_F(ViewTest, ADialogAtScaleTwoIsTwiceItsModelWithCrispPicturesLargerTextAndC
     EXPECT_EQ(two.label, QRect(10, 10, 100, 30));
     EXPECT_EQ(two.box, QRect(140, 100, 60, 40));
     EXPECT_EQ(two.fontPixels, 2 * one.fontPixels);
+    EXPECT_EQ(two.checkMark, 2 * one.checkMark);  // the check box's mark grows with its text
     EXPECT_EQ(two.backgroundMismatch, "");
     EXPECT_EQ(two.boxMismatch, "");
     // Mouse positions reach the models in design pixels at either scale.
@@ -578,6 +584,35 @@ TEST_F(ViewTest, FindWindowSeesHiddenViewsAndMessageBoxes) {
     EXPECT_TRUE(seen);
     EXPECT_EQ(text, "first line\nsecond line");
     EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+TEST_F(ViewTest, AMessageBoxAtScaleTwoHasTwiceTheTextAndACrispIconTwiceAsLarge) {
+    struct Shown {
+        int fontPixels = 0;
+        QImage icon;
+    };
+    const auto show = [this](int scale) {
+        windows().setDialogScale(scale);
+        Shown out;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            out.fontPixels = QFontInfo(box->font()).pixelSize();
+            out.icon = box->iconPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+            box->accept();
+        });
+        windows().messageBox("Scaled", "The Scaled Box", platform::mb::GeneralError);
+        return out;
+    };
+    const Shown one = show(1), two = show(2);
+    ASSERT_GT(one.fontPixels, 0);
+    EXPECT_EQ(two.fontPixels, 2 * one.fontPixels);
+    ASSERT_FALSE(one.icon.isNull());
+    ASSERT_EQ(two.icon.size(), one.icon.size() * 2);
+    int unlike = 0;
+    for (int y = 0; y < two.icon.height(); ++y)
+        for (int x = 0; x < two.icon.width(); ++x) unlike += two.icon.pixel(x, y) != one.icon.pixel(x / 2, y / 2);
+    EXPECT_EQ(unlike, 0) << "pixels of the icon that are not 2 x 2 blocks of the icon at scale 1";
 }
 
 TEST_F(ViewTest, CursorDisplayCountHidesThePointerBelowZero) {

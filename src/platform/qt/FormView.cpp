@@ -20,6 +20,7 @@
 #include "forms/SecretText.h"
 #include "platform/qt/KeyMap.h"
 #include "platform/qt/QtPictures.h"
+#include "platform/qt/ScaledStyle.h"
 #include "platform/qt/X11Support.h"
 
 namespace vorka::qtplatform {
@@ -307,6 +308,11 @@ FormView::~FormView() {
         if (auto* edit = dynamic_cast<QLineEdit*>(widget); edit && edit->echoMode() == QLineEdit::Password)
             clearPasswordEdit(edit);
     detach();
+    if (scaledStyle_) {
+        // The controls go after this body has run; the style they draw with goes first.
+        for (auto& [control, widget] : widgets_) widget->setStyle(nullptr);
+        delete scaledStyle_;
+    }
     if (direct_ && internalWinId()) x11::forget(internalWinId());
     // QWidget's destructor destroys the window handle after this one has run: nothing of ours may
     // hear of it any more.
@@ -612,6 +618,11 @@ QWidget* FormView::build(forms::Control& c) {
     }
     widgets_[&c] = w;
     controls_[w] = &c;
+    // Check marks, arrows and frames drawn at the dialog's scale along with its text.
+    if (scale_ > 1) {
+        if (!scaledStyle_) scaledStyle_ = new ScaledStyle(scale_);
+        w->setStyle(scaledStyle_);
+    }
     w->installEventFilter(this);
     c.onChanged = [this](forms::Control& control, Property p) { syncControl(control, p); };
     for (Property p : {Property::Place, Property::Enabled, Property::Colours, Property::Font, Property::Tooltip,

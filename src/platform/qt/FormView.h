@@ -125,6 +125,7 @@ private:
     forms::Form& form_;
     InputSink sink_;
     const int scale_;
+    class ScaledStyle* scaledStyle_ = nullptr;  // the controls' style when scaled; deleted with the view
     // Draws the part of `area` (client coordinates) that shows presented pixels.
     void paintPresented(QPainter& painter, const QRect& area) const;
     QRect presentedArea() const;
