@@ -452,6 +452,7 @@ void QtWindows::reparent(forms::PictureBox& box, uint64_t windowId) {
     QWindow* host = QWindow::fromWinId(static_cast<WId>(windowId));
     if (!host) return;
     picture->hosted = true;
+    picture->setFont(toQFont(box.font()));  // the host's pixels are device pixels
     picture->setParent(nullptr, Qt::Window | Qt::FramelessWindowHint);
     picture->setAttribute(Qt::WA_QuitOnClose, false);
     picture->resize(std::max(1, box.place().w), std::max(1, box.place().h));
@@ -479,6 +480,7 @@ void QtWindows::unhost(forms::PictureBox& box) {
             const forms::Rect r = box.place();
             const int s = view->scale();
             picture->setGeometry(r.x * s, r.y * s, r.w * s, r.h * s);
+            picture->setFont(scaledFont(toQFont(box.font()), s));
             picture->setVisible(box.visible());
         }
     }
