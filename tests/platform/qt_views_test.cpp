@@ -589,6 +589,7 @@ TEST_F(ViewTest, FindWindowSeesHiddenViewsAndMessageBoxes) {
 TEST_F(ViewTest, AMessageBoxAtScaleTwoHasTwiceTheTextAndACrispIconTwiceAsLarge) {
     struct Shown {
         int fontPixels = 0;
+        int buttonIcon = 0;
         QImage icon;
     };
     const auto show = [this](int scale) {
@@ -599,6 +600,8 @@ TEST_F(ViewTest, AMessageBoxAtScaleTwoHasTwiceTheTextAndACrispIconTwiceAsLarge) 
             if (!box) return;
             out.fontPixels = QFontInfo(box->font()).pixelSize();
             out.icon = box->iconPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                out.buttonIcon = ok->style()->pixelMetric(QStyle::PM_ButtonIconSize, nullptr, ok);
             box->accept();
         });
         windows().messageBox("Scaled", "The Scaled Box", platform::mb::GeneralError);
@@ -607,6 +610,8 @@ TEST_F(ViewTest, AMessageBoxAtScaleTwoHasTwiceTheTextAndACrispIconTwiceAsLarge) 
     const Shown one = show(1), two = show(2);
     ASSERT_GT(one.fontPixels, 0);
     EXPECT_EQ(two.fontPixels, 2 * one.fontPixels);
+    ASSERT_GT(one.buttonIcon, 0);
+    EXPECT_EQ(two.buttonIcon, 2 * one.buttonIcon);
     ASSERT_FALSE(one.icon.isNull());
     ASSERT_EQ(two.icon.size(), one.icon.size() * 2);
     int unlike = 0;

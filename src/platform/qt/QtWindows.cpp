@@ -23,6 +23,7 @@
 
 #include "platform/qt/FormView.h"
 #include "platform/qt/KeyMap.h"
+#include "platform/qt/ScaledStyle.h"
 #include "platform/qt/X11Support.h"
 
 namespace vorka::qtplatform {
@@ -343,6 +344,8 @@ void QtWindows::messageBox(const std::string& text, const std::string& title, in
         std::fprintf(stderr, "%s: %s\n", qPrintable(toQString(title)), qPrintable(body));
         return;
     }
+    std::optional<ScaledStyle> scaledStyle;  // made before the box: it outlives the box's widgets
+    if (dialogScale_ > 1) scaledStyle.emplace(dialogScale_);
     QMessageBox box;
     box.setWindowTitle(toQString(title));
     box.setText(body);
@@ -362,6 +365,9 @@ void QtWindows::messageBox(const std::string& text, const std::string& title, in
             const QPixmap icon = box.iconPixmap();
             box.setIconPixmap(QPixmap::fromImage(scaledPicture(icon.toImage(), dialogScale_)));
         }
+        // The button's icon and frame at the scale too.
+        box.setStyle(&*scaledStyle);
+        for (QWidget* part : box.findChildren<QWidget*>()) part->setStyle(&*scaledStyle);
     }
     box.setWindowModality(Qt::ApplicationModal);
     // Every box goes on top: system-modal ones must, and any other must not open hidden behind a
