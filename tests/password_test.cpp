@@ -133,21 +133,28 @@ TEST_F(PasswordTest, CalcPassnumRecordsItselfForErrorReports) {
 TEST_F(PasswordTest, CenterFormTakesWholePixelsOfTheHalfOfTheFreeSpace) {
     struct Case {
         int screenW, screenH, formW, formH, x, y;
+        int dialogScale = 1;
     };
     const Case cases[] = {
         {1024, 768, 275, 143, 374, 312},  // 374.5 and 312.5 pixels: down
         {800, 600, 200, 150, 300, 225},  {640, 480, 317, 139, 161, 170},
         {200, 100, 275, 143, -38, -22},  // larger than the screen: -37.5 and -21.5, down as well
         {275, 143, 275, 143, 0, 0},
+        // Dialogs drawn twice as large centre on a screen of half as many of their pixels: the
+        // 348 x 420 settings dialog on a 3840 x 2160 screen stands at (786, 330) x 2.
+        {3840, 2160, 348, 420, 786, 330, 2},
+        {2560, 1600, 275, 143, 502, 328, 2},
+        {2561, 1601, 275, 143, 502, 328, 2},  // an odd device pixel is no design pixel
+        {3840, 2160, 348, 420, 466, 150, 3},
     };
     for (const Case& c : cases) {
-        fake.setScreen(c.screenW, c.screenH);
+        fake.setScreen(c.screenW, c.screenH, 15, c.dialogScale);
         forms::Form form(saver.app, "frm");
         form.setPlace({5, 6, c.formW, c.formH});
         saver.run.LastRoutine = "Main";
         settings::CenterForm(saver, form);
         EXPECT_EQ(form.place(), (platform::Rect{c.x, c.y, c.formW, c.formH}))
-            << c.screenW << "x" << c.screenH;
+            << c.screenW << "x" << c.screenH << " at " << c.dialogScale;
         EXPECT_EQ(saver.run.LastRoutine, "CenterForm");
     }
 }

@@ -78,11 +78,17 @@ public:
 };
 
 // ---- Windows --------------------------------------------------------------------------------
+// The screen in device pixels (the saver window's drawing area). Dialogs are laid out in design
+// pixels, each shown as dialogScale x dialogScale device pixels: they place themselves on a screen
+// of dialogWidthPx() x dialogHeightPx().
 struct ScreenMetrics {
     int widthPx = 0;
     int heightPx = 0;
     int twipsPerPixelX = 15;
     int twipsPerPixelY = 15;
+    int dialogScale = 1;
+    int dialogWidthPx() const { return dialogScale > 1 ? widthPx / dialogScale : widthPx; }
+    int dialogHeightPx() const { return dialogScale > 1 ? heightPx / dialogScale : heightPx; }
 };
 
 // Lines of message box text are separated by a single carriage return.

@@ -21,8 +21,9 @@ void CenterForm(process::Process& saver, forms::Form& form) {
     saver.run.LastRoutine = "CenterForm";
     const platform::ScreenMetrics screen = saver.platform.windows().screen();
     const forms::Rect& place = form.place();
-    form.move(Centred(screen.widthPx, place.w, screen.twipsPerPixelX),
-              Centred(screen.heightPx, place.h, screen.twipsPerPixelY));
+    // In the dialogs' own pixels: a scaled dialog is centred on the real screen.
+    form.move(Centred(screen.dialogWidthPx(), place.w, screen.twipsPerPixelX),
+              Centred(screen.dialogHeightPx(), place.h, screen.twipsPerPixelY));
 }
 
 }  // namespace vorka::settings

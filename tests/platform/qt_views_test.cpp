@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -100,7 +101,9 @@ struct SaverForm : forms::Form {
 
 class ViewTest : public ::testing::Test {
 protected:
-    ViewTest() : app(thePlatform()) {}
+    // Every test starts at scale 1 whatever the desktop running the tests says.
+    ViewTest() : app(thePlatform()) { windows().setDialogScale(1); }
+    ~ViewTest() override { windows().setDialogScale(1); }
     QtWindows& windows() { return thePlatform().qtWindows(); }
     static FormView* view(const forms::Form& f) { return QtWindows::viewOf(f); }
     template <class W>
@@ -129,6 +132,147 @@ protected:
 
     forms::Application app;
 };
+
+// A pattern of its own colour in every pixel, so that a picture drawn larger shows where each
+// of its pixels went.
+platform::Picture patternPicture(int w, int h, uint32_t seed) {
+    platform::Picture p;
+    p.width = w;
+    p.height = h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) p.pixels.push_back((seed * 2654435761u + static_cast<uint32_t>(y * w + x) * 40503u) & 0xFFFFFFu);
+    return p;
+}
+
+// A dialog with a background picture, a label and a picture box with a picture of its own.
+struct PictureDialog : forms::Form {
+    explicit PictureDialog(forms::Application& app) : Form(app, "frmPictures") {
+        setCaption("Pictures for the view tests");
+        setPlace({40, 30, 120, 90});
+        border = forms::BorderStyle::FixedDialog;
+        setBackground(patternPicture(120, 90, 1));
+        lblName.setCaption("Name");
+        lblName.setFont({"MS Sans Serif", 8.25, true});
+        picBox.setPicture(patternPicture(30, 20, 2));
+        Form_MouseDown = [this](int, int, float x, float y) { formDown = {x, y}; };
+        picBox.MouseDown = [this](int, int, float x, float y) { boxDown = {x, y}; };
+        lblName.MouseDown = [this](int, int, float x, float y) { labelDown = {x, y}; };
+    }
+    forms::Label lblName{*this, "lblName", {5, 5, 50, 15}};
+    forms::PictureBox picBox{*this, "picBox", {70, 50, 30, 20}};
+    forms::CheckBox chkBox{*this, "chkBox", {5, 60, 13, 13}};
+    std::pair<float, float> formDown{-1, -1}, boxDown{-1, -1}, labelDown{-1, -1};
+};
+
+// Where a widget shows a picture drawn `scale` times as large at (x, y): each of the picture's
+// pixels must be a block of scale x scale pixels of its colour. The first pixel that is not, or
+// an empty text.
+std::string firstMismatch(const QImage& shown, const platform::Picture& picture, int x0, int y0, int w, int h,
+                          int scale) {
+    for (int y = 0; y < h * scale; ++y)
+        for (int x = 0; x < w * scale; ++x) {
+            const uint32_t want = picture.at(x0 + x / scale, y0 + y / scale);
+            const uint32_t got = shown.pixel(x, y) & 0xFFFFFFu;
+            if (got != want)
+                return "at " + std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(got) +
+                       " instead of " + std::to_string(want);
+        }
+    return {};
+}
+
+TEST_F(ViewTest, ADialogAtScaleTwoIsTwiceItsModelWithCrispPicturesLargerTextAndClicksInDesignPixels) {
+    struct Shown {
+        QRect window, label, box;
+        int fontPixels = 0;
+        double fontPoints = 0;
+        int checkMark = 0;
+        std::string backgroundMismatch, boxMismatch;
+        std::pair<float, float> formDown, boxDown, labelDown;
+    };
+    const auto show = [this](int scale) {
+        windows().setDialogScale(scale);
+        PictureDialog form(app);
+        form.show();
+        FormView* v = view(form);
+        Shown out;
+        out.window = v->geometry();
+        QWidget* label = v->controlWidget("lblName");
+        QWidget* box = v->controlWidget("picBox");
+        out.label = label->geometry();
+        out.box = box->geometry();
+        out.fontPixels = QFontInfo(label->font()).pixelSize();
+        out.fontPoints = label->font().pointSizeF();
+        QWidget* check = v->controlWidget("chkBox");
+        out.checkMark = check->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check);
+        // The background right of the label and above the picture box, the box's picture whole.
+        const QImage window = v->grab(QRect(60 * scale, 0, 60 * scale, 50 * scale)).toImage();
+        out.backgroundMismatch = firstMismatch(window, form.background(), 60, 0, 60, 50, scale);
+        const QImage picture = box->grab().toImage();
+        out.boxMismatch = firstMismatch(picture, form.picBox.picture(), 0, 0, 30, 20, scale);
+        // Clicks where the view shows design pixel (100, 10) of the form, (6, 7) of the box and
+        // (3, 4) of the label.
+        QMouseEvent onForm(QEvent::MouseButtonPress, QPointF(100 * scale, 10 * scale),
+                           v->mapToGlobal(QPointF(100 * scale, 10 * scale)), Qt::LeftButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(v, &onForm);
+        QMouseEvent onBox(QEvent::MouseButtonPress, QPointF(6 * scale, 7 * scale),
+                          box->mapToGlobal(QPointF(6 * scale, 7 * scale)), Qt::LeftButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(box, &onBox);
+        QMouseEvent onLabel(QEvent::MouseButtonPress, QPointF(3 * scale, 4 * scale),
+                            label->mapToGlobal(QPointF(3 * scale, 4 * scale)), Qt::LeftButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(label, &onLabel);
+        deliver();
+        out.formDown = form.formDown;
+        out.boxDown = form.boxDown;
+        out.labelDown = form.labelDown;
+        form.unload();
+        return out;
+    };
+    const Shown one = show(1), two = show(2);
+    // At scale 1 the view is the model, pixel for pixel, with the model's own font.
+    EXPECT_EQ(one.window, QRect(40, 30, 120, 90));
+    EXPECT_EQ(one.label, QRect(5, 5, 50, 15));
+    EXPECT_EQ(one.box, QRect(70, 50, 30, 20));
+    EXPECT_DOUBLE_EQ(one.fontPoints, 8.25);
+    EXPECT_EQ(one.backgroundMismatch, "");
+    EXPECT_EQ(one.boxMismatch, "");
+    // At scale 2 every place and size doubles, each picture pixel is a 2 x 2 block of its colour
+    // and the text is twice as large.
+    EXPECT_EQ(two.window, QRect(80, 60, 240, 180));
+    EXPECT_EQ(two.label, QRect(10, 10, 100, 30));
+    EXPECT_EQ(two.box, QRect(140, 100, 60, 40));
+    EXPECT_EQ(two.fontPixels, 2 * one.fontPixels);
+    EXPECT_EQ(two.checkMark, 2 * one.checkMark);  // the check box's mark grows with its text
+    EXPECT_EQ(two.backgroundMismatch, "");
+    EXPECT_EQ(two.boxMismatch, "");
+    // Mouse positions reach the models in design pixels at either scale.
+    for (const Shown* s : {&one, &two}) {
+        EXPECT_EQ(s->formDown, (std::pair<float, float>{100, 10}));
+        EXPECT_EQ(s->boxDown, (std::pair<float, float>{6, 7}));
+        EXPECT_EQ(s->labelDown, (std::pair<float, float>{3, 4}));
+    }
+}
+
+TEST_F(ViewTest, TheSaverWindowAndTheScreenStayInDevicePixelsWhileDialogsAreScaled) {
+    windows().setDialogScale(2);
+    const platform::ScreenMetrics m = windows().screen();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(m.widthPx, screen.width());
+    EXPECT_EQ(m.heightPx, screen.height());
+    EXPECT_EQ(m.dialogScale, 2);
+    EXPECT_EQ(m.dialogWidthPx(), screen.width() / 2);
+    SaverForm form(app);
+    form.show();
+    FormView* v = view(form);
+    EXPECT_EQ(v->scale(), 1);
+    EXPECT_EQ(v->geometry(), screen);
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 4), v->mapToGlobal(QPointF(3, 4)), Qt::NoButton, {}, {});
+    QCoreApplication::sendEvent(v, &move);
+    deliver();
+    ASSERT_EQ(form.moves.size(), 1u);
+    EXPECT_FLOAT_EQ(form.moves[0].first, 3);
+    EXPECT_FLOAT_EQ(form.moves[0].second, 4);
+    form.unload();
+}
 
 TEST_F(ViewTest, ViewMirrorsTheModelAndFollowsItsChanges) {
     PromptForm form(app);
@@ -440,6 +584,40 @@ TEST_F(ViewTest, FindWindowSeesHiddenViewsAndMessageBoxes) {
     EXPECT_TRUE(seen);
     EXPECT_EQ(text, "first line\nsecond line");
     EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+TEST_F(ViewTest, AMessageBoxAtScaleTwoHasTwiceTheTextAndACrispIconTwiceAsLarge) {
+    struct Shown {
+        int fontPixels = 0;
+        int buttonIcon = 0;
+        QImage icon;
+    };
+    const auto show = [this](int scale) {
+        windows().setDialogScale(scale);
+        Shown out;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            out.fontPixels = QFontInfo(box->font()).pixelSize();
+            out.icon = box->iconPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                out.buttonIcon = ok->style()->pixelMetric(QStyle::PM_ButtonIconSize, nullptr, ok);
+            box->accept();
+        });
+        windows().messageBox("Scaled", "The Scaled Box", platform::mb::GeneralError);
+        return out;
+    };
+    const Shown one = show(1), two = show(2);
+    ASSERT_GT(one.fontPixels, 0);
+    EXPECT_EQ(two.fontPixels, 2 * one.fontPixels);
+    ASSERT_GT(one.buttonIcon, 0);
+    EXPECT_EQ(two.buttonIcon, 2 * one.buttonIcon);
+    ASSERT_FALSE(one.icon.isNull());
+    ASSERT_EQ(two.icon.size(), one.icon.size() * 2);
+    int unlike = 0;
+    for (int y = 0; y < two.icon.height(); ++y)
+        for (int x = 0; x < two.icon.width(); ++x) unlike += two.icon.pixel(x, y) != one.icon.pixel(x / 2, y / 2);
+    EXPECT_EQ(unlike, 0) << "pixels of the icon that are not 2 x 2 blocks of the icon at scale 1";
 }
 
 TEST_F(ViewTest, CursorDisplayCountHidesThePointerBelowZero) {

@@ -231,6 +231,38 @@ TEST_F(X11Test, PictureMovesIntoTheHostWindowAndBack) {
     host.destroyWindow(hostWindow);
 }
 
+TEST_F(X11Test, APictureInAHostWindowKeepsDevicePixelsWhileItsDialogIsScaled) {
+    windows().setDialogScale(2);
+    const uint64_t hostWindow = host.createWindow("Preview host", 160, 120);
+    Preview preview(app);
+    preview.load();
+    FormView* view = QtWindows::viewOf(preview);
+    ViewPicture* picture = view->pictureWidget(preview.picture);
+    EXPECT_EQ(picture->geometry(), QRect(0, 0, 100, 80));  // in its form: the form's scale
+    const int formFont = QFontInfo(picture->font()).pixelSize();
+    preview.picture.setPlace({0, 0, 160, 120});  // the host's inside, in device pixels
+    windows().reparent(preview.picture, hostWindow);
+    EXPECT_EQ(picture->size(), QSize(160, 120));
+    EXPECT_EQ(picture->scale(), 1);
+    EXPECT_EQ(2 * QFontInfo(picture->font()).pixelSize(), formFont);  // its printed text too
+    platform::Picture pixels;
+    pixels.width = 160;
+    pixels.height = 120;
+    for (int i = 0; i < 160 * 120; ++i) pixels.pixels.push_back(static_cast<uint32_t>(i * 977) & 0xFFFFFFu);
+    preview.picture.setPicture(pixels);
+    const QImage shown = picture->grab().toImage();
+    int unlike = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x) unlike += (shown.pixel(x, y) & 0xFFFFFFu) != pixels.at(x, y);
+    EXPECT_EQ(unlike, 0) << "pixels of the hosted picture not shown 1:1";
+    preview.picture.setPlace({0, 0, 50, 40});
+    windows().reparent(preview.picture, 0);  // back in the form, at the form's scale again
+    EXPECT_EQ(picture->geometry(), QRect(0, 0, 100, 80));
+    EXPECT_EQ(QFontInfo(picture->font()).pixelSize(), formFont);
+    preview.unload();
+    host.destroyWindow(hostWindow);
+}
+
 TEST_F(X11Test, HostCloseRequestsAndHostDestructionReachThePicture) {
     const uint64_t hostWindow = host.createWindow("Preview host", 160, 120);
     Preview preview(app);

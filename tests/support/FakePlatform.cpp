@@ -61,8 +61,8 @@ platform::System& FakePlatform::system() {
     return services_->system;
 }
 
-void FakePlatform::setScreen(int widthPx, int heightPx, int twipsPerPixel) {
-    screen_ = {widthPx, heightPx, twipsPerPixel, twipsPerPixel};
+void FakePlatform::setScreen(int widthPx, int heightPx, int twipsPerPixel, int dialogScale) {
+    screen_ = {widthPx, heightPx, twipsPerPixel, twipsPerPixel, dialogScale};
 }
 
 void FakePlatform::setPlatformId(int32_t id) {

@@ -74,7 +74,7 @@ public:
     platform::System& system() override;
 
     // ---- configuration
-    void setScreen(int widthPx, int heightPx, int twipsPerPixel = 15);  // default 1024 x 768
+    void setScreen(int widthPx, int heightPx, int twipsPerPixel = 15, int dialogScale = 1);  // default 1024 x 768
     void setPlatformId(int32_t id);                                     // default 1
 
     // ---- clock: virtual milliseconds, 0 at construction; Clock::sleep advances it

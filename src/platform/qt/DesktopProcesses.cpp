@@ -7,8 +7,12 @@
 namespace vorka::qtplatform {
 
 bool DesktopProcesses::openDocument(const std::string& path) {
+    QProcess process;
+    process.setProgram(QString::fromStdString(opener_));
+    process.setArguments(QStringList{QString::fromStdString(path)});
+    process.setProcessEnvironment(ChildEnvironment(user_));
     // startDetached double-forks, so the viewer is never left behind as a zombie of ours.
-    return QProcess::startDetached(QString::fromStdString(opener_), QStringList{QString::fromStdString(path)});
+    return process.startDetached();
 }
 
 }  // namespace vorka::qtplatform

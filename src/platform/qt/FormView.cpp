@@ -14,11 +14,13 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "forms/SecretText.h"
 #include "platform/qt/KeyMap.h"
 #include "platform/qt/QtPictures.h"
+#include "platform/qt/ScaledStyle.h"
 #include "platform/qt/X11Support.h"
 
 namespace vorka::qtplatform {
@@ -115,7 +117,10 @@ Qt::Alignment toAlignment(forms::Alignment a) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-InputEvent mouseEvent(Kind kind, const std::string& control, int buttons, Qt::KeyboardModifiers mods, QPointF pos) {
+// The position in the model's pixels: a view drawn `scale` times as large divides by the scale.
+InputEvent mouseEvent(Kind kind, const std::string& control, int buttons, Qt::KeyboardModifiers mods, QPointF pos,
+                      int scale) {
+    if (scale > 1) pos /= scale;
     InputEvent e;
     e.kind = kind;
     e.control = control;
@@ -154,9 +159,25 @@ QFont toQFont(const forms::Font& font) {
     return f;
 }
 
+QFont scaledFont(QFont font, int scale) {
+    if (scale <= 1) return font;
+    // Points are taken at the design's 96 dpi, not at the resolution Qt gives the desktop's fonts:
+    // that resolution is what the scale already stands for, and the text must fill its box as it
+    // does at scale 1.
+    const double designPixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(designPixels * scale))));
+    return font;
+}
+
+QImage scaledPicture(const QImage& picture, int scale) {
+    if (scale <= 1 || picture.isNull()) return picture;
+    // Nearest neighbour: the pictures are pixel art, a smoothed one would look blurred.
+    return picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 // ---- ViewLabel ------------------------------------------------------------------------------
-ViewLabel::ViewLabel(forms::Label& model, InputSink sink, QWidget* parent)
-    : QLabel(parent), model_(model), sink_(std::move(sink)) {
+ViewLabel::ViewLabel(forms::Label& model, InputSink sink, int scale, QWidget* parent)
+    : QLabel(parent), model_(model), sink_(std::move(sink)), scale_(scale) {
     setMouseTracking(true);
     setWordWrap(true);
 }
@@ -169,7 +190,8 @@ void ViewLabel::sync(Property p) {
 }
 
 void ViewLabel::mousePressEvent(QMouseEvent* e) {
-    sink_(mouseEvent(Kind::MouseDown, model_.name(), mouseButtons(e->button()), e->modifiers(), e->position()));
+    sink_(mouseEvent(Kind::MouseDown, model_.name(), mouseButtons(e->button()), e->modifiers(), e->position(),
+                     scale_));
     e->accept();
 }
 
@@ -180,26 +202,37 @@ void ViewLabel::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void ViewLabel::mouseMoveEvent(QMouseEvent* e) {
-    sink_(mouseEvent(Kind::MouseMove, model_.name(), mouseButtons(e->buttons()), e->modifiers(), e->position()));
+    sink_(mouseEvent(Kind::MouseMove, model_.name(), mouseButtons(e->buttons()), e->modifiers(), e->position(),
+                     scale_));
     e->accept();
 }
 
 // ---- ViewPicture ----------------------------------------------------------------------------
-ViewPicture::ViewPicture(forms::PictureBox& model, InputSink sink, QWidget* parent)
-    : QWidget(parent), model_(model), sink_(std::move(sink)) {
+ViewPicture::ViewPicture(forms::PictureBox& model, InputSink sink, int scale, QWidget* parent)
+    : QWidget(parent), model_(model), sink_(std::move(sink)), scale_(scale) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ViewPicture::sync(Property p) {
-    if (p == Property::Picture) image_ = toImage(model_.picture());
+    if (p == Property::Picture) {
+        image_ = toImage(model_.picture());
+        shown_ = QImage();
+    }
     if (p == Property::Picture || p == Property::Text || p == Property::Colours || p == Property::Font) update();
 }
 
 void ViewPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), toColor(model_.backColor()));
-    if (!image_.isNull()) painter.drawImage(0, 0, image_);
+    if (!image_.isNull()) {
+        if (scale() == 1) {
+            painter.drawImage(0, 0, image_);
+        } else {
+            if (shown_.size() != image_.size() * scale()) shown_ = scaledPicture(image_, scale());
+            painter.drawImage(0, 0, shown_);
+        }
+    }
     if (!model_.printed().empty()) {
         painter.setPen(toColor(model_.foreColor()));
         painter.setFont(font());
@@ -217,7 +250,8 @@ void ViewPicture::paintEvent(QPaintEvent*) {
 }
 
 void ViewPicture::mousePressEvent(QMouseEvent* e) {
-    sink_(mouseEvent(Kind::MouseDown, model_.name(), mouseButtons(e->button()), e->modifiers(), e->position()));
+    sink_(mouseEvent(Kind::MouseDown, model_.name(), mouseButtons(e->button()), e->modifiers(), e->position(),
+                     scale()));
     e->accept();
 }
 
@@ -228,7 +262,8 @@ void ViewPicture::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void ViewPicture::mouseMoveEvent(QMouseEvent* e) {
-    sink_(mouseEvent(Kind::MouseMove, model_.name(), mouseButtons(e->buttons()), e->modifiers(), e->position()));
+    sink_(mouseEvent(Kind::MouseMove, model_.name(), mouseButtons(e->buttons()), e->modifiers(), e->position(),
+                     scale()));
     e->accept();
 }
 
@@ -239,7 +274,8 @@ void ViewPicture::closeEvent(QCloseEvent* e) {
 }
 
 // ---- FormView -------------------------------------------------------------------------------
-FormView::FormView(forms::Form& form, InputSink sink) : QWidget(nullptr), form_(form), sink_(std::move(sink)) {
+FormView::FormView(forms::Form& form, InputSink sink, int scale)
+    : QWidget(nullptr), form_(form), sink_(std::move(sink)), scale_(std::max(1, scale)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A full-screen window on X puts the presented pixels on the screen itself: no copy of the
     // whole window in Qt's backing store, no per-pixel pass, only the rectangles that changed.
@@ -258,7 +294,7 @@ FormView::FormView(forms::Form& form, InputSink sink) : QWidget(nullptr), form_(
         case Property::Place: applyPlace(); break;
         case Property::Picture:
         case Property::Colours: repaintSurface(); break;
-        case Property::Font: setFont(toQFont(form_.font)); break;
+        case Property::Font: setFont(scaledFont(toQFont(form_.font), scale_)); break;
         default: break;
         }
     };
@@ -272,6 +308,11 @@ FormView::~FormView() {
         if (auto* edit = dynamic_cast<QLineEdit*>(widget); edit && edit->echoMode() == QLineEdit::Password)
             clearPasswordEdit(edit);
     detach();
+    if (scaledStyle_) {
+        // The controls go after this body has run; the style they draw with goes first.
+        for (auto& [control, widget] : widgets_) widget->setStyle(nullptr);
+        delete scaledStyle_;
+    }
     if (direct_ && internalWinId()) x11::forget(internalWinId());
     // QWidget's destructor destroys the window handle after this one has run: nothing of ours may
     // hear of it any more.
@@ -306,7 +347,7 @@ void FormView::applyWindowProperties() {
     if (form_.topmost()) flags |= Qt::WindowStaysOnTopHint;
     if (windowFlags() != flags) setWindowFlags(flags);
     setWindowTitle(toQString(form_.caption()));
-    setFont(toQFont(form_.font));
+    setFont(scaledFont(toQFont(form_.font), scale_));
     applyPlace();
     repaintSurface();
 }
@@ -319,9 +360,9 @@ void FormView::applyPlace() {
         return;
     }
     const forms::Rect r = form_.place();
-    const int w = std::max(1, r.w), h = std::max(1, r.h);
+    const int w = std::max(1, r.w) * scale_, h = std::max(1, r.h) * scale_;
     if (form_.border == forms::BorderStyle::FixedDialog) setFixedSize(w, h);
-    setGeometry(r.x, r.y, w, h);
+    setGeometry(r.x * scale_, r.y * scale_, w, h);
 }
 
 void FormView::repaintSurface() {
@@ -334,7 +375,7 @@ void FormView::repaintSurface() {
     surface_.fill(toColor(form_.backColor()));
     if (!form_.background().empty()) {
         QPainter painter(&surface_);
-        painter.drawImage(0, 0, toImage(form_.background()));
+        painter.drawImage(0, 0, scaledPicture(toImage(form_.background()), scale_));
     }
     update();
 }
@@ -407,12 +448,12 @@ bool FormView::fromChild(const QPoint& pos) const { return childAt(pos) != nullp
 
 void FormView::mousePressEvent(QMouseEvent* e) {
     if (fromChild(e->position().toPoint())) return;
-    sink_(mouseEvent(Kind::MouseDown, {}, mouseButtons(e->button()), e->modifiers(), e->position()));
+    sink_(mouseEvent(Kind::MouseDown, {}, mouseButtons(e->button()), e->modifiers(), e->position(), scale_));
 }
 
 void FormView::mouseMoveEvent(QMouseEvent* e) {
     if (fromChild(e->position().toPoint())) return;
-    sink_(mouseEvent(Kind::MouseMove, {}, mouseButtons(e->buttons()), e->modifiers(), e->position()));
+    sink_(mouseEvent(Kind::MouseMove, {}, mouseButtons(e->buttons()), e->modifiers(), e->position(), scale_));
 }
 
 void FormView::closeEvent(QCloseEvent* e) {
@@ -536,7 +577,7 @@ QWidget* FormView::build(forms::Control& c) {
     const std::string name = c.name();
     QWidget* w = nullptr;
     if (auto* label = dynamic_cast<forms::Label*>(&c)) {
-        w = new ViewLabel(*label, sink_, parent);
+        w = new ViewLabel(*label, sink_, scale_, parent);
     } else if (dynamic_cast<forms::CommandButton*>(&c)) {
         auto* b = new QPushButton(parent);
         b->setAutoDefault(false);
@@ -571,12 +612,17 @@ QWidget* FormView::build(forms::Control& c) {
         });
         w = bar;
     } else if (auto* picture = dynamic_cast<forms::PictureBox*>(&c)) {
-        w = new ViewPicture(*picture, sink_, parent);
+        w = new ViewPicture(*picture, sink_, scale_, parent);
     } else {
         w = new QWidget(parent);
     }
     widgets_[&c] = w;
     controls_[w] = &c;
+    // Check marks, arrows and frames drawn at the dialog's scale along with its text.
+    if (scale_ > 1) {
+        if (!scaledStyle_) scaledStyle_ = new ScaledStyle(scale_);
+        w->setStyle(scaledStyle_);
+    }
     w->installEventFilter(this);
     c.onChanged = [this](forms::Control& control, Property p) { syncControl(control, p); };
     for (Property p : {Property::Place, Property::Enabled, Property::Colours, Property::Font, Property::Tooltip,
@@ -592,12 +638,16 @@ void FormView::syncCommon(forms::Control& c, QWidget* w, Property p) {
         const forms::Rect r = c.place();
         auto* picture = dynamic_cast<ViewPicture*>(w);
         if (picture && picture->hosted) picture->resize(r.w, r.h);
-        else w->setGeometry(r.x, r.y, r.w, r.h);
+        else w->setGeometry(r.x * scale_, r.y * scale_, r.w * scale_, r.h * scale_);
         break;
     }
     case Property::Enabled: w->setEnabled(c.enabled()); break;
     case Property::Visible: w->setVisible(c.visible()); break;
-    case Property::Font: w->setFont(toQFont(c.font())); break;
+    case Property::Font: {
+        auto* picture = dynamic_cast<ViewPicture*>(w);
+        w->setFont(scaledFont(toQFont(c.font()), picture ? picture->scale() : scale_));
+        break;
+    }
     case Property::Tooltip: w->setToolTip(toQString(c.tooltip())); break;
     case Property::Colours: {
         if (!dynamic_cast<ViewLabel*>(w) && !dynamic_cast<ViewPicture*>(w) && !dynamic_cast<QLineEdit*>(w)) break;

@@ -25,11 +25,16 @@ using InputSink = std::function<void(const forms::InputEvent&)>;
 QString toQString(const std::string& text);
 // The font a form or control asks for, with the old Windows dialog font mapped to a free one.
 QFont toQFont(const forms::Font& font);
+// The font drawn `scale` times as large: its size in pixels of a 96 dpi design times the scale,
+// whatever resolution Qt takes the desktop's fonts to have. Scale 1 leaves the font as it is.
+QFont scaledFont(QFont font, int scale);
+// A picture `scale` times as large, each pixel a block of scale x scale pixels of its colour.
+QImage scaledPicture(const QImage& picture, int scale);
 
 // A label that reports clicks and mouse movement instead of passing them to the window.
 class ViewLabel : public QLabel {
 public:
-    ViewLabel(forms::Label& model, InputSink sink, QWidget* parent);
+    ViewLabel(forms::Label& model, InputSink sink, int scale, QWidget* parent);
     void sync(forms::Property p);
 
 protected:
@@ -40,16 +45,20 @@ protected:
 private:
     forms::Label& model_;
     InputSink sink_;
+    int scale_;
 };
 
-// A picture box: shows the model's pixels 1:1 and its printed lines, and hosts child controls.
-// It may be moved into a foreign window; a close request from there reaches the model as Close.
+// A picture box: shows the model's pixels (each as scale x scale pixels) and its printed lines,
+// and hosts child controls. It may be moved into a foreign window, where it shows the pixels 1:1
+// (the host's size is device pixels); a close request from there reaches the model as Close.
 class ViewPicture : public QWidget {
 public:
-    ViewPicture(forms::PictureBox& model, InputSink sink, QWidget* parent);
+    ViewPicture(forms::PictureBox& model, InputSink sink, int scale, QWidget* parent);
     void sync(forms::Property p);
     const QImage& image() const { return image_; }
     bool hosted = false;
+    // Device pixels to one of the model's pixels: 1 while hosted.
+    int scale() const { return hosted ? 1 : scale_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -61,15 +70,20 @@ protected:
 private:
     forms::PictureBox& model_;
     InputSink sink_;
-    QImage image_;
+    int scale_;
+    QImage image_;  // the model's pixels 1:1
+    mutable QImage shown_;  // as drawn at the current scale
 };
 
 class FormView : public QWidget {
 public:
-    FormView(forms::Form& form, InputSink sink);
+    // Each of the form's design pixels is drawn as scale x scale device pixels: its places, sizes,
+    // fonts and pictures; mouse positions reach the model in design pixels.
+    FormView(forms::Form& form, InputSink sink, int scale = 1);
     ~FormView() override;
 
     forms::Form& form() const { return form_; }
+    int scale() const { return scale_; }
     // Stops following the models (before the view is deleted).
     void detach();
 
@@ -110,6 +124,8 @@ private:
 
     forms::Form& form_;
     InputSink sink_;
+    const int scale_;
+    class ScaledStyle* scaledStyle_ = nullptr;  // the controls' style when scaled; deleted with the view
     // Draws the part of `area` (client coordinates) that shows presented pixels.
     void paintPresented(QPainter& painter, const QRect& area) const;
     QRect presentedArea() const;

@@ -23,6 +23,7 @@
 
 #include "platform/qt/FormView.h"
 #include "platform/qt/KeyMap.h"
+#include "platform/qt/ScaledStyle.h"
 #include "platform/qt/X11Support.h"
 
 namespace vorka::qtplatform {
@@ -190,7 +191,9 @@ void QtWindows::enqueue(forms::Form& form, const forms::InputEvent& event) {
 
 void QtWindows::createView(forms::Form& form) {
     if (viewOf(form)) return;
-    auto* view = new FormView(form, [this, &form](const forms::InputEvent& e) { enqueue(form, e); });
+    // The saver window and its drawing stay in device pixels; every other form takes the scale.
+    const int scale = isFullScreenForm(form) ? 1 : dialogScale_;
+    auto* view = new FormView(form, [this, &form](const forms::InputEvent& e) { enqueue(form, e); }, scale);
     view->setFullArea(fullArea());
 }
 
@@ -341,6 +344,8 @@ void QtWindows::messageBox(const std::string& text, const std::string& title, in
         std::fprintf(stderr, "%s: %s\n", qPrintable(toQString(title)), qPrintable(body));
         return;
     }
+    std::optional<ScaledStyle> scaledStyle;  // made before the box: it outlives the box's widgets
+    if (dialogScale_ > 1) scaledStyle.emplace(dialogScale_);
     QMessageBox box;
     box.setWindowTitle(toQString(title));
     box.setText(body);
@@ -351,6 +356,18 @@ void QtWindows::messageBox(const std::string& text, const std::string& title, in
     case 48: box.setIcon(QMessageBox::Warning); break;
     case 64: box.setIcon(QMessageBox::Information); break;
     default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    if (dialogScale_ > 1) {
+        // Drawn at the scale of the other dialogs: the text at the scaled size, the icon with
+        // each of its pixels a block, as crisp as at scale 1.
+        box.setFont(scaledFont(QApplication::font("QMessageBox"), dialogScale_));
+        if (box.icon() != QMessageBox::NoIcon) {
+            const QPixmap icon = box.iconPixmap();
+            box.setIconPixmap(QPixmap::fromImage(scaledPicture(icon.toImage(), dialogScale_)));
+        }
+        // The button's icon and frame at the scale too.
+        box.setStyle(&*scaledStyle);
+        for (QWidget* part : box.findChildren<QWidget*>()) part->setStyle(&*scaledStyle);
     }
     box.setWindowModality(Qt::ApplicationModal);
     // Every box goes on top: system-modal ones must, and any other must not open hidden behind a
@@ -375,6 +392,7 @@ platform::ScreenMetrics QtWindows::screen() {
     const QRect area = fullArea();
     m.widthPx = area.width();
     m.heightPx = area.height();
+    m.dialogScale = dialogScale_;
     return m;
 }
 
@@ -440,6 +458,7 @@ void QtWindows::reparent(forms::PictureBox& box, uint64_t windowId) {
     QWindow* host = QWindow::fromWinId(static_cast<WId>(windowId));
     if (!host) return;
     picture->hosted = true;
+    picture->setFont(toQFont(box.font()));  // the host's pixels are device pixels
     picture->setParent(nullptr, Qt::Window | Qt::FramelessWindowHint);
     picture->setAttribute(Qt::WA_QuitOnClose, false);
     picture->resize(std::max(1, box.place().w), std::max(1, box.place().h));
@@ -465,7 +484,9 @@ void QtWindows::unhost(forms::PictureBox& box) {
             picture->setParent(parent, Qt::Widget);
             picture->hosted = false;
             const forms::Rect r = box.place();
-            picture->setGeometry(r.x, r.y, r.w, r.h);
+            const int s = view->scale();
+            picture->setGeometry(r.x * s, r.y * s, r.w * s, r.h * s);
+            picture->setFont(scaledFont(toQFont(box.font()), s));
             picture->setVisible(box.visible());
         }
     }

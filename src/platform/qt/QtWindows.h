@@ -52,6 +52,11 @@ public:
     void embedIn(uint64_t windowId) override;
     std::shared_ptr<uint32_t> frameMemory(int width, int height) override;
 
+    // Device pixels to a design pixel of the forms made from now on, but for the full-screen saver
+    // window: the desktop's scale (see ScaleFromDesktop); 1 to begin with.
+    void setDialogScale(int scale) { dialogScale_ = scale > 1 ? scale : 1; }
+    int dialogScale() const { return dialogScale_; }
+
     // Runs at the next delivery point after SIGTERM, SIGINT or SIGHUP.
     void setTerminationHandler(std::function<void()> handler);
     // The first of those signals that came, 0 before any.
@@ -98,6 +103,7 @@ private:
     int terminationSignal_ = 0;
     int signalPipe_[2] = {-1, -1};
     int cursorCount_ = 0;
+    int dialogScale_ = 1;
     bool running_ = false;
     bool grabbed_ = false;
     FormView* grabView_ = nullptr;

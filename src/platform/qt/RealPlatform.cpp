@@ -12,7 +12,9 @@
 
 #include "platform/qt/DesktopProcesses.h"
 #include "platform/qt/DisplaySoundLock.h"
+#include "platform/qt/DesktopScale.h"
 #include "platform/qt/IniStore.h"
+#include "platform/qt/OwnQtScaling.h"
 #include "platform/qt/PictureMemory.h"
 #include "platform/qt/PosixFiles.h"
 #include "platform/qt/QtClock.h"
@@ -114,6 +116,7 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
 }  // namespace
 
 struct RealPlatform::Services {
+    explicit Services(const UserScaling& user) : processes("xdg-open", user) {}
     SteadyClock clock;
     MtRandom random;
     QtWindows windows;
@@ -132,15 +135,14 @@ struct RealPlatform::Services {
 };
 
 RealPlatform::RealPlatform(int& argc, char** argv) {
-    // Sizes are device pixels: the scenes are stretched by the saver itself, never a second time
-    // (and blurred) by Qt's high-DPI scaling.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR"})
-        qunsetenv(variable);
+    const UserScaling user = TakeOverQtScaling();
     if (!QApplication::instance()) ownedApp_ = StartApplication(argc, argv);
     // Forms close when their models say so, never because Qt saw the last window go.
     QApplication::setQuitOnLastWindowClosed(false);
-    s_ = std::make_unique<Services>();
+    s_ = std::make_unique<Services>(user);
+    // The dialogs take the desktop's scale; the saver window keeps to device pixels.
+    s_->windows.setDialogScale(
+        ScaleFromDesktop([&user](const char* name) { return user.get(name); }, x11::xftDpi()));
 }
 
 RealPlatform::~RealPlatform() {

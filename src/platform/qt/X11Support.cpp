@@ -6,6 +6,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xresource.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/Xinerama.h>
@@ -142,6 +143,23 @@ std::vector<Monitor> monitors() {
         }
     }
     return out;
+}
+
+int xftDpi() {
+    Display* d = display();
+    if (!d) return 0;
+    const char* resources = XResourceManagerString(d);  // as the server had it when we connected
+    if (!resources) return 0;
+    XrmInitialize();
+    XrmDatabase database = XrmGetStringDatabase(resources);
+    if (!database) return 0;
+    char* type = nullptr;
+    XrmValue value{};
+    int dpi = 0;
+    if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr)
+        dpi = static_cast<int>(QByteArray(value.addr).trimmed().toDouble() + 0.5);  // C locale
+    XrmDestroyDatabase(database);
+    return dpi > 0 ? dpi : 0;
 }
 
 bool findTopLevel(const std::string& caption) {

@@ -22,6 +22,10 @@ bool available();
 // window-manager frame) whose WM_NAME or _NET_WM_NAME is exactly the caption?
 bool findTopLevel(const std::string& caption);
 
+// The X resource Xft.dpi (the desktop's font resolution) rounded to whole dots per inch, 0 when
+// it is not set or there is no X.
+int xftDpi();
+
 bool isWindow(uint64_t window);
 // Size of a window's inside, false when it does not exist.
 bool windowSize(uint64_t window, int& width, int& height);
