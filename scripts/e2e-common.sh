@@ -23,9 +23,9 @@ trap cleanup EXIT
 
 # Everything the saver needs is set here, whatever the caller's environment says.
 export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime \
-  ALSOFT_DRIVERS=null
+  ALSOFT_DRIVERS=null HOME=$work/home
 unset XSCREENSAVER_WINDOW
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 ini="$XDG_CONFIG_HOME/Unofficial Vorka 2 Screen Saver.ini"
 
