@@ -1,4 +1,4 @@
-# `cmake --install` into any prefix, and the Debian package made from it (scripts/package).
+# `cmake --install` into any prefix; the Debian packages (debian/, scripts/package) are made from it.
 # The program finds its files relative to itself (share/vorka2saver beside its libexec or bin
 # directory), so the same build installs anywhere.
 include(GNUInstallDirs)
@@ -31,23 +31,11 @@ add_custom_command(OUTPUT ${_man}
   COMMENT "Compressing the manual page")
 add_custom_target(vorka_manual ALL DEPENDS ${_man})
 install(FILES ${_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+set(_setup_man ${CMAKE_BINARY_DIR}/vorka2saver-setup.1.gz)
+add_custom_command(OUTPUT ${_setup_man}
+  COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/vorka2saver-setup.1 > ${_setup_man}
+  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/vorka2saver-setup.1
+  COMMENT "Compressing the setup's manual page")
+add_custom_target(vorka_setup_manual ALL DEPENDS ${_setup_man})
+install(FILES ${_setup_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
-
-# The Debian package.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME vorka2saver)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_PACKAGE_CONTACT "Vorka 2 Screen Saver developers <vorka2-saver@users.noreply.example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "animated screen saver of a dark world of torches, fire and lightning")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "Eighteen animated scenes of a dark game world with sound: torches, flames, lava,\nlightning skies, walking, shooting and falling figures. Runs as an XScreenSaver\nhack, full-screen with an optional password, with a settings dialog and a preview.")
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_PACKAGE_SECTION x11)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xscreensaver, xdg-utils")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/packaging/postinst)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
-include(CPack)

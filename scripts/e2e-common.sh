@@ -23,11 +23,11 @@ trap cleanup EXIT
 
 # Everything the saver needs is set here, whatever the caller's environment says.
 export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime \
-  ALSOFT_DRIVERS=null
+  ALSOFT_DRIVERS=null HOME=$work/home
 unset XSCREENSAVER_WINDOW
 # The dialogs at their design size: the scripts click at design places (e2e-hidpi sets a scale).
 unset QT_SCALE_FACTOR GDK_SCALE QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_AUTO_SCREEN_SCALE_FACTOR
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 ini="$XDG_CONFIG_HOME/Unofficial Vorka 2 Screen Saver.ini"
 

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -114,45 +116,80 @@ std::string WithHackInPrograms(const std::string& text, const std::string& comma
         return Joined(lines, text);
     }
 
+    // The new lines end as the list's lines do: a file written on another system keeps its CR LF.
+    const std::string& sample = lines[last].empty() && last > first ? lines[last - 1] : lines[last];
+    const std::string lineEnd = !sample.empty() && sample.back() == '\r' ? "\r" : "";
+    const auto entry = [&](const std::string& terminator) {
+        return "\t\t\t\t  " + command + "\t\t\t\t    " + terminator + lineEnd;
+    };
     // Appended as the last entry, so the numbers of the entries before it (the user's "selected"
     // hack among them) stay as they were.
     std::string end = TrimRight(lines[last]);
-    std::string terminator;
-    for (const char* t : {"\\n\\n", "\\n"}) {
-        if (EndsWith(end, t)) {
-            terminator = t;
-            end.resize(end.size() - terminator.size());
-            break;
+    if (end.empty() && last > first) {
+        // Every entry goes on to the next line and a blank line ends the list: ours goes before it.
+        lines.insert(lines.begin() + static_cast<long>(last), entry("\\n\\"));
+    } else if (EndsWith(end, "\\")) {
+        // The same, with the file ending where the list does.
+        lines.insert(lines.begin() + static_cast<long>(last) + 1, entry("\\n\\"));
+    } else {
+        std::string terminator;
+        for (const char* t : {"\\n\\n", "\\n"}) {
+            if (EndsWith(end, t)) {
+                terminator = t;
+                end.resize(end.size() - terminator.size());
+                break;
+            }
         }
+        lines[last] = end + "\\n\\" + lineEnd;
+        lines.insert(lines.begin() + static_cast<long>(last) + 1, entry(terminator.empty() ? "\\n" : terminator));
     }
-    lines[last] = end + "\\n\\";
-    lines.insert(lines.begin() + static_cast<long>(last) + 1,
-                 "\t\t\t\t  " + command + "\t\t\t\t    " + (terminator.empty() ? "\\n" : terminator));
     return Joined(lines, text);
 }
 
-bool AddHackToXScreenSaver(const fs::path& home) {
-    const fs::path file = home / ".xscreensaver";
+XScreenSaverEdit AddHackToXScreenSaver(const fs::path& home) {
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return true;
+    fs::path file = home / ".xscreensaver";
+    // A link (into a repository of dotfiles, say) stays a link: its target is what gets rewritten.
+    if (fs::is_symlink(file, ec)) file = fs::canonical(file, ec);
+    if (ec || !fs::is_regular_file(file, ec)) return XScreenSaverEdit::NoFile;
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     const std::string before = text.str();
     const std::string after = WithHackInPrograms(before, HackCommand);
-    if (after == before) return true;
+    if (after == before) return XScreenSaverEdit::Unchanged;
     struct stat st {};
-    const bool haveMode = ::stat(file.c_str(), &st) == 0;
+    if (::stat(file.c_str(), &st) != 0) return XScreenSaverEdit::Failed;
+    // Renaming over the file would go through whatever its mode says: a user who took away its
+    // write permission (root included, who may write anything) keeps it as it is.
+    if ((st.st_mode & S_IWUSR) == 0 || ::access(file.c_str(), W_OK) != 0) return XScreenSaverEdit::ReadOnly;
     const fs::path temporary = file.string() + ".vorka-new";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << after;
-        if (!out.flush()) return false;
+        if (!out.flush()) {
+            fs::remove(temporary, ec);
+            return XScreenSaverEdit::Failed;
+        }
     }
-    if (haveMode) ::chmod(temporary.c_str(), st.st_mode & 07777);
+    ::chmod(temporary.c_str(), st.st_mode & 07777);
     fs::rename(temporary, file, ec);
     if (ec) fs::remove(temporary, ec);
-    return !ec;
+    return ec ? XScreenSaverEdit::Failed : XScreenSaverEdit::Added;
+}
+
+bool AddHackForThisUser(const char* program) {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return true;
+    switch (AddHackToXScreenSaver(home)) {
+    case XScreenSaverEdit::ReadOnly:
+        std::fprintf(stderr, "%s: ~/.xscreensaver is read-only: left as it is, without the saver on its list\n", program);
+        return true;
+    case XScreenSaverEdit::Failed:
+        std::fprintf(stderr, "%s: could not add the saver to ~/.xscreensaver\n", program);
+        return false;
+    default: return true;
+    }
 }
 
 }  // namespace vorka::app

@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
 
     vorka::qtplatform::KeepPictureMemoryForReuse();
     vorka::qtplatform::RealPlatform platform(argc, argv);
-    vorka::app::InstallUserDefaults(platform.iniStore(), vorka::app::DataDirectories(vorka::app::ExecutableDirectory()));
+    const bool firstRun =
+        vorka::app::InstallUserDefaults(platform.iniStore(), vorka::app::DataDirectories(vorka::app::ExecutableDirectory()));
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     const char* daemonWindow = std::getenv("XSCREENSAVER_WINDOW");
@@ -66,6 +67,11 @@ int main(int argc, char** argv) {
     // root the daemon put over the real one, and ends with it.
     if (launch.mode == vorka::shell::RunMode::Hack && launch.hostWindow == 0)
         launch.hostWindow = vorka::qtplatform::x11::virtualRoot();
+    // What vorka2saver-setup does for a user, so that no package script has to touch a home: the
+    // saver joins the list of an existing ~/.xscreensaver on its first run and whenever the
+    // settings dialog (the desktop's menu entry) opens, as XScreenSaver may have written that
+    // file only since.
+    if (firstRun || launch.mode == vorka::shell::RunMode::Settings) vorka::app::AddHackForThisUser("vorka2saver");
 
     try {
         vorka::shell::Saver saver(platform);

@@ -1,9 +1,8 @@
-// vorka2saver-setup: the installer's part for one user, run by the package after it installs and by
-// the README's run command. Records where the saver's files are, gives a new user the settings to
-// start with, and puts the saver on XScreenSaver's list when the user has a ~/.xscreensaver.
-// Never overwrites a stored value.
+// vorka2saver-setup: the installer's part for one user, run by that user (the saver does the same
+// on its first run and whenever its settings dialog opens). Records where the saver's files are,
+// gives a new user the settings to start with, and puts the saver on XScreenSaver's list when the
+// user has a ~/.xscreensaver. Never overwrites a stored value.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "app/Install.h"
@@ -32,9 +31,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vorka2saver-setup: %s\n", e.what());
         ok = false;
     }
-    if (const char* home = std::getenv("HOME"); home && *home && !vorka::app::AddHackToXScreenSaver(home)) {
-        std::fprintf(stderr, "vorka2saver-setup: could not add the saver to ~/.xscreensaver\n");
-        ok = false;
-    }
+    if (!vorka::app::AddHackForThisUser("vorka2saver-setup")) ok = false;
     return ok ? 0 : 1;
 }

@@ -444,25 +444,22 @@ TEST(InstallTest, DefaultPathsAreRecordedOnceAndKeptInMemoryWhenTheStoreCannotTa
     EXPECT_EQ(IniStore(blocked.path()).get(kApp, "Preferences", "Path"), "") << "nothing on disk";
 }
 
-TEST(InstallTest, TheHackJoinsXScreenSaversProgramsAsTheirLastEntry) {
-    const std::string before =
+// The start of a ~/.xscreensaver as XScreenSaver writes it, up to the last entry of its list.
+const std::string kPreferencesUpToTheLastHack =
         "# XScreenSaver Preferences File\n"
         "mode:\t\tone\n"
         "selected:\t2\n"
         "programs:\t\t\t\t\t\t\t      \\\n"
         "\t\t\t\t  maze -root\t\t\t\t    \\n\\\n"
-        "  GL:\t\t\t\tsuperquadrics -root\t\t\t    \\n\\\n"
+        "  GL:\t\t\t\tsuperquadrics -root\t\t\t    \\n\\\n";
+
+TEST(InstallTest, TheHackJoinsXScreenSaversProgramsAsTheirLastEntry) {
+    const std::string before = kPreferencesUpToTheLastHack +
         "\t\t\t\t  xanalogtv -root\t\t\t    \\n\\n\n"
         "\n"
         "pointerPollTime:    0:00:05\n";
     const std::string after = app::WithHackInPrograms(before, app::HackCommand);
-    EXPECT_EQ(after,
-              "# XScreenSaver Preferences File\n"
-              "mode:\t\tone\n"
-              "selected:\t2\n"
-              "programs:\t\t\t\t\t\t\t      \\\n"
-              "\t\t\t\t  maze -root\t\t\t\t    \\n\\\n"
-              "  GL:\t\t\t\tsuperquadrics -root\t\t\t    \\n\\\n"
+    EXPECT_EQ(after, kPreferencesUpToTheLastHack +
               "\t\t\t\t  xanalogtv -root\t\t\t    \\n\\\n"
               "\t\t\t\t  \"Unofficial Vorka 2\"  vorka2saver -root\t\t\t\t    \\n\\n\n"
               "\n"
@@ -497,16 +494,78 @@ TEST(InstallTest, AnEntryOfTheSaverWithoutItsNameGetsItInPlace) {
 
 TEST(InstallTest, TheXScreenSaverFileIsChangedOnlyWhenItExists) {
     TempDir home;
-    EXPECT_TRUE(app::AddHackToXScreenSaver(home.path()));
+    EXPECT_EQ(app::AddHackToXScreenSaver(home.path()), app::XScreenSaverEdit::NoFile);
     EXPECT_FALSE(fs::exists(home / ".xscreensaver")) << "no file of ours where the user has none";
     writeFile(home / ".xscreensaver", "programs:\t\\\n  maze -root \\n\\n\nmode: one\n");
     ::chmod((home / ".xscreensaver").c_str(), 0640);
-    EXPECT_TRUE(app::AddHackToXScreenSaver(home.path()));
+    EXPECT_EQ(app::AddHackToXScreenSaver(home.path()), app::XScreenSaverEdit::Added);
     EXPECT_EQ(readFile(home / ".xscreensaver"),
               "programs:\t\\\n  maze -root \\n\\\n\t\t\t\t  \"Unofficial Vorka 2\"  vorka2saver -root\t\t\t\t    \\n\\n\nmode: one\n");
     struct stat st {};
     ASSERT_EQ(::stat((home / ".xscreensaver").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// The entry the saver's line becomes, before its line end: XScreenSaver's own columns.
+static std::string OurEntry(const std::string& ending) { return std::string("\t\t\t\t  ") + app::HackCommand + "\t\t\t\t    " + ending; }
+
+TEST(InstallTest, TheHackJoinsEachShapeOfListWithNothingElseChanged) {
+    const struct {
+        const char* shape;
+        std::string before, after;
+    } cases[] = {
+        // XScreenSaver 6 ends every entry with "\n\" and the list with a blank line.
+        {"XScreenSaver 6", kPreferencesUpToTheLastHack +
+         "-\t\t\t\t  xanalogtv -root\t\t\t    \\n\\\n"
+         "\n"
+         "pointerPollTime:    0:00:05\n",
+         kPreferencesUpToTheLastHack +
+         "-\t\t\t\t  xanalogtv -root\t\t\t    \\n\\\n" +
+             OurEntry("\\n\\\n") +
+             "\n"
+             "pointerPollTime:    0:00:05\n"},
+        {"XScreenSaver 6, the list last in the file",
+         "programs:\t\\\n  maze -root\t\\n\\\n",
+         "programs:\t\\\n  maze -root\t\\n\\\n" + OurEntry("\\n\\\n")},
+        {"CR LF", "programs:\t\\\r\n  maze -root \\n\\n\r\nmode: one\r\n",
+         "programs:\t\\\r\n  maze -root \\n\\\r\n" + OurEntry("\\n\\n\r\n") + "mode: one\r\n"},
+        {"CR LF, XScreenSaver 6", "programs:\t\\\r\n  maze -root \\n\\\r\n\r\nmode: one\r\n",
+         "programs:\t\\\r\n  maze -root \\n\\\r\n" + OurEntry("\\n\\\r\n") + "\r\nmode: one\r\n"},
+    };
+    for (const auto& c : cases) {
+        TempDir home;
+        writeFile(home / ".xscreensaver", c.before);
+        EXPECT_EQ(app::AddHackToXScreenSaver(home.path()), app::XScreenSaverEdit::Added) << c.shape;
+        EXPECT_EQ(readFile(home / ".xscreensaver"), c.after) << c.shape;
+        EXPECT_EQ(app::AddHackToXScreenSaver(home.path()), app::XScreenSaverEdit::Unchanged) << c.shape;
+        EXPECT_EQ(readFile(home / ".xscreensaver"), c.after) << c.shape << ": added once";
+    }
+}
+
+TEST(InstallTest, AnXScreenSaverFileThatIsALinkIsEditedWhereItPointsAndStaysALink) {
+    TempDir home;
+    fs::create_directory(home / "dotfiles");
+    writeFile(home / "dotfiles/xscreensaver", "programs:\t\\\n  maze -root \\n\\n\n");
+    fs::create_symlink("dotfiles/xscreensaver", home / ".xscreensaver");
+    EXPECT_EQ(app::AddHackToXScreenSaver(home.path()), app::XScreenSaverEdit::Added);
+    ASSERT_TRUE(fs::is_symlink(home / ".xscreensaver")) << "the link was replaced by a file";
+    EXPECT_EQ(fs::read_symlink(home / ".xscreensaver"), "dotfiles/xscreensaver");
+    EXPECT_EQ(readFile(home / "dotfiles/xscreensaver"), "programs:\t\\\n  maze -root \\n\\\n" + OurEntry("\\n\\n\n"));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(home.path())) left.push_back(entry.path().filename());
+    EXPECT_EQ(left.size(), 3u) << "no temporary file left beside the link or its target";
+}
+
+TEST(InstallTest, AnXScreenSaverFileTheUserMadeReadOnlyIsLeftAlone) {
+    TempDir home;
+    const std::string text = "programs:\t\\\n  maze -root \\n\\n\n";
+    writeFile(home / ".xscreensaver", text);
+    ::chmod((home / ".xscreensaver").c_str(), 0444);
+    EXPECT_EQ(app::AddHackToXScreenSaver(home.path()), app::XScreenSaverEdit::ReadOnly);
+    EXPECT_EQ(readFile(home / ".xscreensaver"), text);
+    struct stat st {};
+    ASSERT_EQ(::stat((home / ".xscreensaver").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
 }
 
 // ---- Files ----------------------------------------------------------------------------------
