@@ -260,6 +260,13 @@ TEST_F(InstallDefaultsTest, AFirstInstallGivesPathsAndTheSettingsANewUserStartsW
     EXPECT_EQ(written, (std::vector<std::string>{"Path", "Path", "UseV1Scenes", "SoundEnabled", "SceneMinutes"}));
 }
 
+TEST_F(InstallDefaultsTest, EveryLookAtTheStoreComesFromOneHeldReading) {
+    Install();
+    EXPECT_GT(fake.calls("storeGet"), 1);
+    EXPECT_EQ(fake.storeGetsInReadings, fake.calls("storeGet"));
+    EXPECT_EQ(fake.storeReadingsHeld, 0);
+}
+
 TEST_F(InstallDefaultsTest, ALaterInstallOnlyFillsMissingPaths) {
     Stored("Path", "/opt/vorka/");
     Stored("SoundEnabled", "0");

@@ -19,6 +19,8 @@ void SetIfMissing(platform::SettingsStore& store, const std::string& app, const 
 }  // namespace
 
 bool InstallDefaults(platform::SettingsStore& store, const InstalledDirectories& dirs, const Unwritable& unwritable) {
+    // Every start runs this: one reading of the file serves all its looks at the keys.
+    const platform::HeldReading reading(store);
     const bool firstInstall = store.get(process::AppName, process::Section, "Path").empty();
     SetIfMissing(store, process::AppName, "Path", dirs.saver, unwritable);
     SetIfMissing(store, process::SiblingAppName, "Path", dirs.v1, unwritable);
