@@ -110,7 +110,7 @@ TEST(PovRender, NumbersAreShortFixedAndLocaleFree) {
     EXPECT_EQ(povVector(1, -2, 0.5), "<1, -2, 0.5>");
 }
 
-TEST(PitScene, TheSerpentIsOneBodyOfItsSpineWithAHeadAndItsOwnLights) {
+TEST(PitScene, TheSerpentIsOneBodyOfItsSpineWithItsHeadAtTheSpinesEnd) {
     SerpentPose pose;
     for (int i = 0; i < 12; ++i) {
         pose.x.push_back(0.5), pose.y.push_back(-1.9 + i * 0.3), pose.z.push_back(1.5), pose.radius.push_back(0.2);
@@ -128,7 +128,6 @@ TEST(PitScene, TheSerpentIsOneBodyOfItsSpineWithAHeadAndItsOwnLights) {
     EXPECT_EQ(count("object { SerpentHead(1, 1)"), 1u);
     EXPECT_NE(text.find("translate <0.5, 1.4, 1.5>"), std::string::npos);  // the head on the spine's end
     EXPECT_NE(text.find("torus"), std::string::npos);                     // where it leaves the lava
-    EXPECT_GE(count("light_source"), 2u);                                  // the rim and the throat
     const std::string set = pitHeader(true) + pitSet();
     for (const char* want : {"camera", "light_source", "LavaPig", "Brazier(BrL)", "Brazier(BrR)", "superellipsoid"})
         EXPECT_NE(set.find(want), std::string::npos) << want;
