@@ -24,7 +24,11 @@ constexpr double kTau = 6.283185307179586;
 constexpr Rect kA{208, 33, 144, 198}, kB{203, 231, 211, 148};
 constexpr int kFrames = 100;
 constexpr int kW = 512, kH = 384;
-constexpr int kRenderScale = 3;  // rendered at three times the design size, then averaged down
+// Rendered at twice the design size and averaged down, which keeps edges smooth once stretched
+// to a screen at under half the cost of three times. The set and the serpent are composed at
+// design size, so each could take its own scale.
+constexpr int kSetScale = 2;
+constexpr int kFigureScale = 2;
 constexpr int kSpinePoints = 56;
 
 // One pass of the loop, t in [0, 1): calm swaying, then the roar. The roar starts with the head
@@ -76,32 +80,58 @@ SerpentPose serpentPose(int frame) {
 
 namespace {
 
-// The rectangle every frame is rendered in (both cells), at the render scale.
-QRect cellsWindow() {
+// The rectangle every frame is rendered in (both cells), at `scale` times the design size.
+QRect cellsWindow(int scale) {
     const int x0 = std::min(kA.x, kB.x), y0 = kA.y;
     const int x1 = std::max(kA.x + kA.w, kB.x + kB.w), y1 = kB.y + kB.h;
-    return QRect(x0 * kRenderScale, y0 * kRenderScale, (x1 - x0) * kRenderScale, (y1 - y0) * kRenderScale);
+    return QRect(x0 * scale, y0 * scale, (x1 - x0) * scale, (y1 - y0) * scale);
 }
 
 bool insideCells(int x, int y) {
     auto in = [](const Rect& r, int px, int py) { return px >= r.x && py >= r.y && px < r.x + r.w && py < r.y + r.h; };
-    return in(kA, x / kRenderScale, y / kRenderScale) || in(kB, x / kRenderScale, y / kRenderScale);
+    return in(kA, x / kFigureScale, y / kFigureScale) || in(kB, x / kFigureScale, y / kFigureScale);
+}
+
+// The design-size picture under the serpent, each pixel repeated into a block of the figure's
+// scale: averaged down again with the serpent laid over it, a pixel the serpent does not touch
+// comes back exactly as it was, and one it covers in part mixes in the right share of it.
+QImage blownUp(const QImage& lo, int f) {
+    QImage hi(lo.width() * f, lo.height() * f, QImage::Format_RGB32);
+    for (int y = 0; y < hi.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(lo.constScanLine(y / f));
+        auto* out = reinterpret_cast<QRgb*>(hi.scanLine(y));
+        for (int x = 0; x < hi.width(); ++x) out[x] = in[x / f];
+    }
+    return hi;
+}
+
+// The set's design-size pixels in the cells' window with the serpent of one frame laid over it.
+QImage withSerpent(const QImage& set, const QImage& serpent) {
+    const QRect lo = cellsWindow(1), hi = cellsWindow(kFigureScale);
+    QImage frame = blownUp(set.copy(lo), kFigureScale);
+    {
+        QPainter p(&frame);
+        p.drawImage(QPoint(0, 0), serpent.convertToFormat(QImage::Format_ARGB32_Premultiplied), hi);
+    }
+    return downsample(frame, kFigureScale);
 }
 
 }  // namespace
 
 bool scene18(SceneArt* out, std::string* error) {
-    const int W = kW * kRenderScale, H = kH * kRenderScale;
+    const int W = kW * kSetScale, H = kH * kSetScale;
     std::vector<PovJob> jobs;
     // The set, in strips so that it renders on every core; a strip's pixels equal a whole
     // render's, since the camera is the whole picture's.
-    constexpr int kStrips = 16;
+    constexpr int kStrips = 12;
     const std::string set = pitHeader(true) + pitSet();
     for (int k = 0; k < kStrips; ++k) {
         const int top = H * k / kStrips, bottom = H * (k + 1) / kStrips;
         jobs.push_back({set, W, H, QRect(0, top, W, bottom - top), false});
     }
-    for (int f = 0; f < kFrames; ++f) jobs.push_back({pitHeader(false) + pitSerpent(serpentPose(f)), W, H, cellsWindow(), true, false});
+    const int FW = kW * kFigureScale, FH = kH * kFigureScale;
+    for (int f = 0; f < kFrames; ++f)
+        jobs.push_back({pitHeader(false) + pitSerpent(serpentPose(f)), FW, FH, cellsWindow(kFigureScale), true, false});
     std::vector<QImage> pictures;
     if (!renderPov(jobs, &pictures, error)) return false;
 
@@ -114,43 +144,38 @@ bool scene18(SceneArt* out, std::string* error) {
             p.drawImage(r.topLeft(), pictures[k], r);
         }
     }
+    const QImage setLo = downsample(setHi, kSetScale);
     SceneArt art;
     art.title = "18";
     art.backgroundName = "Vorka18.gif";
     std::vector<QImage> upper, lower;
+    const QRect win = cellsWindow(1);
     for (int f = 0; f < kFrames; ++f) {
         const QImage& serpent = pictures[kStrips + f];
         // The cells show only what lies inside them: a serpent that strays outside would be cut
         // off by a straight edge there, so it is a fault of its pose.
-        for (int y = 0; y < H; ++y) {
+        for (int y = 0; y < FH; ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(serpent.constScanLine(y));
-            for (int x = 0; x < W; ++x)
+            for (int x = 0; x < FW; ++x)
                 if (qAlpha(row[x]) != 0 && !insideCells(x, y)) {
                     if (error)
                         *error = "scene 18: the serpent of frame " + std::to_string(f) + " leaves its cells at (" +
-                                 std::to_string(x / kRenderScale) + ", " + std::to_string(y / kRenderScale) + ")";
+                                 std::to_string(x / kFigureScale) + ", " + std::to_string(y / kFigureScale) + ")";
                     return false;
                 }
         }
-        const QRect win = cellsWindow();
-        QImage frameHi = setHi.copy(win);
-        {
-            QPainter p(&frameHi);
-            p.drawImage(QPoint(0, 0), serpent.convertToFormat(QImage::Format_ARGB32_Premultiplied), win);
-        }
-        const QImage frame = downsample(frameHi, kRenderScale);
-        const int ox = win.x() / kRenderScale, oy = win.y() / kRenderScale;
-        upper.push_back(frame.copy(kA.x - ox, kA.y - oy, kA.w, kA.h));
-        lower.push_back(frame.copy(kB.x - ox, kB.y - oy, kB.w, kB.h));
+        const QImage frame = withSerpent(setLo, serpent);
+        upper.push_back(frame.copy(kA.x - win.x(), kA.y - win.y(), kA.w, kA.h));
+        lower.push_back(frame.copy(kB.x - win.x(), kB.y - win.y(), kB.w, kB.h));
     }
     // Before the serpent is first drawn (and while the scene rises into view) the background
     // shows it: the background is the set with the serpent's first frame in its cells.
+    art.background = setLo;
     {
-        QPainter p(&setHi);
-        p.drawImage(cellsWindow().topLeft(), pictures[kStrips].convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                    cellsWindow());
+        QPainter p(&art.background);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(win.topLeft(), withSerpent(setLo, pictures[kStrips]));
     }
-    art.background = downsample(setHi, kRenderScale);
     art.actors = {Actor{"A SERPENT UPPER", kA, std::move(upper)}, Actor{"B SERPENT LOWER", kB, std::move(lower)}};
     for (int page = 0; page < 13; ++page)
         art.files.push_back({"sc18a_" + std::to_string(page) + ".gif", 0, page * 8, 4, 2, 0, {}});

@@ -12,14 +12,19 @@ std::string pitHeader(bool softShadows) {
 global_settings { assumed_gamma 1.0 max_trace_level 6 ambient_light 0 }
 #default { finish { ambient 0 diffuse 0.75 } }
 #include "functions.inc"
+#include "transforms.inc"
 // Camera: design pixel (X, Y) on the plane z = 0 is at ((X-256)/100, 0.5+(192-Y)/100).
 camera { perspective location <0, 0.5, -8> direction <0, 0, 8> right <5.12, 0, 0> up <0, 3.84, 0> }
 #declare LavaY = -1.5;
 #declare WellX = 0.52; #declare WellZ = 1.5; #declare WellR = 1.25;
 // Lights: the lava well (soft, from below), the two braziers, a cool fill from the dark above.
+// The serpent rises through the well's middle, where this light is, so it is lit by a ring of
+// its own lava lights around its body instead.
+#if (Soft)
 light_source { <WellX, LavaY + 0.55, WellZ> rgb <8.0, 2.3, 0.42>
-  #if (Soft) area_light <1.6, 0, 0>, <0, 0, 1.6>, 3, 3 adaptive 0 circular orient #end
+  area_light <1.6, 0, 0>, <0, 0, 1.6>, 3, 3 adaptive 0 circular orient
   fade_distance 1.0 fade_power 3 }
+#end
 #declare BrL = <-2.45, -0.35, 2.6>; #declare BrR = <3.2, -0.35, 2.6>;
 light_source { BrL + <0, 0.35, -0.2> rgb <4.5, 2.2, 0.6> fade_distance 0.5 fade_power 3 #if (Soft) area_light <0.3,0,0>,<0,0.3,0>,2,2 adaptive 0 #end }
 light_source { BrR + <0, 0.35, -0.2> rgb <4.5, 2.2, 0.6> fade_distance 0.5 fade_power 3 #if (Soft) area_light <0.3,0,0>,<0,0.3,0>,2,2 adaptive 0 #end }
@@ -32,48 +37,78 @@ std::string pitSet() {
 #declare WallZ = 5.0;
 #declare R = seed(1807);
 #macro StoneT(T)
-  pigment { granite color_map { [0 rgb T*<0.30, 0.25, 0.23>] [0.45 rgb T*<0.2, 0.17, 0.165>] [0.8 rgb T*<0.12, 0.1, 0.1>] [1 rgb T*<0.07, 0.065, 0.07>] } scale 0.8 }
-  normal { average normal_map { [1 granite 0.5 scale 0.3] [1 wrinkles 0.7 scale 0.12] } } finish { diffuse 0.8 specular 0.05 roughness 0.1 } #end
+  pigment { granite color_map { [0 rgb T*<0.34, 0.28, 0.25>] [0.4 rgb T*<0.23, 0.19, 0.175>] [0.75 rgb T*<0.14, 0.115, 0.11>] [1 rgb T*<0.08, 0.07, 0.075>] } scale 0.7 }
+  normal { average normal_map { [1 granite 0.9 scale 0.35] [1 wrinkles 0.8 scale 0.1] [1 crackle 0.5 scale 0.18] } } finish { diffuse 0.8 specular 0.06 roughness 0.08 } #end
 #declare StoneTex = texture { StoneT(1) }
-// Soot from the well's smoke darkens the wall upwards, thickest above the well.
-#declare Soot = texture { pigment { function { min(max((y + 0.6) / 3.2 + 0.25 * f_noise3d(x * 2, y * 2, z * 2) - 0.25 * (1 - min(abs(x - 0.5) / 3, 1)), 0), 1) }
-  color_map { [0 rgbt <0.02, 0.015, 0.015, 1>] [1 rgbt <0.02, 0.015, 0.015, 0.1>] } } finish { diffuse 0.2 } }
+// Soot from the fires' smoke: a plume rising over each brazier, a broad one over the well, and the
+// whole wall darker towards the roof where the smoke gathers.
+#declare Plume = function(x, y, Bx, By, W) { max(0, min(1, (y - By) / 0.5)) * exp(-pow((x - Bx) / (W + 0.3 * max(y - By, 0)), 2)) }
+#declare BrLx = BrL.x; #declare BrRx = BrR.x; #declare BrY = BrL.y + 0.1;
+#declare SootAmount = function(x, y, z) { min(max(0.35 * (y + 0.6) / 3.2 + 0.2 * f_noise3d(x * 1.5, y * 1.5, z * 1.5) - 0.1
+  + 0.95 * Plume(x + 0.25 * f_noise3d(x, y * 2, 0) - 0.12, y, BrLx, BrY, 0.22)
+  + 0.95 * Plume(x + 0.25 * f_noise3d(x, y * 2, 3) - 0.12, y, BrRx, BrY, 0.22)
+  + 0.45 * Plume(x, y, WellX, 0.4, 0.9), 0), 1) }
+#declare Soot = texture { pigment { function { SootAmount(x, y, z) }
+  color_map { [0 rgbt <0.02, 0.014, 0.012, 1>] [1 rgbt <0.02, 0.014, 0.012, 0.06>] } } finish { diffuse 0.15 } }
+// The wall is laid by hand on a gentle curve around the pit: courses of different heights,
+// stones of different lengths, some of a course split into two smaller ones, each stone with
+// rounded, chipped edges and its face tilted its own way, so the light catches every one
+// differently.
+#declare WallR = 11;
+#declare WallC = <0, 0, WallZ + 0.22 - WallR>;
+#macro OnWall(U, V, D) transform { Reorient_Trans(<0, 0, -1>, <-sin(U / WallR), 0, -cos(U / WallR)>) translate WallC + <WallR * sin(U / WallR), V, WallR * cos(U / WallR)> + D * <-sin(U / WallR), 0, -cos(U / WallR)> } #end
+#macro Stone(L, H, D, Tone, Tilt, U, V, Out)
+  #local E1 = 0.3 + 0.35 * rand(R); #local E2 = 0.3 + 0.35 * rand(R);
+  difference {
+    superellipsoid { <E1, E2> scale <L / 2, H / 2, D> }
+    // Chips knocked out of the edges and corners: round scoops, as stone breaks.
+    #local k = 0; #while (k < 3)
+      #local C = 0.05 + 0.07 * rand(R);
+      #local Side = floor(rand(R) * 4);
+      #local P = (Side < 2 ? <(rand(R) - 0.5) * L, (Side = 0 ? -1 : 1) * H / 2, -D> : <(Side = 2 ? -1 : 1) * L / 2, (rand(R) - 0.5) * H, -D>);
+      sphere { 0, 1 scale <C * 1.6, C, C> rotate z * rand(R) * 180 translate P }
+    #local k = k + 1; #end
+    rotate Tilt OnWall(U, V, Out)
+    // After the stone is placed, so the soot follows the smoke's rise in the world.
+    texture { StoneT(Tone) translate <rand(R) * 10, rand(R) * 10, rand(R) * 10> }
+    texture { Soot }
+  }
+#end
 union {
   #declare Yc = LavaY - 0.2;
-  #while (Yc < 4.2)
-    #declare H = 0.30 + 0.22 * rand(R);
-    #declare Xc = -4.6 - 0.6 * rand(R);
-    #while (Xc < 4.8)
-      #declare L = 0.45 + 0.85 * rand(R);
-      #declare Gap = 0.035 + 0.02 * rand(R);
-      #declare Tone = 0.75 + 0.5 * rand(R);
-      #declare Split = (rand(R) < 0.25 & L < 0.9);
-      #declare Hs = (Split ? H * (0.4 + 0.2 * rand(R)) : H);
-      #declare E = 0.12 + 0.25 * rand(R);
-      difference {
-        #if (Split)
-          union { superellipsoid { <E, E> scale <L/2 - Gap, Hs/2 - Gap, 0.22> translate <0, -(H - Hs)/2, 0> }
-                  superellipsoid { <E, E> scale <L/2 - Gap * 1.5 - 0.03 * rand(R), (H - Hs)/2 - Gap, 0.21> translate <0.02 * rand(R), Hs/2, 0> } }
-        #else
-          superellipsoid { <E, E> scale <L/2 - Gap, H/2 - Gap, 0.22> }
+  #while (Yc < 4.0)
+    #declare H = 0.26 + 0.3 * rand(R);
+    #declare Uc = -5.4 - 0.6 * rand(R);
+    #while (Uc < 5.6)
+      #declare L = max(0.25, H * (0.9 + 1.7 * rand(R)));
+      #declare Gap = 0.025 + 0.025 * rand(R);
+      #declare Tone = 0.7 + 0.6 * rand(R);
+      #declare Lift = (rand(R) - 0.5) * 0.08;
+      #declare Tilt = <(rand(R) - 0.5) * 10, (rand(R) - 0.5) * 10, (rand(R) - 0.5) * 5>;
+      #declare Out = rand(R) * 0.1;
+      #if (rand(R) < 0.22 & H > 0.36)
+        // Two small stones stacked where one course is too tall for them.
+        #declare Hs = H * (0.4 + 0.2 * rand(R));
+        Stone(L - 2 * Gap, Hs - 2 * Gap, 0.2, Tone, Tilt, Uc + L / 2, Yc + Hs / 2 + Lift, Out)
+        #declare L2 = L * (0.45 + 0.5 * rand(R));
+        Stone(L2 - 2 * Gap, H - Hs - 2 * Gap, 0.19, 0.7 + 0.6 * rand(R), Tilt, Uc + L2 / 2, Yc + Hs + (H - Hs) / 2, rand(R) * 0.07)
+        #if (L - L2 > 0.15)
+          Stone(L - L2 - 2 * Gap, H - Hs - 2 * Gap, 0.19, 0.7 + 0.6 * rand(R), -Tilt, Uc + L2 + (L - L2) / 2, Yc + Hs + (H - Hs) / 2, rand(R) * 0.07)
         #end
-        #declare k = 0; #while (k < 3)
-          #declare C = 0.03 + 0.07 * rand(R);
-          box { <-C, -C, -C>, <C, C, C> rotate <rand(R)*90, rand(R)*90, rand(R)*90>
-                translate <(rand(R) - 0.5) * L, (rand(R) < 0.5 ? -1 : 1) * H/2, -0.22 + 0.1 * rand(R)> }
-        #declare k = k + 1; #end
-        texture { StoneT(Tone) translate <rand(R)*10, rand(R)*10, 0> }
-        texture { Soot }
-        rotate <(rand(R) - 0.5) * 6, (rand(R) - 0.5) * 6, (rand(R) - 0.5) * 3>
-        translate <Xc + L/2, Yc + H/2, WallZ + rand(R) * 0.06>
-      }
-      #declare Xc = Xc + L;
+      #else
+        Stone(L - 2 * Gap, H - 2 * Gap - abs(Lift), 0.22, Tone, Tilt, Uc + L / 2, Yc + H / 2 + Lift / 2, Out)
+      #end
+      #declare Uc = Uc + L;
     #end
     #declare Yc = Yc + H;
   #end
 }
-// Mortar behind the stones.
-plane { -z, -(WallZ + 0.12) pigment { granite color_map { [0 rgb 0.06] [1 rgb 0.12] } scale 0.1 } normal { granite 0.6 scale 0.05 } }
+// Mortar in the joints, sandy and rough and only a little behind the stones' faces, so that its
+// grit catches the light at every joint.
+cylinder { WallC - <0, 5, 0>, WallC + <0, 6, 0>, WallR - 0.1 open
+  texture { pigment { granite color_map { [0 rgb <0.24, 0.19, 0.16>] [0.5 rgb <0.15, 0.12, 0.1>] [1 rgb <0.07, 0.06, 0.06>] } scale 0.12 }
+    normal { granite 1.2 scale 0.04 } finish { diffuse 0.85 } }
+  texture { Soot } }
 // Rough rock of the cavern's roof, hanging over the wall.
 #declare Roof = function(x, y, z) { y - 3.3 + 0.55 * f_noise3d(x * 0.9, y * 0.9, z * 0.9) + 0.25 * f_noise3d(x * 3, y * 3, z * 3) }
 isosurface { function { -Roof(x, y, z) } contained_by { box { <-6, 2.0, -2>, <6, 5, 6> } } max_gradient 4 accuracy 0.002
@@ -81,7 +116,7 @@ isosurface { function { -Roof(x, y, z) } contained_by { box { <-6, 2.0, -2>, <6,
   normal { wrinkles 0.8 scale 0.2 } finish { diffuse 0.8 } }
 // Stalactites.
 #declare k = 0; #while (k < 11)
-  #declare Sx = -3.6 + k * 0.7 + rand(R) * 0.4; #declare Sl = 0.4 + rand(R) * 0.7; #declare Sz = 3.0 + rand(R) * 1.8;
+  #declare Sx = -3.6 + k * 0.7 + rand(R) * 0.4; #declare Sl = 0.4 + rand(R) * 0.7; #declare Sz = 3.0 + rand(R) * 1.2;
   cone { <Sx, 3.0, Sz>, 0.12 + rand(R) * 0.12, <Sx + rand(R) * 0.1, 3.0 - Sl, Sz>, 0.0
     pigment { granite color_map { [0 rgb <0.3, 0.22, 0.2>] [1 rgb <0.12, 0.09, 0.08>] } scale 0.3 } normal { wrinkles 0.9 scale 0.08 } }
 #declare k = k + 1; #end
@@ -128,71 +163,110 @@ Brazier(BrR)
 std::string pitSerpent(const SerpentPose& p) {
     std::ostringstream s;
     s << R"pov(background { rgbt <0, 0, 0, 1> }
-// Light the lava throws back off the far wall: a warm rim along the serpent's edges.
-light_source { <0.9, 0.0, 3.4> rgb <1.3, 0.45, 0.16> fade_distance 1.3 fade_power 2 }
+// The lava well lights the serpent from below and in front: a ring of warm points just above
+// the molten surface round the body (the well's own light sits inside the body, where it lights
+// nothing of it but the head).
+light_source { <WellX - 0.75, LavaY + 0.12, WellZ - 0.8> rgb <2.4, 0.6, 0.14> fade_distance 0.8 fade_power 3 }
+light_source { <WellX + 0.35, LavaY + 0.12, WellZ - 1.05> rgb <2.4, 0.6, 0.14> fade_distance 0.8 fade_power 3 }
+light_source { <WellX + 1.1, LavaY + 0.12, WellZ - 0.25> rgb <1.5, 0.38, 0.09> fade_distance 0.8 fade_power 3 }
+// The glow of the whole lava pool, reaching the head: broad and weaker, from low in front.
+light_source { <WellX - 0.9, LavaY + 0.4, WellZ - 2.2> rgb <0.55, 0.16, 0.05> fade_distance 2.6 fade_power 2 }
+// Cool violet fill on the far side, from the dark above and to the right.
+light_source { <4.5, 4.0, -1.0> rgb <0.3, 0.2, 0.62> }
+// Rims: the lava's light thrown back off the wall behind, to part the serpent from it.
+light_source { <-1.4, 1.3, 3.8> rgb <1.0, 0.34, 0.1> fade_distance 1.8 fade_power 2 }
+light_source { <2.2, 0.3, 3.8> rgb <0.9, 0.3, 0.1> fade_distance 1.8 fade_power 2 }
+light_source { <0.6, 2.8, 3.2> rgb <0.7, 0.28, 0.16> fade_distance 1.8 fade_power 2 }
 // Scales of dark oxblood horn, their seams glowing with the fire inside.
-#declare SeamGlow = texture { pigment { rgb <1.0, 0.32, 0.06> } finish { emission 0.3 diffuse 0.5 } }
+#declare SeamGlow = texture { pigment { rgb <1.1, 0.34, 0.06> } finish { emission 0.35 diffuse 0.5 } }
 #declare ScaleHorn = texture {
-  pigment { granite scale 0.4 color_map { [0 rgb <0.36, 0.075, 0.035>] [0.6 rgb <0.25, 0.05, 0.03>] [1 rgb <0.13, 0.03, 0.03>] } }
-  normal { crackle 0.5 scale 0.1 }
-  finish { diffuse 0.8 specular 0.45 roughness 0.012 } }
+  pigment { granite scale 0.4 color_map { [0 rgb <0.3, 0.075, 0.07>] [0.6 rgb <0.2, 0.05, 0.05>] [1 rgb <0.1, 0.03, 0.04>] } }
+  normal { crackle 0.6 scale 0.1 }
+  finish { diffuse 0.85 specular 0.5 roughness 0.012 } }
 #declare Crevice = texture { pigment { rgb <0.04, 0.01, 0.01> } finish { diffuse 0.5 } }
-#declare SerpentSkin = texture { crackle scale 0.1 texture_map { [0 SeamGlow] [0.006 SeamGlow] [0.02 Crevice] [0.045 ScaleHorn] [1 ScaleHorn] } }
+#declare BackSkin = texture { crackle scale 0.1 texture_map { [0 SeamGlow] [0.006 SeamGlow] [0.02 Crevice] [0.045 ScaleHorn] [1 ScaleHorn] } }
+// Belly plates: broad bands of pale amber horn across the body's front, dark seams between.
+#declare BellyPlate = texture { gradient y scale 0.1 warp { turbulence <0.02, 0.1, 0.02> } texture_map {
+  [0 Crevice] [0.1 Crevice]
+  [0.16 pigment { rgb <0.5, 0.27, 0.12> } normal { bumps 0.25 scale 0.04 } finish { diffuse 0.85 specular 0.35 roughness 0.02 }]
+  [0.75 pigment { rgb <0.36, 0.17, 0.08> } normal { bumps 0.25 scale 0.04 } finish { diffuse 0.85 specular 0.35 roughness 0.02 }]
+  [1 pigment { rgb <0.22, 0.08, 0.04> } finish { diffuse 0.85 }] } }
+// The belly faces the way the head looks: forwards and to the left.
+#declare SerpentSkin = texture { slope { <-0.5, -0.05, -0.86> } texture_map { [0 BackSkin] [0.79 BackSkin] [0.84 BellyPlate] [1 BellyPlate] } }
 #declare HeadSkin = texture { crackle scale 0.05 texture_map { [0 SeamGlow] [0.005 SeamGlow] [0.02 Crevice] [0.05 ScaleHorn] [1 ScaleHorn] } }
-#declare Ivory = texture { pigment { gradient x color_map { [0 rgb <0.75, 0.66, 0.5>] [1 rgb <0.5, 0.4, 0.3>] } }
-  finish { diffuse 0.8 specular 0.5 roughness 0.01 } }
-#declare Horn = texture { pigment { gradient x scale 0.5 color_map { [0 rgb <0.12, 0.08, 0.07>] [1 rgb <0.55, 0.45, 0.35>] } }
-  normal { wrinkles 0.4 scale 0.03 } finish { diffuse 0.8 specular 0.3 roughness 0.02 } }
-#declare EyeT = texture { pigment { rgb <2.2, 1.5, 0.3> } finish { emission 1 diffuse 0 } }
+#declare Ivory = texture { pigment { gradient y scale 0.12 color_map { [0 rgb <0.55, 0.42, 0.3>] [1 rgb <0.9, 0.82, 0.64>] } }
+  finish { diffuse 0.8 specular 0.6 roughness 0.01 } }
+#declare Horn = texture { pigment { gradient x scale 0.5 color_map { [0 rgb <0.08, 0.05, 0.045>] [1 rgb <0.36, 0.27, 0.2>] } }
+  normal { wrinkles 0.4 scale 0.03 } finish { diffuse 0.8 specular 0.4 roughness 0.015 } }
+#declare Spine = texture { pigment { rgb <0.3, 0.2, 0.15> } normal { wrinkles 0.3 scale 0.03 } finish { diffuse 0.8 specular 0.45 roughness 0.015 } }
+#declare Membrane = texture { pigment { rgb <0.55, 0.09, 0.04> } normal { wrinkles 0.5 scale 0.05 } finish { diffuse 0.7 emission 0.22 specular 0.2 roughness 0.03 } }
+#declare Flesh = texture { pigment { gradient x scale 0.09 color_map { [0 rgb <0.32, 0.04, 0.04>] [0.5 rgb <0.5, 0.09, 0.07>] [1 rgb <0.32, 0.04, 0.04>] } }
+  normal { gradient x 0.7 scale 0.09 } finish { diffuse 0.85 specular 0.5 roughness 0.02 } }
+#declare EyeT = texture { pigment { rgb <3.2, 2.4, 0.6> } finish { emission 1 diffuse 0 } }
 #macro SerpentHead(Jaw, Fire)
+#local JawTurn = -4 - 40 * Jaw;
+#local Hinge = <0.06, -0.03, 0>;
 union {
-  // Skull and snout as one smooth form, flat underneath where the mouth opens.
+  // Skull and snout as one form, flat underneath where the mouth opens: a broad crown over
+  // heavy cheeks, ridged brows over sunk eyes, a snout that narrows to a blunt nose.
   intersection {
     blob { threshold 0.5
-      sphere { <0.06, 0.03, 0>, 0.42, 1 } sphere { <0.3, 0.01, 0>, 0.36, 1 }
-      sphere { <0.52, -0.01, 0>, 0.28, 1 } sphere { <0.7, -0.02, 0>, 0.2, 0.9 }
-      scale <1, 0.8, 0.78> }
-    plane { -y, 0.045 }
+      sphere { 0, 0.42, 1 scale <1, 0.82, 0.84> translate <0.05, 0.035, 0> }
+      sphere { 0, 0.36, 1 scale <1, 0.8, 0.78> translate <0.3, 0.01, 0> }
+      sphere { 0, 0.28, 1 scale <1.1, 0.76, 0.74> translate <0.53, -0.005, 0> }
+      sphere { 0, 0.2, 0.95 scale <1, 0.8, 0.78> translate <0.72, -0.012, 0> }
+      #for (Side, -1, 1, 2)
+        sphere { 0, 0.13, 0.85 scale <1.55, 0.55, 0.7> rotate x * Side * 12 rotate z * -10 translate <0.32, 0.135, Side * 0.11> }
+        sphere { 0, 0.16, 0.6 scale <1.4, 0.75, 0.6> translate <0.1, -0.005, Side * 0.16> }
+        sphere { 0, 0.07, 0.5 translate <0.74, 0.07, Side * 0.05> }
+        sphere { 0, 0.075, -0.9 translate <0.3, 0.085, Side * 0.158> }
+        sphere { 0, 0.04, -0.8 translate <0.83, 0.055, Side * 0.045> }
+      #end
+    }
+    plane { -y, 0.045 texture { Flesh } }
     texture { HeadSkin } }
-  // Heavy brows over the eyes, and the eyes' own fire with a slit of black.
   #for (Side, -1, 1, 2)
-    sphere { 0, 1 scale <0.15, 0.05, 0.06> rotate z * -14 translate <0.31, 0.15, Side * 0.11> texture { HeadSkin } }
-    sphere { <0.3, 0.095, Side * 0.12>, 0.042 texture { EyeT } }
-    sphere { 0, 1 scale <0.009, 0.034, 0.01> translate <0.31, 0.095, Side * 0.158> pigment { rgb 0 } finish { diffuse 0 } }
+    // The eyes' own fire with a slit of black, and the glow they throw on the brow above.
+    sphere { <0.305, 0.09, Side * 0.125>, 0.048 texture { EyeT } }
+    sphere { 0, 1 scale <0.009, 0.036, 0.01> translate <0.318, 0.09, Side * 0.171> pigment { rgb 0 } finish { diffuse 0 } }
+    light_source { <0.33, 0.07, Side * 0.2> rgb <0.9, 0.55, 0.12> fade_distance 0.05 fade_power 2 }
     // Horns swept back from the crown, and spines off the cheek.
-    sphere_sweep { linear_spline 3, <0.12, 0.16, Side * 0.1>, 0.055, <-0.06, 0.28, Side * 0.15>, 0.035,
-      <-0.18, 0.4, Side * 0.17>, 0.004 texture { Horn } }
-    cone { <0.04, -0.02, Side * 0.14>, 0.045, <-0.2, -0.06, Side * 0.24>, 0 texture { Horn } }
+    sphere_sweep { linear_spline 4, <0.16, 0.15, Side * 0.1>, 0.06, <0.0, 0.26, Side * 0.16>, 0.045,
+      <-0.1, 0.35, Side * 0.2>, 0.025, <-0.15, 0.45, Side * 0.21>, 0.004 texture { Horn } }
+    cone { <0.04, -0.0, Side * 0.15>, 0.05, <-0.24, -0.04, Side * 0.26>, 0 texture { Horn } }
+    cone { <0.0, 0.07, Side * 0.14>, 0.04, <-0.22, 0.14, Side * 0.22>, 0 texture { Horn } }
     // Upper teeth, the fangs in front the longest.
     #for (I, 0, 5)
-      #local Tx = 0.3 + 0.075 * I; #local L = (I = 5 ? 0.15 : 0.075 + 0.01 * I);
-      cone { <Tx, -0.035, Side * (0.1 - 0.012 * I)>, 0.019, <Tx + 0.012, -0.035 - L, Side * (0.095 - 0.012 * I)>, 0 texture { Ivory } }
+      #local Tx = 0.3 + 0.075 * I; #local L = (I = 5 ? 0.16 : 0.075 + 0.01 * I);
+      cone { <Tx, -0.035, Side * (0.1 - 0.012 * I)>, 0.02, <Tx + 0.012, -0.035 - L, Side * (0.095 - 0.012 * I)>, 0 texture { Ivory } }
     #end
-    // Nostrils.
-    sphere { <0.8, 0.02, Side * 0.04>, 0.017 pigment { rgb <0.05, 0.01, 0.01> } }
+    // Embers smoulder in the nostrils.
+    sphere { <0.83, 0.05, Side * 0.045>, 0.02 pigment { rgb (0.3 + 1.2 * Fire) * <1.3, 0.3, 0.05> } finish { emission 1 diffuse 0 } }
+    // The skin at the corner of the mouth, stretched between the jaws as they part.
+    triangle { <0.0, -0.04, Side * 0.14>, <0.32, -0.04, Side * 0.12>, vrotate(<0.26, -0.005, Side * 0.12>, z * JawTurn) + Hinge texture { Flesh } }
   #end
-  // The lower jaw hangs from its hinge below the eyes.
+  // The lower jaw hangs from its hinge below the eyes, a tongue lying in it.
   union {
     intersection {
       blob { threshold 0.5 sphere { <0.06, 0, 0>, 0.34, 1 } sphere { <0.32, -0.01, 0>, 0.28, 1 } sphere { <0.55, -0.02, 0>, 0.2, 1 }
+        sphere { 0, 0.12, 0.5 scale <1.2, 0.8, 1> translate <0.62, -0.07, 0> }
         scale <1, 0.55, 0.72> }
-      plane { y, -0.005 }
+      plane { y, -0.005 texture { Flesh } }
       texture { HeadSkin } }
+    sphere_sweep { linear_spline 4, <0.02, 0.0, 0>, 0.04, <0.2, 0.01, 0>, 0.035, <0.38, 0.0, 0>, 0.025, <0.48, 0.02, 0>, 0.012
+      texture { Flesh } }
     #for (Side, -1, 1, 2)
+      cone { <0.47, 0.015, 0>, 0.012, <0.56, 0.04, Side * 0.04>, 0.002 texture { Flesh } }
       #for (I, 0, 4)
         #local Tx = 0.22 + 0.075 * I;
-        cone { <Tx, -0.01, Side * (0.085 - 0.01 * I)>, 0.016, <Tx + 0.01, 0.07 + 0.006 * I, Side * (0.08 - 0.01 * I)>, 0 texture { Ivory } }
+        cone { <Tx, -0.01, Side * (0.085 - 0.01 * I)>, 0.017, <Tx + 0.01, 0.075 + 0.007 * I, Side * (0.08 - 0.01 * I)>, 0 texture { Ivory } }
       #end
     #end
-    rotate z * (-4 - 40 * Jaw) translate <0.06, -0.03, 0> }
-  // The mouth's inside: dark flesh that turns to fire when it roars.
-  sphere { 0, 1 scale <0.34, 0.05 + 0.12 * Jaw, 0.1> translate <0.34, -0.07, 0>
-    pigment { gradient x scale 0.7 translate <-0.05, 0, 0> color_map {
-      [0 rgb (0.08 + 0.6 * Fire) * <1, 0.35, 0.08>] [1 rgb (0.04 + 0.2 * Fire) * <0.9, 0.12, 0.04>] } }
-    finish { emission 0.9 diffuse 0.05 } }
-  #if (Fire > 0.02)
-    light_source { <0.42, -0.08, 0> rgb Fire * <2.4, 1.0, 0.3> fade_distance 0.25 fade_power 2 }
-  #end
+    rotate z * JawTurn translate Hinge }
+  // The throat, deep behind the tongue: dark flesh at rest, white fire when it roars.
+  sphere { 0, 1 scale <0.12, 0.05 + 0.07 * Jaw, 0.09> translate <0.05, -0.07, 0>
+    pigment { rgb (0.12 + 2.4 * Fire) * <1, 0.45 + 0.25 * Fire, 0.1 + 0.15 * Fire> } finish { emission 1 diffuse 0 } }
+  light_source { <0.12, -0.07, 0> rgb (0.15 + Fire) * <2.6, 1.1, 0.3> fade_distance 0.2 fade_power 2 }
 }
 #end
 )pov";
@@ -213,18 +287,50 @@ union {
     for (size_t i = 0; i < n; ++i) mx += p.dx[i] / n, my += p.dy[i] / n, mz += p.dz[i] / n;
     s << "  texture { SerpentSkin translate " << povVector(mx, my, mz) << " }\n";
     s << "  clipped_by { plane { -y, -LavaY + 0.02 } } no_shadow }\n";
-    // A crest of fins down the back, on the side away from the light's rim.
-    for (size_t i = n / 5; i + 6 < n; i += 4) {
-        const double tx = p.x[i + 1] - p.x[i - 1], ty = p.y[i + 1] - p.y[i - 1];
-        const double len = std::max(1e-6, std::hypot(tx, ty));
-        const double ux = tx / len, uy = ty / len;
-        const double nx = uy, ny = -ux;  // to the right of the way up
+    // A crest down the back: curved spines with a web of skin between them, standing out to the
+    // side in the picture so that they show against the wall.
+    struct Fin { double bx, by, bz, mx, my, mz, tx, ty, tz; };
+    std::vector<Fin> fins;
+    // The web between two spines reaches two thirds up each, scalloped between them.
+    auto web = [&s](const Fin& a, const Fin& b) {
+        auto part = [](double u, double v) { return u + 0.45 * (v - u); };
+        const std::string ba = povVector(a.bx, a.by, a.bz), bb = povVector(b.bx, b.by, b.bz);
+        const std::string ta = povVector(part(a.mx, a.tx), part(a.my, a.ty), part(a.mz, a.tz));
+        const std::string tb = povVector(part(b.mx, b.tx), part(b.my, b.ty), part(b.mz, b.tz));
+        const std::string dip = povVector((a.mx + b.bx) / 2, (a.my + b.by) / 2, (a.mz + b.bz) / 2);
+        s << "mesh { triangle { " << ba << ", " << ta << ", " << dip << " } triangle { " << ba << ", " << dip << ", " << bb
+          << " } triangle { " << dip << ", " << tb << ", " << bb << " } texture { Membrane } no_shadow }\n";
+    };
+    for (size_t i = n / 6; i + 5 < n; i += 3) {
+        const double ax = p.x[i + 1] - p.x[i - 1], ay = p.y[i + 1] - p.y[i - 1];
+        const double len = std::max(1e-6, std::hypot(ax, ay));
+        const double ux = ax / len, uy = ay / len;   // up the body
+        const double nx = uy, ny = -ux;              // to the right of the way up: the back
         const double r = p.radius[i];
-        const double bx = p.x[i] + nx * r * 0.55, by = p.y[i] + ny * r * 0.55, bz = p.z[i] + r * 0.6;
-        const double reach = 0.09 + 0.35 * r;
-        s << "cone { " << povVector(bx, by, bz) << ", " << povNumber(0.3 * r) << ", "
-          << povVector(bx + nx * reach - ux * reach * 0.7, by + ny * reach - uy * reach * 0.7, bz + reach * 0.5)
-          << ", 0 texture { Horn } no_shadow }\n";
+        const double s01 = double(i) / double(n - 1);
+        // Longest halfway up, small where the body leaves the lava and behind the head.
+        double reach = (0.16 + 0.75 * r) * std::sin(M_PI * std::min(1.0, 0.15 + 1.05 * s01));
+        const double ox = nx * 0.94, oy = ny * 0.94, oz = 0.34;  // out of the back, a little towards the wall
+        // The upper cell is narrow: a spine beside it is drawn in shorter, so it never reaches
+        // past the cell's right edge.
+        const double tipX = p.x[i] + ox * (r * 0.8 + reach) - ux * reach * 0.55, tipZ = p.z[i] + oz * (r * 0.8 + reach);
+        const double screenX = 2.56 + tipX * 8 / (8 + tipZ), edge = 3.46;
+        if (p.y[i] > -0.15 && screenX > edge) reach = std::max(0.0, reach - (screenX - edge) * (8 + tipZ) / 8 / std::max(0.3, ox - 0.55 * ux));
+        if (reach < 0.04) {
+            fins.clear();  // the web ends here: no web reaches over a missing spine
+            continue;
+        }
+        Fin f;
+        f.bx = p.x[i] + ox * r * 0.8, f.by = p.y[i] + oy * r * 0.8, f.bz = p.z[i] + oz * r * 0.8;
+        f.mx = f.bx + ox * reach * 0.6 - ux * reach * 0.1, f.my = f.by + oy * reach * 0.6 - uy * reach * 0.1;
+        f.mz = f.bz + oz * reach * 0.6;
+        f.tx = f.bx + ox * reach - ux * reach * 0.55, f.ty = f.by + oy * reach - uy * reach * 0.55;
+        f.tz = f.bz + oz * reach;
+        fins.push_back(f);
+        if (fins.size() >= 2) web(fins[fins.size() - 2], fins.back());
+        s << "sphere_sweep { linear_spline 3, " << povVector(f.bx - ox * r * 0.2, f.by - oy * r * 0.2, f.bz - oz * r * 0.2)
+          << ", " << povNumber(0.02 + 0.06 * r) << ", " << povVector(f.mx, f.my, f.mz) << ", " << povNumber(0.012 + 0.03 * r)
+          << ", " << povVector(f.tx, f.ty, f.tz) << ", 0.003 texture { Spine } no_shadow }\n";
     }
     // Where the body leaves the lava, a ring of molten rock that it drags up with it.
     for (size_t i = 1; i < n; ++i)

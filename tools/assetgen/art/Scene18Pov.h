@@ -25,11 +25,13 @@ struct SerpentPose {
 SerpentPose serpentPose(int frame);
 
 // Lights, camera and shared declarations: the first part of every scene text. Soft shadows (area
-// lights) are for the set; the serpent casts no shadow, so its lights need not be soft.
+// lights) are for the set; the serpent casts no shadow, so its lights need not be soft. The
+// well's own light is the set's alone: the serpent rises through it and has its own lava lights.
 std::string pitHeader(bool softShadows);
 // The set without the serpent, to follow pitHeader().
 std::string pitSet();
-// The serpent in `pose`, its own rim and throat lights, and nothing else, to follow pitHeader().
+// The serpent in `pose`, its own lava, fill, rim, eye and throat lights, and nothing else, to
+// follow pitHeader().
 std::string pitSerpent(const SerpentPose& pose);
 
 }  // namespace assetgen
