@@ -283,6 +283,93 @@ TEST_F(SplashTest, TheSplashShowsItsPictureNoOkAndNoCaptionCentredOnTop) {
                             [&](const auto& p) { return p.time == shownAt; }));
 }
 
+TEST(SplashScaleTest, GrowsInWholeStepsWithTheScreenNeverBelowTheDesktopNorBeyondTheScreen) {
+    struct Case {
+        int width, height, dialogScale;
+        int scale;
+    };
+    const Case cases[] = {
+        {640, 480, 1, 1},   {800, 600, 1, 1},   {1024, 768, 1, 1},  {1280, 1024, 1, 1}, {1366, 768, 1, 1},
+        {1920, 1079, 1, 1}, {1920, 1080, 1, 2}, {1920, 1200, 1, 2}, {2560, 1440, 1, 2}, {2560, 1620, 1, 3},
+        {3840, 2160, 1, 4},
+        {1024, 768, 2, 2},   // the desktop asks for more than the screen's step
+        {1920, 1080, 2, 2},  // the two agree: not one on top of the other
+        {1920, 1080, 4, 3},  // never larger than the screen
+        {900, 1600, 1, 1},   // a tall screen: as large as its width allows
+        {400, 300, 1, 1},    // a screen smaller than the design: the design
+    };
+    for (const Case& c : cases) {
+        const platform::ScreenMetrics screen{c.width, c.height, 15, 15, c.dialogScale};
+        EXPECT_EQ(about::SplashScale(screen), c.scale)
+            << c.width << " x " << c.height << " at desktop scale " << c.dialogScale;
+    }
+}
+
+// The between-scenes picture (320 x 240, stretched over the screen) keeps its logo in its top
+// sixth, rows 0 to 39, where a centred splash never reaches (the picture's own tests check that
+// the logo stays there).
+constexpr int LogoRowsOfPicture = 40;
+
+struct ScreenCase {
+    int width, height;
+    int scale;          // the splash's
+    forms::Rect place;  // in the splash's own pixels
+};
+
+class SplashPlaceTest : public SplashTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(SplashPlaceTest, CentredAtItsScaleBelowTheLogo) {
+    const ScreenCase& c = GetParam();
+    fake.setScreen(c.width, c.height);
+    Snapshot shown;
+    int scale = 0;
+    hooks.setupSounds = [&](shell::Saver& s) {
+        shown = Take(s);
+        scale = s.aboutBox->scale;
+    };
+    EXPECT_EQ(RunMain("/s"), SceneReached);
+    EXPECT_TRUE(shown.visible);
+    EXPECT_EQ(scale, c.scale);
+    EXPECT_EQ(shown.place, c.place);
+    // On the screen the design times the scale, in the middle of the screen.
+    const forms::Rect onScreen{shown.place.x * scale, shown.place.y * scale, shown.place.w * scale,
+                               shown.place.h * scale};
+    EXPECT_LE(std::abs(2 * onScreen.x + onScreen.w - c.width), 2 * scale);
+    EXPECT_LE(std::abs(2 * onScreen.y + onScreen.h - c.height), 2 * scale);
+    EXPECT_GE(onScreen.y, LogoRowsOfPicture * c.height / 240) << "the splash covers the logo";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, SplashPlaceTest,
+    ::testing::Values(ScreenCase{640, 480, 1, {76, 80, 488, 319}}, ScreenCase{800, 600, 1, {156, 140, 488, 319}},
+                      ScreenCase{1024, 768, 1, {268, 224, 488, 319}}, ScreenCase{1280, 1024, 1, {396, 352, 488, 319}},
+                      ScreenCase{1366, 768, 1, {439, 224, 488, 319}}, ScreenCase{1920, 1080, 2, {236, 110, 488, 319}},
+                      ScreenCase{1920, 1200, 2, {236, 140, 488, 319}}, ScreenCase{2560, 1440, 2, {396, 200, 488, 319}},
+                      ScreenCase{3840, 2160, 4, {236, 110, 488, 319}}),
+    [](const ::testing::TestParamInfo<ScreenCase>& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
+
+TEST_F(SplashTest, TheAboutBoxOfTheSettingsDialogKeepsTheDesktopsScale) {
+    fake.setScreen(1920, 1080);
+    fake.at(500, fake::click("cmdOK"), "frmAboutBox");
+    int splashScale = -1, aboutScale = -1;
+    forms::Rect place;
+    hooks.settingsDialog = [&](shell::Saver& s) {
+        // The one box has served as a splash before it is the about box.
+        about::PrepareSplash(s, s.aboutBox);
+        splashScale = s.aboutBox->scale;
+        about::UnloadSplash(s.aboutBox);
+        about::ShowAboutBox(s, s.aboutBox);
+        aboutScale = s.aboutBox->scale;
+        place = s.aboutBox->place();
+    };
+    EXPECT_EQ(RunMain("/c"), std::nullopt);
+    EXPECT_EQ(splashScale, 2);
+    EXPECT_EQ(aboutScale, 0) << "the desktop's scale, as the other dialogs";
+    EXPECT_EQ(place, (forms::Rect{716, 380, 488, 319})) << "centred at its design size";
+}
+
 TEST_F(SplashTest, TheBoxCarriesItsTextsAndPlaces) {
     EXPECT_EQ(RunMain("/s"), SceneReached);
     const about::frmAboutBox& b = *saver.aboutBox;
@@ -369,12 +456,14 @@ struct MouseCase {
     const char* name;
     std::vector<forms::InputEvent> events;  // on the splash, 100 ms apart
     std::optional<int> endsAt;              // index of the event that ends the run; none: it goes on
+    bool fullHd = false;                    // on a 1920 x 1080 screen, the splash at scale 2
 };
 
 class SplashMouseTest : public SplashTest, public ::testing::WithParamInterface<MouseCase> {};
 
 TEST_P(SplashMouseTest, MovementAndClicks) {
     const MouseCase& c = GetParam();
+    if (c.fullHd) fake.setScreen(1920, 1080);
     uint32_t t = 4000;
     for (const forms::InputEvent& e : c.events) {
         AtSplash(t, e);
@@ -402,6 +491,10 @@ INSTANTIATE_TEST_SUITE_P(
         MouseCase{"TwoPixelStepsNeverEnd", Drift(100, 100, 2, -2, 30), std::nullopt},
         MouseCase{"ThreePixelsAcrossEnds", Drift(100, 100, 3, 0, 1), 2},
         MouseCase{"ThreePixelsDownEnds", Drift(100, 100, 0, 3, 1), 2},
+        // The splash drawn twice as large gets design pixels; the pointer still counts in the
+        // screen's.
+        MouseCase{"AtScaleTwoOneDesignPixelStepsNeverEnd", Drift(100, 100, 1, -1, 30), std::nullopt, true},
+        MouseCase{"AtScaleTwoThreeScreenPixelsAcrossEnd", Drift(100, 100, 1.5f, 0, 1), 2, true},
         MouseCase{"AFarFirstMoveIsIgnored", {mouseMove(10, 10), mouseMove(300, 200), mouseMove(301, 201)}, std::nullopt},
         MouseCase{"HalvesRoundToEven", {mouseMove(5, 5), mouseMove(100.5f, 50), mouseMove(102.5f, 50)}, 2},
         MouseCase{"HalvesRoundToEvenUpwards", {mouseMove(5, 5), mouseMove(101.5f, 50), mouseMove(103.5f, 50)}, std::nullopt},

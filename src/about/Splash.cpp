@@ -1,5 +1,7 @@
 #include "about/Splash.h"
 
+#include <algorithm>
+
 #include "about/frmAboutBox.h"
 #include "display/DisplayEngine.h"
 #include "process/Process.h"
@@ -11,10 +13,21 @@ frmAboutBox& AboutBox(process::Process& saver, std::unique_ptr<frmAboutBox>& slo
     return *slot;
 }
 
+int SplashScale(const platform::ScreenMetrics& screen) {
+    constexpr int RowsPerStep = 540;
+    int scale = std::max({1, screen.heightPx / RowsPerStep, screen.dialogScale});
+    while (scale > 1 && (frmAboutBox::Width * scale > screen.widthPx || frmAboutBox::Height * scale > screen.heightPx))
+        --scale;
+    return scale;
+}
+
 void PrepareSplash(process::Process& saver, std::unique_ptr<frmAboutBox>& slot) {
     saver.run.ProgressNumber = 3;
     saver.run.AboutOkVisible = false;
     frmAboutBox& box = AboutBox(saver, slot);
+    // Only the splash grows with the screen: it is the one window of a run meant to be read from
+    // across the room. Set before the load, which makes the view and centres the box.
+    box.scale = SplashScale(saver.platform.windows().screen());
     box.border = forms::BorderStyle::None;
     box.setCaption("");
     box.load();
@@ -41,6 +54,7 @@ void ShowAboutBox(process::Process& saver, std::unique_ptr<frmAboutBox>& slot) {
     frmAboutBox& box = AboutBox(saver, slot);
     saver.run.AboutOkVisible = true;
     box.border = forms::BorderStyle::FixedDialog;
+    box.scale = 0;  // a dialog among dialogs: the desktop's scale
     box.load();
     box.setCaption("About...");
     box.showModal();

@@ -4,6 +4,9 @@
 
 #include <memory>
 
+namespace vorka::platform {
+struct ScreenMetrics;
+}
 namespace vorka::process {
 class Process;
 }
@@ -11,6 +14,14 @@ class Process;
 namespace vorka::about {
 
 class frmAboutBox;
+
+// How many device pixels, each way, one pixel of the splash's design takes on this screen. The
+// design (488 x 319) would be a small patch of unreadable text on a large screen, so the splash
+// grows by whole steps (crisp pictures) with the screen's height, one step per 540 rows: a
+// 1080-row screen draws it twice as large, and it keeps to the middle three fifths of the
+// screen's height at any size. Never below the desktop's scale for dialogs, never larger than
+// the screen, at least 1.
+int SplashScale(const platform::ScreenMetrics& screen);
 
 // The process's one about box, made in `slot` when first needed.
 frmAboutBox& AboutBox(process::Process& saver, std::unique_ptr<frmAboutBox>& slot);

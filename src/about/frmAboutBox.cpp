@@ -1,5 +1,6 @@
 #include "about/frmAboutBox.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -129,12 +130,16 @@ void frmAboutBox::Form_MouseDown_(int, int, float, float) {
     LeaveRun();
 }
 
-void frmAboutBox::Form_MouseMove_(int, int, float x, float y) {
+void frmAboutBox::Form_MouseMove_(int, int, float designX, float designY) {
     if (saver_.run.DialogMode) return;
     if (saver_.run.IgnoreNextMouse) {
         saver_.run.IgnoreNextMouse = false;
         return;
     }
+    // The pointer is measured in screen pixels, as over the saver window: a splash drawn larger
+    // must not let a larger movement pass as a shaky desk.
+    const float onScreen = static_cast<float>(std::max(1, scale));
+    const float x = designX * onScreen, y = designY * onScreen;
     if (MouseRefX == 0 || MouseRefY == 0) {
         MouseRefX = RoundPixel(x);
         MouseRefY = RoundPixel(y);

@@ -35,7 +35,7 @@ public:
 
     settings::TorchAnimation torch;
 
-    // Last accepted pointer position in pixels, window coordinates; 0 means not taken.
+    // Last accepted pointer position in screen pixels from the window's corner; 0 means not taken.
     int16_t MouseRefX = 0;
     int16_t MouseRefY = 0;
 

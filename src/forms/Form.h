@@ -88,6 +88,10 @@ public:
     bool keyPreview = false;
     bool maximized = false;
     bool waitCursor = false;
+    // How many device pixels, each way, one pixel of the form's design takes on the screen. 0
+    // leaves it to the window system: the desktop's scale for a dialog, 1 for the full-screen
+    // window. Read when the form's view is made (on load).
+    int scale = 0;
 
     // ---- lifecycle ----
     bool loaded() const { return loaded_; }

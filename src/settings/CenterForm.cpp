@@ -1,5 +1,6 @@
 #include "settings/CenterForm.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "forms/Form.h"
@@ -21,9 +22,11 @@ void CenterForm(process::Process& saver, forms::Form& form) {
     saver.run.LastRoutine = "CenterForm";
     const platform::ScreenMetrics screen = saver.platform.windows().screen();
     const forms::Rect& place = form.place();
-    // In the dialogs' own pixels: a scaled dialog is centred on the real screen.
-    form.move(Centred(screen.dialogWidthPx(), place.w, screen.twipsPerPixelX),
-              Centred(screen.dialogHeightPx(), place.h, screen.twipsPerPixelY));
+    // In the form's own pixels: a scaled form is centred on the real screen. A form that asks for
+    // a scale of its own is drawn at that one, any other at the dialogs' scale.
+    const int scale = std::max(1, form.scale > 0 ? form.scale : screen.dialogScale);
+    form.move(Centred(screen.widthPx / scale, place.w, screen.twipsPerPixelX),
+              Centred(screen.heightPx / scale, place.h, screen.twipsPerPixelY));
 }
 
 }  // namespace vorka::settings

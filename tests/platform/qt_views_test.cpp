@@ -252,6 +252,51 @@ TEST_F(ViewTest, ADialogAtScaleTwoIsTwiceItsModelWithCrispPicturesLargerTextAndC
     }
 }
 
+TEST_F(ViewTest, AFormWithAScaleOfItsOwnIsDrawnAtItWhateverTheDesktopsScale) {
+    struct Shown {
+        int viewScale = 0;
+        QRect window, box;
+        int fontPixels = 0;
+        std::string boxMismatch;
+        std::pair<float, float> formDown;
+    };
+    const auto show = [this](int desktop, int own) {
+        windows().setDialogScale(desktop);
+        PictureDialog form(app);
+        form.scale = own;
+        form.show();
+        FormView* v = view(form);
+        Shown out;
+        out.viewScale = v->scale();
+        out.window = v->geometry();
+        QWidget* box = v->controlWidget("picBox");
+        out.box = box->geometry();
+        out.fontPixels = QFontInfo(v->controlWidget("lblName")->font()).pixelSize();
+        out.boxMismatch = firstMismatch(box->grab().toImage(), form.picBox.picture(), 0, 0, 30, 20, out.viewScale);
+        const QPointF at(100 * out.viewScale, 10 * out.viewScale);
+        QMouseEvent onForm(QEvent::MouseButtonPress, at, v->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(v, &onForm);
+        deliver();
+        out.formDown = form.formDown;
+        form.unload();
+        return out;
+    };
+    const Shown design = show(1, 0);
+    struct Case {
+        int desktop, own, drawn;
+    };
+    for (const Case& c : {Case{1, 3, 3}, Case{2, 3, 3}, Case{2, 0, 2}, Case{3, 1, 1}}) {
+        SCOPED_TRACE("desktop " + std::to_string(c.desktop) + ", own " + std::to_string(c.own));
+        const Shown s = show(c.desktop, c.own);
+        EXPECT_EQ(s.viewScale, c.drawn);
+        EXPECT_EQ(s.window, QRect(40 * c.drawn, 30 * c.drawn, 120 * c.drawn, 90 * c.drawn));
+        EXPECT_EQ(s.box, QRect(70 * c.drawn, 50 * c.drawn, 30 * c.drawn, 20 * c.drawn));
+        EXPECT_EQ(s.fontPixels, c.drawn * design.fontPixels);
+        EXPECT_EQ(s.boxMismatch, "") << "each picture pixel a block of its colour";
+        EXPECT_EQ(s.formDown, (std::pair<float, float>{100, 10})) << "clicks in design pixels";
+    }
+}
+
 TEST_F(ViewTest, TheSaverWindowAndTheScreenStayInDevicePixelsWhileDialogsAreScaled) {
     windows().setDialogScale(2);
     const platform::ScreenMetrics m = windows().screen();

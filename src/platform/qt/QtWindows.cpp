@@ -191,8 +191,9 @@ void QtWindows::enqueue(forms::Form& form, const forms::InputEvent& event) {
 
 void QtWindows::createView(forms::Form& form) {
     if (viewOf(form)) return;
-    // The saver window and its drawing stay in device pixels; every other form takes the scale.
-    const int scale = isFullScreenForm(form) ? 1 : dialogScale_;
+    // The saver window and its drawing stay in device pixels; every other form takes the
+    // desktop's scale unless it asks for a scale of its own.
+    const int scale = isFullScreenForm(form) ? 1 : form.scale > 0 ? form.scale : dialogScale_;
     auto* view = new FormView(form, [this, &form](const forms::InputEvent& e) { enqueue(form, e); }, scale);
     view->setFullArea(fullArea());
 }

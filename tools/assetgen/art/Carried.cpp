@@ -69,6 +69,73 @@ void idleEnvelope(int k, float* scale, float* bright, float* sparks) {
     *sparks = std::max(0.0f, std::min(1.0f, (t - 0.55f) * 3.0f)) * (t < 0.95f ? 1.0f : 0.0f);
 }
 
+// Keeps a dialog's picture calm under white labels: a gentle vignette and a ceiling on each
+// channel's brightness.
+void calmUnderLabels(QImage& img, int ceiling) {
+    const int w = img.width(), h = img.height();
+    for (int y = 0; y < h; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x - w * 0.5f) / w, dy = (y - h * 0.5f) / h;
+            const float v = 1.0f - 0.6f * (dx * dx + dy * dy) * 2.0f;
+            auto c = [&](int ch) { return std::min(ceiling, int(ch * v)); };
+            row[x] = qRgb(c(qRed(row[x])), c(qGreen(row[x])), c(qBlue(row[x])));
+        }
+    }
+}
+
+// An iron band around a rectangle, bevelled in the light, with a rivet in each corner.
+void ironFrame(QPainter& p, const QRectF& outer, qreal width, const Lighting& l, QColor iron) {
+    QPainterPath frame;
+    frame.addRect(outer);
+    frame.addRect(outer.adjusted(width, width, -width, -width));
+    frame.setFillRule(Qt::OddEvenFill);
+    shadeShape(p, frame, iron, l, 1.0f, 1.5f);
+    p.setPen(QPen(QColor(16, 11, 10), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(outer.adjusted(width, width, -width, -width));
+    p.setPen(Qt::NoPen);
+    const qreal in = width / 2;
+    for (QPointF r : {outer.topLeft() + QPointF(in, in), outer.topRight() + QPointF(-in, in),
+                      outer.bottomLeft() + QPointF(in, -in), outer.bottomRight() + QPointF(-in, -in)}) {
+        p.setBrush(QColor(34, 27, 25));
+        p.drawEllipse(r, width * 0.36, width * 0.36);
+        p.setBrush(QColor(190, 160, 120));
+        p.drawEllipse(r - QPointF(width * 0.1, width * 0.1), width * 0.14, width * 0.14);
+    }
+}
+
+// The splash's backdrop: hand-laid stone lit by the torch in its top left corner and, faintly,
+// from the framed picture's side, darker across the middle where the text runs, in an iron band.
+QImage aboutBackground() {
+    const int w = 488, h = 319;
+    QImage hi = makeCanvas(w * kSuper, h * kSuper);
+    Lighting l;
+    l.ambient = QColor(13, 11, 14);
+    l.lights.push_back({QPointF(58, 40), QColor(255, 140, 60), 300.0f, 0.95f});
+    l.lights.push_back({QPointF(470, 300), QColor(200, 90, 40), 220.0f, 0.35f});
+    StoneStyle st;
+    st.brickW = 44, st.brickH = 19, st.seed = 14, st.stone = QColor(84, 72, 66), st.variation = 0.16f;
+    st.rough = 0.28f, st.laidByHand = true;
+    paintStoneWall(hi, kSuper, QRectF(0, 0, w, h), st, l);
+    QPainter p(&hi);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(kSuper, kSuper);
+    // Soot under the text: white letters keep their contrast over the brightest stones.
+    QLinearGradient soot(QPointF(0, 55), QPointF(0, 232));
+    soot.setColorAt(0.0, QColor(0, 0, 0, 0));
+    soot.setColorAt(0.15, QColor(4, 2, 3, 110));
+    soot.setColorAt(0.85, QColor(4, 2, 3, 110));
+    soot.setColorAt(1.0, QColor(0, 0, 0, 0));
+    p.fillRect(QRectF(120, 55, w - 120, 177), soot);
+    p.fillRect(QRectF(0, 150, 120, 82), soot);
+    ironFrame(p, QRectF(0.5, 0.5, w - 1, h - 1), 6, l, QColor(78, 70, 66));
+    p.end();
+    QImage img = downsample(hi, kSuper);
+    calmUnderLabels(img, 78);
+    return img;
+}
+
 QImage darkWall(int w, int h, QPointF lightAt, uint32_t seed) {
     QImage hi = makeCanvas(w * kSuper, h * kSuper);
     Lighting l;
@@ -78,16 +145,7 @@ QImage darkWall(int w, int h, QPointF lightAt, uint32_t seed) {
     st.brickW = 40, st.brickH = 20, st.seed = seed, st.stone = QColor(78, 66, 62), st.variation = 0.12f, st.rough = 0.2f;
     paintStoneWall(hi, kSuper, QRectF(0, 0, w, h), st, l);
     QImage img = downsample(hi, kSuper);
-    // Keep it calm under white labels: gentle vignette and a ceiling on brightness.
-    for (int y = 0; y < h; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const float dx = (x - w * 0.5f) / w, dy = (y - h * 0.5f) / h;
-            const float v = 1.0f - 0.6f * (dx * dx + dy * dy) * 2.0f;
-            auto c = [&](int ch) { return std::min(72, int(ch * v)); };
-            row[x] = qRgb(c(qRed(row[x])), c(qGreen(row[x])), c(qBlue(row[x])));
-        }
-    }
+    calmUnderLabels(img, 72);
     return img;
 }
 
@@ -126,6 +184,131 @@ QImage logoPicture(int w, int h, qreal letterH, qreal torchSize, bool torches) {
     return downsample(hi, kSuper);
 }
 
+// An arched doorway of iron-bound planks under a ring of wedge stones, standing on a step: the
+// way from one scene to the next.
+void doorway(QPainter& p, QPointF baseCentre, qreal halfWidth, qreal springY, const Lighting& l) {
+    const qreal cx = baseCentre.x(), base = baseCentre.y();
+    const QPainterPath opening = roundArch(cx, base, halfWidth, springY);
+    // Planks, each its own tone, seen in the recess's shadow.
+    const int planks = 6;
+    const qreal plankW = 2 * halfWidth / planks;
+    p.save();
+    p.setClipPath(opening);
+    for (int i = 0; i < planks; ++i) {
+        QPainterPath plank;
+        plank.addRect(QRectF(cx - halfWidth + i * plankW, springY - halfWidth, plankW, base - springY + halfWidth));
+        const QColor wood = scaled(QColor(120, 76, 44), 0.75f + 0.3f * hashUnit(i, 2, 77));
+        shadeShape(p, plank, wood, l, 0.6f, 1.0f);
+        grain(p, plank, 300 + i, 40, QColor(30, 18, 12, 150), QColor(140, 96, 60, 90), 1.0f);
+    }
+    // Iron straps across the planks, with their nails.
+    for (qreal y : {springY + 8.0, base - 26.0}) {
+        QPainterPath strap;
+        strap.addRect(QRectF(cx - halfWidth, y, 2 * halfWidth, 5));
+        shadeShape(p, strap, QColor(70, 66, 68), l, 1.0f, 1.0f);
+        for (int i = 0; i < planks; ++i) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(150, 130, 110));
+            p.drawEllipse(QPointF(cx - halfWidth + (i + 0.5) * plankW, y + 2.5), 0.8, 0.8);
+        }
+    }
+    // The recess's shadow falls from the arch onto the door.
+    QLinearGradient shade(QPointF(0, springY - halfWidth), QPointF(0, base));
+    shade.setColorAt(0.0, QColor(0, 0, 0, 150));
+    shade.setColorAt(0.45, QColor(0, 0, 0, 50));
+    shade.setColorAt(1.0, QColor(0, 0, 0, 10));
+    p.fillRect(opening.boundingRect(), shade);
+    p.restore();
+    // A ring to pull it by.
+    p.setPen(QPen(QColor(150, 120, 80), 1.3));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(cx + halfWidth * 0.55, (springY + base) / 2 + 6), 3.2, 3.2);
+    // The ring of wedge stones, and the jambs.
+    const qreal ring = 12;
+    const int wedges = 9;
+    const QPointF pivot(cx, springY);
+    for (int i = 0; i < wedges; ++i) {
+        const qreal a0 = 180.0 - i * 180.0 / wedges, a1 = 180.0 - (i + 1) * 180.0 / wedges;
+        QPainterPath wedge;
+        wedge.arcMoveTo(QRectF(pivot - QPointF(halfWidth, halfWidth), pivot + QPointF(halfWidth, halfWidth)), a0);
+        wedge.arcTo(QRectF(pivot - QPointF(halfWidth, halfWidth), pivot + QPointF(halfWidth, halfWidth)), a0, a1 - a0);
+        const qreal r = halfWidth + ring + (i == wedges / 2 ? 3 : 0);  // a keystone stands proud
+        wedge.arcTo(QRectF(pivot - QPointF(r, r), pivot + QPointF(r, r)), a1, a0 - a1);
+        wedge.closeSubpath();
+        shadeShape(p, wedge, scaled(QColor(104, 90, 80), 0.85f + 0.25f * hashUnit(i, 4, 78)), l, 1.0f, 1.4f);
+    }
+    for (int side = -1; side <= 1; side += 2) {
+        const qreal x = side < 0 ? cx - halfWidth - ring : cx + halfWidth;
+        for (int k = 0; k < 4; ++k) {
+            const qreal top = springY + k * (base - springY) / 4;
+            QPainterPath block;
+            block.addRect(QRectF(x, top + 0.6, ring, (base - springY) / 4 - 1.2));
+            shadeShape(p, block, scaled(QColor(100, 86, 76), 0.85f + 0.25f * hashUnit(k, side + 5, 79)), l, 1.0f, 1.4f);
+        }
+    }
+    QPainterPath step;
+    step.addRect(QRectF(cx - halfWidth - ring - 4, base, 2 * (halfWidth + ring + 4), 6));
+    shadeShape(p, step, QColor(96, 84, 76), l, 1.0f, 1.2f);
+}
+
+// The logo on an iron-framed plaque across the top of the between-scenes picture: carved metal
+// letters, the numeral glowing like iron in a forge.
+void logoPlaque(QPainter& p, const QRectF& plaque, const Lighting& l) {
+    softShadow(p, plaque.center() + QPointF(0, 3), plaque.width() * 0.5, plaque.height() * 0.5, 0.5);
+    QPainterPath face;
+    face.addRect(plaque);
+    shadeShape(p, face, QColor(30, 22, 20), l, 0.4f, 1.0f);
+    ironFrame(p, plaque, 4, l, QColor(96, 84, 76));
+    const qreal letterH = plaque.height() - 12;
+    qreal wordAdv = 0, numAdv = 0;
+    displayText("VORKA", letterH, 0.1, &wordAdv);
+    displayText("2", letterH, 0.1, &numAdv);
+    const qreal gap = letterH * 0.6, start = plaque.center().x() - (wordAdv + gap + numAdv) / 2;
+    const qreal y = plaque.center().y() + 1.5;  // the glyphs stand a little above their box
+    drawCarvedText(p, "VORKA", QPointF(start + wordAdv / 2, y), letterH, l, QColor(190, 146, 74));
+    const QPointF numeral(start + wordAdv + gap + numAdv / 2, y);
+    p.save();
+    p.setClipRect(plaque.adjusted(4, 4, -4, -4));
+    glow(p, numeral, letterH * 0.9, QColor(255, 90, 20), 0.5);
+    p.restore();
+    drawCarvedText(p, "2", numeral, letterH, l, QColor(238, 112, 36));
+}
+
+}  // namespace
+
+QImage betweenScenesPicture(bool withLogo) {
+    const int w = 320, h = 240;
+    const qreal floorTop = 214;
+    QImage hi = makeCanvas(w * kSuper, h * kSuper);
+    const float ts = 1.25f;
+    const QPointF tl(40, 128), tr(280, 128);
+    Lighting l;
+    l.ambient = QColor(12, 9, 11);
+    l.lights.push_back({tl + QPointF(0, -40 * ts), QColor(255, 140, 60), 135.0f, 1.15f});
+    l.lights.push_back({tr + QPointF(0, -40 * ts), QColor(255, 140, 60), 135.0f, 1.15f});
+    l.lights.push_back({QPointF(160, 30), QColor(255, 110, 45), 110.0f, 0.5f});
+    StoneStyle wall;
+    wall.brickW = 30, wall.brickH = 14, wall.seed = 5, wall.stone = QColor(90, 76, 68), wall.laidByHand = true;
+    paintStoneWall(hi, kSuper, QRectF(0, 0, w, floorTop), wall, l);
+    StoneStyle floor = wall;
+    floor.laidByHand = false, floor.brickW = 40, floor.brickH = 8, floor.seed = 6, floor.stone = QColor(74, 64, 60);
+    paintFloor(hi, kSuper, QRectF(0, floorTop, w, h - floorTop), 150, 160, floor, l);
+    QPainter p(&hi);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(kSuper, kSuper);
+    doorway(p, QPointF(160, floorTop), 40, 120, l);
+    softShadow(p, tl + QPointF(3, 6), 10, 22, 0.5);
+    softShadow(p, tr + QPointF(3, 6), 10, 22, 0.5);
+    drawWallTorch(p, tl, ts, 0.2f, 3);
+    drawWallTorch(p, tr, ts, 0.7f, 4);
+    darkenCorners(p, QPointF(160, 120), 230, 0.55, 140, QRectF(0, 0, w, h));
+    if (withLogo) logoPlaque(p, QRectF(QPointF(BetweenScenesLogoBand.left() + 58, 4), QPointF(BetweenScenesLogoBand.right() - 58, 35)), l);
+    p.end();
+    return downsample(hi, kSuper);
+}
+
+namespace {
+
 // A small painting in an iron frame: a keep on a crag under a burning sky, lightning behind it.
 QImage framedPicture() {
     const int w = 79, h = 90;
@@ -142,10 +325,28 @@ QImage framedPicture() {
     p.fillRect(inner, sky);
     p.setClipRect(inner);
     glow(p, QPointF(52, 30), 12, QColor(255, 230, 200), 0.6);
-    p.setPen(QPen(QColor(230, 220, 255), 1.1));
-    p.drawPolyline(QPolygonF({QPointF(20, 9), QPointF(25, 20), QPointF(21, 25), QPointF(29, 40)}));
-    p.setPen(QPen(QColor(180, 170, 255), 0.6));
-    p.drawPolyline(QPolygonF({QPointF(25, 20), QPointF(31, 26)}));
+    // Banks of smoke-dark cloud across the burning sky, lit from below at their lower edges.
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 7; ++i) {
+        const qreal cx = 9 + hashUnit(i, 1, 55) * 61, cy = 13 + i * 5.5 + hashUnit(i, 2, 55) * 3;
+        const qreal rx = 9 + hashUnit(i, 3, 55) * 10, ry = 1.6 + hashUnit(i, 4, 55) * 1.4;
+        p.setBrush(QColor(255, 150, 70, 40));
+        p.drawEllipse(QPointF(cx, cy + 0.9), rx, ry);
+        p.setBrush(QColor(26, 10, 22, 150 - i * 12));
+        p.drawEllipse(QPointF(cx, cy), rx, ry);
+    }
+    // Forked lightning: a soft halo, then the bolt itself.
+    const QPolygonF bolt({QPointF(20, 9), QPointF(24, 16), QPointF(22, 19), QPointF(26, 27), QPointF(24, 31),
+                          QPointF(29, 42)});
+    const QPolygonF fork({QPointF(22, 19), QPointF(17, 26), QPointF(18, 30)});
+    glow(p, QPointF(24, 24), 11, QColor(170, 160, 255), 0.35);
+    p.setBrush(Qt::NoBrush);
+    for (const auto& [width, colour] : {std::pair{2.2, QColor(150, 140, 255, 110)}, std::pair{0.8, QColor(245, 240, 255)}}) {
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(bolt);
+        p.setPen(QPen(colour, width * 0.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(fork);
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(14, 8, 10));
     QPainterPath crag;
@@ -231,12 +432,12 @@ bool writeCarried(const std::string& dir, const std::string& contactPath, std::s
     const auto idle = idleCells();
     const QImage torchGrid = gridOf(torch, 5, 3);
     const QImage idleGrid = gridOf(idle, 5, 4);
-    const QImage between = logoPicture(320, 240, 34, 1.3, true);
+    const QImage between = betweenScenesPicture(true);
     const QImage title = logoPicture(125, 94, 13, 0.5, true);
     const QImage setup = darkWall(348, 420, QPointF(58, 60), 11);
     const QImage enterPass = darkWall(275, 143, QPointF(20, 20), 12);
     const QImage wrongPass = darkWall(200, 150, QPointF(180, 20), 13);
-    const QImage about = darkWall(488, 319, QPointF(58, 60), 14);
+    const QImage about = aboutBackground();
     const QImage frame = framedPicture();
     const std::pair<const QImage*, const char*> files[] = {
         {&between, "between_scenes.png"},        {&torchGrid, "torch_frames.png"},

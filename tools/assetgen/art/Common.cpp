@@ -25,21 +25,54 @@ struct BrickSample {
     float nx, ny;    // bevel normal (0,0 flat)
 };
 
-BrickSample brickAt(float u, float v, const StoneStyle& s) {
+// The stone a point lies in: its course and place in the course, where the point is inside it
+// and the stone's size.
+struct StoneCell {
+    int row, col;
+    float lu, lv, w, h;
+};
+
+StoneCell regularCell(float u, float v, const StoneStyle& s) {
     const int row = static_cast<int>(std::floor(v / s.brickH));
     const float rowShift = (row & 1) * 0.5f * s.brickW + (hashUnit(row, 7, s.seed) - 0.5f) * s.brickW * 0.3f;
     const float uu = u + rowShift;
     const int col = static_cast<int>(std::floor(uu / s.brickW));
-    // Uneven brick widths: shift the split lines a little per brick.
-    const float lu = uu - col * s.brickW, lv = v - row * s.brickH;
-    const float dx = std::min(lu, s.brickW - lu), dy = std::min(lv, s.brickH - lv);
+    return {row, col, uu - col * s.brickW, v - row * s.brickH, s.brickW, s.brickH};
+}
+
+// Courses from the top down, each 0.7 to 1.3 times the mean height; along a course stones of 0.5
+// to 1.5 times the mean length, the course starting at a place of its own so no joints line up.
+StoneCell laidCell(float u, float v, const StoneStyle& s) {
+    constexpr int MaxStones = 4096;  // far beyond any picture: a guard, never reached
+    int row = 0;
+    float top = 0, h = s.brickH;
+    for (; row < MaxStones; ++row) {
+        h = s.brickH * (0.7f + 0.6f * hashUnit(row, 3, s.seed));
+        if (v < top + h) break;
+        top += h;
+    }
+    int col = 0;
+    float left = -hashUnit(row, 5, s.seed) * s.brickW, w = s.brickW;
+    for (; col < MaxStones; ++col) {
+        w = s.brickW * (0.5f + hashUnit(row, col, s.seed + 17));
+        if (u < left + w) break;
+        left += w;
+    }
+    return {row, col, u - left, v - top, w, h};
+}
+
+BrickSample brickAt(float u, float v, const StoneStyle& s) {
+    const StoneCell c = s.laidByHand ? laidCell(u, v, s) : regularCell(u, v, s);
+    const int row = c.row, col = c.col;
+    const float lu = c.lu, lv = c.lv;
+    const float dx = std::min(lu, c.w - lu), dy = std::min(lv, c.h - lv);
     const float edge = std::min(dx, dy);
     const float jag = (valueNoise(u * 0.6f, v * 0.6f, s.seed + 5) - 0.5f) * 1.4f;
     BrickSample b{};
     b.mortarMix = 1.0f - smoothstep(s.mortar * 0.6f, s.mortar + 0.9f, edge + jag);
     const float bevel = 1.0f - smoothstep(0.0f, s.mortar + 3.0f, edge + jag);
-    if (dx < dy) b.nx = (lu < s.brickW / 2 ? -1.0f : 1.0f) * bevel;
-    else b.ny = (lv < s.brickH / 2 ? -1.0f : 1.0f) * bevel;
+    if (dx < dy) b.nx = (lu < c.w / 2 ? -1.0f : 1.0f) * bevel;
+    else b.ny = (lv < c.h / 2 ? -1.0f : 1.0f) * bevel;
     const float var = (hashUnit(row, col, s.seed) - 0.5f) * 2.0f * s.variation;
     const float tex = fbm(u * 0.18f, v * 0.18f, 4, s.seed + 11) - 0.5f;
     const float crack = ridged(u * 0.05f + col, v * 0.05f, 3, s.seed + 23);
@@ -154,6 +187,16 @@ void drawWallTorch(QPainter& p, QPointF m, float size, float phase, uint32_t see
     }
     p.restore();
     drawFlame(p, QPointF(m.x(), m.y() - s * 0.6), s * 0.3 * flameScale, s * 0.8 * flameScale, phase, seed, brightness);
+}
+
+QPainterPath roundArch(qreal cx, qreal base, qreal halfWidth, qreal springY) {
+    QPainterPath a;
+    a.moveTo(cx - halfWidth, base);
+    a.lineTo(cx - halfWidth, springY);
+    a.arcTo(QRectF(cx - halfWidth, springY - halfWidth, 2 * halfWidth, 2 * halfWidth), 180, -180);
+    a.lineTo(cx + halfWidth, base);
+    a.closeSubpath();
+    return a;
 }
 
 void drawCarvedText(QPainter& p, const std::string& text, QPointF centre, qreal height, const Lighting& light,

@@ -22,6 +22,9 @@ struct StoneStyle {
     float variation = 0.22f;  // brick-to-brick tone variation
     float rough = 0.35f;      // surface noise strength
     uint32_t seed = 1;
+    // Stones laid by hand: courses of varying height, stones of varying length (brickW and brickH
+    // are then their mean sizes). Off: a regular bond of equal bricks.
+    bool laidByHand = false;
 };
 
 // Per-pixel stone courses over `area` (design coordinates) of a canvas drawn at `scale`.
@@ -40,6 +43,10 @@ void paintRock(QImage& canvas, float scale, QRectF area, QColor base, uint32_t s
 // with phase in [0, 1). size 1.0 is about 40 design pixels tall (without the flame).
 void drawWallTorch(QPainter& p, QPointF mount, float size, float phase, uint32_t seed, float brightness = 1.0f,
                    float flameScale = 1.0f);
+
+// The opening of a round arch: upright sides from `base` up to `springY`, a half circle over
+// them, centred on x = cx, 2 * halfWidth wide.
+QPainterPath roundArch(qreal cx, qreal base, qreal halfWidth, qreal springY);
 
 // Carved metal lettering with a bevel, centred at `centre`, letters `height` tall.
 void drawCarvedText(QPainter& p, const std::string& text, QPointF centre, qreal height, const Lighting& light,

@@ -285,15 +285,7 @@ void drawBoardCase(QPainter& p, const Lighting& L) {
 }
 
 // ---- the room ---------------------------------------------------------------------------------
-QPainterPath archOpening() {
-    QPainterPath a;
-    a.moveTo(kGateX - kGateR, kFloorTop);
-    a.lineTo(kGateX - kGateR, kGateSpring);
-    a.arcTo(QRectF(kGateX - kGateR, kGateSpring - kGateR, 2 * kGateR, 2 * kGateR), 180, -180);
-    a.lineTo(kGateX + kGateR, kFloorTop);
-    a.closeSubpath();
-    return a;
-}
+QPainterPath archOpening() { return roundArch(kGateX, kFloorTop, kGateR, kGateSpring); }
 
 void drawGate(QPainter& p, const Lighting& L) {
     const QPainterPath opening = archOpening();

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "Generator.h"
+#include "art/Carried.h"
 #include "toolkit/Writers.h"
 
 namespace assetgen {
@@ -113,6 +114,28 @@ TEST(CarriedPictures, DialogBackgroundsAreDarkEnoughForWhiteLabels) {
         std::sort(lum.begin(), lum.end());
         EXPECT_LT(lum[lum.size() * 99 / 100], 80) << name;  // white text keeps a 3:1 contrast or better
     }
+}
+
+// The splash of a run is centred over the between-scenes picture: the logo must keep to its band
+// at the top, where the splash never reaches, and the shipped picture must be the one with it.
+TEST(CarriedPictures, TheBetweenScenesLogoKeepsToItsBandAboveTheSplash) {
+    const QImage with = betweenScenesPicture(true), without = betweenScenesPicture(false);
+    ASSERT_EQ(with.size(), QSize(320, 240));
+    int inside = 0, outside = 0;
+    QPoint firstOutside(-1, -1);
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y)) continue;
+            if (BetweenScenesLogoBand.contains(x, y)) {
+                ++inside;
+            } else if (outside++ == 0) {
+                firstOutside = QPoint(x, y);
+            }
+        }
+    EXPECT_GT(inside, 320 * 40 / 2) << "the logo fills much of its band";
+    EXPECT_EQ(outside, 0) << "the logo reaches " << firstOutside.x() << "," << firstOutside.y();
+    const QImage shipped(QString::fromStdString(kCarried + "/between_scenes.png"));
+    EXPECT_EQ(shipped.convertToFormat(QImage::Format_RGB32), with.convertToFormat(QImage::Format_RGB888).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(SaverDirectory, ExactBlackIsNeverUsedSoItStaysFreeAsAColourKey) {
