@@ -32,7 +32,13 @@ bool writeV1Scenes(const std::string& dir, const std::string& contactDir, std::s
     for (const V1Scene& s : scenes) {
         const std::string contact =
             contactDir.empty() ? std::string() : contactDir + "/scene" + std::to_string(s.number) + ".png";
-        if (!writeScene(s.paint(), dir, contact, error)) return false;
+        SceneArt art;
+        if (s.render) {
+            if (!s.render(&art, error)) return false;
+        } else {
+            art = s.paint();
+        }
+        if (!writeScene(art, dir, contact, error)) return false;
     }
     // The sibling is usable only when every one of its scenes is there: the check picture the
     // saver looks for is written last, and only then.

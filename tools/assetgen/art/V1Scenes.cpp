@@ -12,7 +12,7 @@ std::vector<V1Scene> v1Scenes() {
         {6, v1Scene6},
         {7, v1Scene7},
         {8, v1Scene8},
-        {9, v1Scene9},
+        {9, nullptr, v1Scene9},
         {10, v1Scene10},
         {11, v1Scene11},
         {12, v1Scene12},

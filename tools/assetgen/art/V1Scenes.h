@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "art/Compose.h"
@@ -14,6 +15,8 @@ inline constexpr size_t kV1SceneCount = 15;
 struct V1Scene {
     int number;
     SceneArt (*paint)();
+    // A scene rendered by an outside program, which can fail (then `paint` is empty).
+    bool (*render)(SceneArt* art, std::string* error) = nullptr;
 };
 
 SceneArt v1Scene1();  // the lava field: storm, souls, a portal, and the soldier who comes through
@@ -24,7 +27,7 @@ SceneArt v1Scene5();  // the cistern mill: a water wheel, a rat at a trough, a d
 SceneArt v1Scene6();  // the broken chapel: a mercenary, his rocket tube and the vault that falls on him
 SceneArt v1Scene7();  // the ogre's larder: an ogre feeding on the dead who keep getting up
 SceneArt v1Scene8();  // the storm chapel: a priest at the altar, a candle, a swinging cage, a gargoyle font
-SceneArt v1Scene9();  // the fire shrine: a demon rising out of a great brazier
+bool v1Scene9(SceneArt* art, std::string* error);  // the fire shrine: a demon rising out of a great brazier
 SceneArt v1Scene10();  // the slaughter shed: swaying carcasses, a boiling cauldron, the keeper with axe and gun
 SceneArt v1Scene11();  // the hanging cell: a dead giant chained to the vault, moaning, under a fire basket
 SceneArt v1Scene12();  // the kennel: a chained hell-hound barking sparks, a wall torch, a candle on a skull
