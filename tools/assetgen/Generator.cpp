@@ -18,7 +18,9 @@ bool generateAll(const OutputDirs& dirs, std::string* error) {
     if (!writeCarried(dirs.carried, contact("carried.png"), error)) return false;
     if (!writeSounds(dirs.saver, error)) return false;
     if (!writeHelpDocument(dirs.saver, error)) return false;
-    if (!writeScene(scene16(), dirs.saver, contact("scene16.png"), error)) return false;
+    SceneArt crypt;
+    if (!scene16(&crypt, error)) return false;
+    if (!writeScene(crypt, dirs.saver, contact("scene16.png"), error)) return false;
     if (!writeScene(scene17(), dirs.saver, contact("scene17.png"), error)) return false;
     SceneArt pit;
     if (!scene18(&pit, error)) return false;

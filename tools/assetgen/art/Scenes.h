@@ -7,7 +7,9 @@
 
 namespace assetgen {
 
-SceneArt scene16();  // the crypt: a hooded sorcerer, a skull on a lectern, lightning in a window
+// the crypt: a hooded sorcerer, a skull on a lectern, lightning in a window, rendered by POV-Ray;
+// false (and why) when it cannot be rendered
+bool scene16(SceneArt* art, std::string* error);
 SceneArt scene17();  // the forge: a horned smith, the furnace fire, a swinging blade
 // the pit: a great fire serpent rising from lava, rendered by POV-Ray; false (and why) when it
 // cannot be rendered

@@ -1,0 +1,572 @@
+#include "art/Scene16Pov.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "toolkit/PovRender.h"
+#include "toolkit/Rig.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr double kTau = 6.283185307179586;
+constexpr double kCameraY = 1.84, kCameraZ = -8.0;
+// Where the sorcerer stands, and the wall's front face.
+constexpr double kFigureX = -0.13, kFigureZ = 0.2;
+constexpr double kWallZ = 3.0;
+constexpr double kLecternZ = 0.3;
+
+// The world point at depth z that the camera shows at design pixel (X, Y).
+Vec3 atPixel(double X, double Y, double z) {
+    const double k = (z - kCameraZ) / -kCameraZ;
+    return {(X - 256) / 100 * k, kCameraY + (192 - Y) / 100 * k, z};
+}
+
+Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vec3 operator*(Vec3 a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double length(Vec3 a) { return std::sqrt(dot(a, a)); }
+Vec3 unit(Vec3 a) { return a * (1.0 / std::max(1e-9, length(a))); }
+std::string v(Vec3 a) { return povVector(a.x, a.y, a.z); }
+std::string n(double x) { return povNumber(x); }
+
+// The skull and the candle on the lectern's top, where the set puts them.
+Vec3 skullCentre() { return atPixel(184, 225, kLecternZ + 0.02); }
+Vec3 candleFlame() { return atPixel(157, 219, kLecternZ - 0.02); }
+// The lectern's top surface.
+double lecternTop() { return atPixel(0, 234, kLecternZ).y; }
+
+// Two-bone reach: the elbow of an arm from `shoulder` to `hand`, bent towards `pole`.
+Vec3 elbowFor(Vec3 shoulder, Vec3 hand, double upper, double fore, Vec3 pole) {
+    const Vec3 axis = hand - shoulder;
+    const double d = std::clamp(length(axis), 0.05, 0.995 * (upper + fore));
+    const Vec3 u = unit(axis);
+    const double along = (upper * upper + d * d - fore * fore) / (2 * d);
+    const double out = std::sqrt(std::max(0.0, upper * upper - along * along));
+    const Vec3 side = unit(pole - u * dot(pole, u));
+    return shoulder + u * along + side * out;
+}
+
+// The shoulders' and the head's drift: the upper body bends over its hips.
+double bend(double y, const SorcererPose& p) {
+    const double t = std::clamp((y - 1.05) / 0.85, 0.0, 1.2);
+    return (p.sway + p.lean) * std::pow(t, 1.5);
+}
+
+struct Arms {
+    Vec3 lShoulder, lElbow, lWrist, rShoulder, rElbow, rWrist, orb, staffFoot;
+};
+
+Arms armsOf(const SorcererPose& p) {
+    Arms a;
+    const double sy = 1.88 + 0.014 * p.breathe;
+    a.lShoulder = {kFigureX - 0.215 + bend(sy, p), sy, kFigureZ};
+    a.rShoulder = {kFigureX + 0.215 + 0.8 * bend(sy, p), sy, kFigureZ};
+    a.lWrist = p.leftHand;
+    a.lElbow = elbowFor(a.lShoulder, a.lWrist, 0.33, 0.31, {0.15, -0.55, 1.0});
+    a.staffFoot = {0.31, p.staffLift, kFigureZ + 0.04};
+    a.rWrist = {0.26, 1.44 + p.staffLift, kFigureZ - 0.02};
+    a.rElbow = elbowFor(a.rShoulder, a.rWrist, 0.33, 0.31, {1, -0.5, 0.5});
+    a.orb = a.staffFoot + Vec3{0.005, 2.31, 0};
+    return a;
+}
+
+// Materials and the shapes the figure is built from.
+const char* kFigureDeclarations = R"pov(
+#declare Wool = texture {
+  pigment { granite scale 0.35 color_map { [0 rgb <0.36, 0.13, 0.42>] [0.5 rgb <0.28, 0.09, 0.34>] [1 rgb <0.2, 0.06, 0.26>] } }
+  normal { average normal_map { [1 bumps 0.35 scale 0.012] [1 wrinkles 0.25 scale 0.09] } }
+  finish { diffuse 0.85 specular 0.06 roughness 0.08 } }
+#declare Lining = texture { pigment { rgb <0.07, 0.025, 0.06> } finish { diffuse 0.6 } }
+#declare Gold = texture { pigment { rgb <0.75, 0.52, 0.2> } normal { bumps 0.2 scale 0.01 }
+  finish { diffuse 0.6 specular 0.7 roughness 0.015 metallic } }
+#declare Skin = texture { pigment { granite scale 0.05 color_map { [0 rgb <0.78, 0.7, 0.6>] [1 rgb <0.62, 0.55, 0.48>] } }
+  normal { wrinkles 0.3 scale 0.01 } finish { diffuse 0.8 specular 0.2 roughness 0.04 } }
+#declare StaffWood = texture { pigment { wood turbulence 0.3 scale 0.02 rotate x * 90 color_map { [0 rgb <0.32, 0.19, 0.1>] [0.6 rgb <0.2, 0.11, 0.06>] [1 rgb <0.12, 0.07, 0.04>] } }
+  normal { wood 0.4 scale 0.02 rotate x * 90 } finish { diffuse 0.8 specular 0.25 roughness 0.03 } }
+#declare Iron = texture { pigment { rgb <0.16, 0.15, 0.16> } normal { bumps 0.4 scale 0.01 } finish { diffuse 0.5 specular 0.8 roughness 0.01 metallic } }
+// A hand: the wrist at the origin, the fingers along +x, the palm facing -y, the thumb on +z.
+// Curl bends the fingers down towards the palm.
+#macro Hand(Curl)
+union {
+  sphere { 0, 1 scale <0.04, 0.015, 0.034> translate <0.038, 0, 0> }
+  sphere { 0, 1 scale <0.022, 0.013, 0.026> translate <0.005, 0, 0> }
+  #for (I, 0, 3)
+    #local Z = -0.024 + 0.016 * I;
+    #local Len = (I = 0 ? 0.04 : (I = 3 ? 0.04 : 0.05));
+    #local A = Curl * 70;
+    #local P0 = <0.07, 0.002, Z>;
+    #local P1 = P0 + Len * 0.55 * <cos(radians(A * 0.6)), -sin(radians(A * 0.6)), 0>;
+    #local P2 = P1 + Len * 0.45 * <cos(radians(A * 1.6)), -sin(radians(A * 1.6)), 0>;
+    sphere_sweep { linear_spline 3, P0, 0.0085, P1, 0.0075, P2, 0.006 }
+    sphere { P0 + <0, 0.004, 0>, 0.0095 }
+  #end
+  sphere_sweep { linear_spline 3, <0.02, -0.004, 0.026>, 0.01, <0.045, -0.012, 0.05>, 0.0085,
+    <0.07 - 0.02 * Curl, -0.018 - 0.01 * Curl, 0.056 - 0.02 * Curl>, 0.0065 }
+  texture { Skin } }
+#end
+)pov";
+
+std::string figureBody(const SorcererPose& p, bool forShadow) {
+    std::ostringstream s;
+    const Arms a = armsOf(p);
+    const double fx = kFigureX;
+    // One soft form from the hem to the shoulders: the skirt is a ring of long strokes that
+    // meet at the waist and spread to the hem, so the cloth falls in folds that deepen towards
+    // the floor; the hem trails the shoulders' drift a little. The upper body bends with the
+    // lean.
+    const double hemDrift = -0.35 * p.sway;
+    s << "blob { threshold 0.5\n";
+    constexpr int kFolds = 11;
+    for (int i = 0; i < kFolds; ++i) {
+        const double ang = kTau * (i + 0.3) / kFolds;
+        const double hem = 0.29 + 0.025 * std::sin(i * 2.7);
+        s << "  cylinder { " << povVector(fx + 0.07 * std::cos(ang), 1.2, kFigureZ + 0.07 * std::sin(ang)) << ", "
+          << povVector(fx + hemDrift + hem * std::cos(ang), -0.02, kFigureZ + hem * std::sin(ang)) << ", 0.2, 1 }\n";
+    }
+    auto body = [&](double x, double y, double r) {
+        s << "  sphere { " << povVector(fx + x + bend(y, p), y, kFigureZ) << ", " << n(r) << ", 1 }\n";
+    };
+    body(0, 1.12, 0.34);
+    body(0, 1.32, 0.34);
+    body(0, 1.55, 0.38 + 0.01 * p.breathe);
+    body(0, 1.75, 0.36 + 0.012 * p.breathe);
+    s << "  sphere { " << v(a.lShoulder + Vec3{0.03, -0.04, 0}) << ", 0.25, 1 }\n";
+    s << "  sphere { " << v(a.rShoulder + Vec3{-0.03, -0.04, 0}) << ", 0.25, 1 }\n";
+    s << "  texture { gradient y texture_map { [0.035 Gold] [0.035 Wool] } }\n"
+      << "  translate <0, 0, " << n(-kFigureZ) << "> scale <1, 1, 0.75> translate <0, 0, " << n(kFigureZ) << "> clipped_by { plane { -y, 0 } } }\n";
+    // The belt: a cord of gold round the waist, its knot and hanging ends.
+    const Vec3 waist{fx + bend(1.22, p), 1.22, kFigureZ};
+    s << "torus { 0.205, 0.014 scale <1, 1, 0.78> rotate z * " << n(-std::atan(p.lean) * 20) << " translate " << v(waist)
+      << " texture { Gold } }\n";
+    s << "sphere_sweep { b_spline 5, " << v(waist + Vec3{-0.02, 0.03, -0.2}) << ", 0.012, " << v(waist + Vec3{-0.04, 0, -0.16}) << ", 0.012, "
+      << v(waist + Vec3{-0.05 - 0.3 * p.sway, -0.2, -0.2}) << ", 0.011, " << v(waist + Vec3{-0.04 - 0.5 * p.sway, -0.42, -0.19})
+      << ", 0.01, " << v(waist + Vec3{-0.03 - 0.5 * p.sway, -0.5, -0.18}) << ", 0.01 texture { Gold } }\n";
+
+    // The hood and its mantle over the shoulders; the face deep in its shadow, two embers of eyes.
+    const Vec3 neck{fx + bend(2.0, p), 2.0, kFigureZ};
+    s << "union {\n  difference {\n    blob { threshold 0.5\n"
+      << "      sphere { <0, 0.2, 0.03>, 0.3, 1 } sphere { <0, 0.32, 0.08>, 0.15, 0.8 } sphere { <0, 0.4, 0.13>, 0.07, 0.6 }\n"
+      << "      sphere { <-0.15, -0.06, 0.02>, 0.26, 0.9 } sphere { <0.15, -0.06, 0.02>, 0.26, 0.9 } sphere { <0, -0.04, -0.06>, 0.22, 0.7 } }\n"
+      << "    sphere { 0, 1 scale <0.078, 0.112, 0.2> translate <0, 0.17, -0.16> }\n"
+      << "    texture { Wool } interior_texture { Lining } }\n"
+      << "  torus { 0.092, 0.009 scale <0.9, 1.2, 1> rotate x * 75 translate <0, 0.175, -0.12> texture { Gold } }\n"
+      << "  sphere { 0, 1 scale <0.06, 0.075, 0.06> translate <0, 0.15, -0.02> texture { Lining } }\n";
+    if (!forShadow)
+        for (int side = -1; side <= 1; side += 2) {
+            s << "  sphere { <" << n(side * 0.028) << ", 0.175, -0.07>, 0.0105 pigment { rgb <3.2, 1.9, 0.5> } finish { emission 1 diffuse 0 } }\n"
+              << "  sphere { <" << n(side * 0.028) << ", 0.175, -0.07>, 0.024 pigment { rgbt <1.0, 0.45, 0.08, 0.75> } finish { emission 1 diffuse 0 } }\n";
+        }
+    s << "  rotate x * " << n(p.headDip) << " rotate y * " << n(p.headTurn) << " translate " << v(neck) << " }\n";
+
+    // The arms: bell sleeves from the shoulders, the hands out of their cuffs.
+    auto arm = [&](Vec3 sh, Vec3 el, Vec3 wr) {
+        const Vec3 dir = unit(wr - el);
+        const Vec3 cuff = wr + dir * 0.02;
+        s << "sphere_sweep { linear_spline 2, " << v(sh) << ", 0.1, " << v(el) << ", 0.082 texture { Wool } }\n";
+        s << "cone { " << v(el) << ", 0.08, " << v(cuff) << ", 0.115 open texture { Wool } interior_texture { Lining } }\n";
+        s << "sphere { " << v(wr - dir * 0.03) << ", 0.05 texture { Lining } }\n";
+    };
+    arm(a.lShoulder, a.lElbow, a.lWrist);
+    arm(a.rShoulder, a.rElbow, a.rWrist);
+    // The left hand follows its forearm, bent at the wrist by the gesture, its palm turned.
+    const Vec3 fore = unit(a.lWrist - a.lElbow);
+    s << "object { Hand(" << n(p.fingers) << ") scale 1.3 rotate x * " << n(p.palm) << " Reorient_Trans(x, " << v(fore)
+      << ") translate " << v(a.lWrist) << " }\n";
+    // The right hand closes round the staff.
+    s << "object { Hand(1) scale 1.3 rotate x * -90 translate " << v(a.rWrist + Vec3{-0.04, -0.01, -0.02}) << " }\n";
+
+    // The staff: knotted dark wood, an iron claw and the orb it holds.
+    const Vec3 top = a.orb - Vec3{0.005, 0.07, 0};
+    s << "union { cylinder { " << v(a.staffFoot) << ", " << v(top) << ", 0.019 }\n";
+    for (double t : {0.32, 0.58, 0.83})
+        s << "  torus { 0.021, 0.006 translate " << v(a.staffFoot + (top - a.staffFoot) * t) << " }\n";
+    s << "  texture { StaffWood } }\n";
+    s << "union { cone { " << v(top - Vec3{0, 0.1, 0}) << ", 0.02, " << v(top) << ", 0.03 }\n";
+    for (int k = 0; k < 3; ++k) {
+        const double ang = kTau * k / 3 + 0.5;
+        const Vec3 o{std::cos(ang), 0, std::sin(ang)};
+        s << "  sphere_sweep { b_spline 4, " << v(top - Vec3{0, 0.02, 0}) << ", 0.008, " << v(top + o * 0.03) << ", 0.008, "
+          << v(a.orb + o * 0.052 + Vec3{0, -0.01, 0}) << ", 0.006, " << v(a.orb + o * 0.03 + Vec3{0, 0.05, 0}) << ", 0.003 }\n";
+    }
+    s << "  texture { Iron } }\n";
+    const double power = p.orbPower;
+    s << "sphere { " << v(a.orb) << ", 0.042 pigment { rgb <" << n(0.5 * power) << ", " << n(0.3 * power) << ", " << n(1.1 * power)
+      << "> } finish { emission 1 diffuse 0.2 specular 1 roughness 0.002 } no_shadow }\n";
+    if (!forShadow) {
+        s << "sphere { " << v(a.orb + Vec3{-0.012, 0.012, -0.03}) << ", 0.016 pigment { rgb <2.4, 2.1, 3.0> } finish { emission 1 diffuse 0 } no_shadow }\n";
+        s << "sphere { " << v(a.orb) << ", " << n(0.07 + 0.012 * power) << " pigment { rgbt <0.5, 0.25, 1.0, " << n(std::clamp(0.93 - 0.05 * power, 0.75, 0.9))
+          << "> } finish { emission 1 diffuse 0 } no_shadow }\n";
+    }
+    return s.str();
+}
+
+// A crooked stroke of lightning from a to b: a bright core inside a violet glow.
+std::string lightningStroke(Vec3 a, Vec3 b, unsigned seed, double core, double glowR, double bend) {
+    unsigned r = 2654435761u * (seed + 7);
+    auto rnd = [&r] { return (r = r * 1664525u + 1013904223u) / 4294967296.0 - 0.5; };
+    constexpr int kPoints = 9;
+    const Vec3 d = b - a;
+    const Vec3 side = unit(Vec3{-d.y, d.x, 0});
+    std::vector<Vec3> path;
+    for (int i = 0; i < kPoints; ++i) {
+        const double off = (i == 0 || i == kPoints - 1) ? 0 : rnd() * bend * length(d);
+        path.push_back(a + d * (i / double(kPoints - 1)) + side * off);
+    }
+    auto sweep = [&](double radius, const char* look) {
+        std::string t = "sphere_sweep { linear_spline " + std::to_string(kPoints);
+        for (const Vec3& q : path) t += ", " + v(q) + ", " + n(radius);
+        return t + " " + look + " finish { emission 1 diffuse 0 } no_shadow }\n";
+    };
+    return sweep(core, "pigment { rgb <3.2, 3.0, 4.0> }") + sweep(glowR, "pigment { rgbt <0.7, 0.4, 1.3, 0.7> }");
+}
+
+// The window's opening in the wall: a segmental arch over straight jambs.
+struct Opening {
+    Vec3 archCentre;
+    double radius, left, right, bottom, top;
+};
+Opening windowOpening() {
+    const Vec3 c = atPixel(387, 134.9, kWallZ - 0.2);
+    const double k = (kWallZ - 0.2 - kCameraZ) / -kCameraZ;
+    Opening o;
+    o.archCentre = c;
+    o.radius = 0.339 * k;
+    o.left = c.x - 0.25 * k, o.right = c.x + 0.25 * k;
+    o.bottom = atPixel(0, 134, kWallZ - 0.2).y;
+    o.top = c.y + o.radius;
+    return o;
+}
+std::string openingPrism() {
+    const Opening o = windowOpening();
+    std::ostringstream s;
+    s << "intersection { cylinder { " << povVector(o.archCentre.x, o.archCentre.y, kWallZ - 0.6) << ", "
+      << povVector(o.archCentre.x, o.archCentre.y, kWallZ + 0.6) << ", " << n(o.radius) << " } box { "
+      << povVector(o.left, o.bottom, kWallZ - 0.6) << ", " << povVector(o.right, o.top + 0.1, kWallZ + 0.6) << " } }";
+    return s.str();
+}
+
+// Small deterministic generator for the set's stones.
+struct Dice {
+    unsigned state;
+    double next() { return (state = state * 1664525u + 1013904223u) / 4294967296.0; }
+};
+
+// The wall, stone by stone: courses of uneven height, stones of uneven length with rounded,
+// chipped edges, each its own tone; the window cut through them.
+std::string wallStones() {
+    std::ostringstream s;
+    Dice d{1601};
+    const Opening o = windowOpening();
+    s << "union {\n";
+    for (double y = -0.05; y < 4.7;) {
+        const double h = 0.17 + 0.2 * d.next();
+        for (double x = -3.9 - 0.5 * d.next(); x < 3.9;) {
+            double len = 0.28 + 0.6 * d.next();
+            if (d.next() < 0.15) len *= 0.6;  // a narrow stone wedged in
+            const double gap = 0.018 + 0.012 * d.next();
+            const double round = 0.08 + 0.22 * d.next();
+            const double tone = 0.7 + 0.55 * d.next();
+            const double sh = h * (0.82 + 0.18 * d.next());  // stones of a course are not all as tall
+            const double cx = x + len / 2, cy = y + sh / 2 + (h - sh) * d.next();
+            const bool cut = cx + len / 2 > o.left - 0.03 && cx - len / 2 < o.right + 0.03 && cy + h / 2 > o.bottom - 0.02 &&
+                             cy - h / 2 < o.top + 0.03;
+            if (cut) s << "difference { ";
+            s << "difference {" << " superellipsoid { <" << n(round) << ", " << n(round) << "> scale <"
+              << n(len / 2 - gap) << ", " << n(sh / 2 - gap) << ", 0.2> }\n";
+            for (int k = 0; k < 3; ++k) {
+                const double c = 0.015 + 0.03 * d.next();
+                const double ex = (d.next() - 0.5) * len, ey = (d.next() < 0.5 ? -1 : 1) * sh / 2;
+                s << "  box { " << povVector(-c, -c, -c) << ", " << povVector(c, c, c) << " rotate " << povVector(d.next() * 90, d.next() * 90, d.next() * 90)
+                  << " translate " << povVector(ex, ey, -0.2 + 0.06 * d.next()) << " }\n";
+            }
+            s << "  texture { WallStone(" << n(tone) << ") translate " << povVector(d.next() * 20, d.next() * 20, 0) << " }\n"
+              << "  texture { Grime }\n"
+              << "  rotate " << povVector((d.next() - 0.5) * 4, (d.next() - 0.5) * 4, (d.next() - 0.5) * 2.5) << " translate "
+              << povVector(cx, cy, kWallZ + 0.05 * d.next()) << "\n";
+            s << "}\n";
+            if (cut) s << "  " << openingPrism() << " }\n";
+            x += len;
+        }
+        y += h;
+    }
+    s << "}\n";
+    return s.str();
+}
+
+// The lectern: a turned and carved pedestal of dark oak, a sloped desk on two scrolled brackets,
+// a carved apron, a moulded foot.
+std::string lectern() {
+    std::ostringstream s;
+    const Vec3 c = atPixel(172, 300, kLecternZ);
+    const double topY = lecternTop();
+    const double x = c.x, z = kLecternZ;
+    s << "union {\n";
+    // The foot: a stepped plinth on four paws.
+    s << "  superellipsoid { <0.15, 0.15> scale <0.19, 0.045, 0.17> translate " << povVector(x, 0.07, z) << " }\n";
+    s << "  superellipsoid { <0.2, 0.2> scale <0.15, 0.03, 0.13> translate " << povVector(x, 0.14, z) << " }\n";
+    for (int i = -1; i <= 1; i += 2)
+        for (int j = -1; j <= 1; j += 2)
+            s << "  sphere { 0, 1 scale <0.05, 0.035, 0.05> translate " << povVector(x + i * 0.16, 0.025, z + j * 0.14) << " }\n";
+    // The shaft: turned wood, bead and cove, with a twist cut into its middle.
+    s << "  lathe { cubic_spline 14, <0.02, 0.1>, <0.085, 0.16>, <0.07, 0.22>, <0.055, 0.3>, <0.09, 0.36>, <0.05, 0.42>, <0.045, 0.7>,"
+         " <0.045, 0.95>, <0.05, 1.0>, <0.085, 1.05>, <0.06, 1.1>, <0.075, 1.2>, <0.12, 1.28>, <0.02, 1.3> translate "
+      << povVector(x, 0, z) << " }\n";
+    s << "  #for (K, 0, 11) torus { 0.05, 0.011 rotate z * 28 rotate y * K * 30 translate " << povVector(x, 0, z)
+      << " + <0, 0.45 + K * 0.042, 0> } #end\n";
+    // The apron under the desk, carved through with round-headed arches, and its brackets.
+    const double apronY = topY - 0.13;
+    s << "  difference { box { " << povVector(x - 0.23, apronY, z - 0.17) << ", " << povVector(x + 0.23, topY - 0.035, z - 0.14) << " }\n";
+    for (int k = 0; k < 4; ++k) {
+        const double ax = x - 0.165 + k * 0.11;
+        s << "    union { cylinder { " << povVector(ax, apronY + 0.06, z - 0.2) << ", " << povVector(ax, apronY + 0.06, z - 0.1) << ", 0.03 }"
+          << " box { " << povVector(ax - 0.03, apronY - 0.01, z - 0.2) << ", " << povVector(ax + 0.03, apronY + 0.06, z - 0.1) << " } }\n";
+    }
+    s << "  }\n";
+    s << "  box { " << povVector(x - 0.23, apronY - 0.01, z - 0.17) << ", " << povVector(x + 0.23, apronY + 0.012, z + 0.14) << " }\n";
+    for (int i = -1; i <= 1; i += 2)
+        s << "  sphere_sweep { b_spline 5, " << povVector(x, 1.16, z - 0.1) << ", 0.016, " << povVector(x + i * 0.03, 1.2, z - 0.12) << ", 0.02, "
+          << povVector(x + i * 0.12, apronY - 0.02, z - 0.13) << ", 0.016, " << povVector(x + i * 0.19, apronY - 0.02, z - 0.13) << ", 0.013, "
+          << povVector(x + i * 0.17, apronY - 0.06, z - 0.13) << ", 0.01 }\n";
+    // The desk: a board with a lip along its front edge.
+    s << "  superellipsoid { <0.1, 0.1> scale <0.255, 0.02, 0.19> translate " << povVector(x, topY - 0.02, z) << " }\n";
+    s << "  superellipsoid { <0.3, 0.3> scale <0.255, 0.014, 0.014> translate " << povVector(x, topY + 0.004, z - 0.19) << " }\n";
+    s << "  texture { Oak } }\n";
+    return s.str();
+}
+
+std::string skullAndCandle() {
+    std::ostringstream s;
+    const Vec3 k = skullCentre();
+    const double top = lecternTop();
+    s << "union { difference {\n"
+         "  blob { threshold 0.5\n"
+         "    sphere { <0, 0.02, 0.01>, 0.16, 1 } sphere { <0, -0.02, -0.04>, 0.12, 0.8 }\n"
+         "    sphere { <0, -0.065, -0.045>, 0.075, 0.9 } sphere { <-0.045, -0.03, -0.04>, 0.05, 0.6 } sphere { <0.045, -0.03, -0.04>, 0.05, 0.6 } }\n"
+         "  sphere { <-0.028, -0.01, -0.085>, 0.022 } sphere { <0.028, -0.01, -0.085>, 0.022 }\n"
+         "  cone { <0, -0.032, -0.09>, 0.004, <0, -0.052, -0.09>, 0.012 }\n"
+         "  texture { Bone } }\n"
+         "  sphere { <-0.028, -0.012, -0.07>, 0.02 pigment { rgb 0.015 } } sphere { <0.028, -0.012, -0.07>, 0.02 pigment { rgb 0.015 } }\n"
+         "  #for (I, -2, 2) box { <-0.0045, -0.012, -0.006>, <0.0045, 0.012, 0.006> translate <I * 0.011, -0.09, -0.088> texture { Bone } } #end\n"
+         "  rotate y * -18 translate "
+      << povVector(k.x, top + 0.095, k.z) << " }\n";
+    const Vec3 f = candleFlame();
+    s << "union { cylinder { " << povVector(f.x, top, f.z) << ", " << povVector(f.x, f.y - 0.035, f.z) << ", 0.018 }\n"
+      << "  sphere { " << povVector(f.x + 0.01, f.y - 0.05, f.z - 0.016) << ", 0.007 } sphere { " << povVector(f.x - 0.012, f.y - 0.06, f.z - 0.014)
+      << ", 0.006 }\n  cylinder { " << povVector(f.x, top, f.z) << ", " << povVector(f.x, top + 0.008, f.z) << ", 0.04 texture { Iron } }\n"
+      << "  pigment { rgb <0.85, 0.78, 0.6> } finish { diffuse 0.7 specular 0.3 roughness 0.05 } }\n"
+      << "blob { threshold 0.5 sphere { " << povVector(f.x, f.y - 0.014, f.z) << ", 0.022, 1 } sphere { " << povVector(f.x, f.y + 0.01, f.z)
+      << ", 0.016, 1 } sphere { " << povVector(f.x, f.y + 0.03, f.z) << ", 0.008, 0.8 }\n"
+      << "  pigment { gradient y color_map { [0 rgb <3, 2.6, 1.6>] [0.5 rgb <3, 1.7, 0.5>] [1 rgb <1.6, 0.5, 0.08>] } scale 0.06 translate <0, "
+      << n(f.y - 0.03) << ", 0> } finish { emission 1 diffuse 0 } no_shadow }\n";
+    return s.str();
+}
+
+std::string wallTorch(double X, double Y) {
+    const Vec3 b = atPixel(X, Y, kWallZ - 0.25);
+    std::ostringstream s;
+    s << "union { box { <-0.035, -0.09, 0.0>, <0.035, 0.02, 0.27> texture { Iron } }\n"
+         "  cone { <0, -0.04, 0.02>, 0.02, <0, 0.07, -0.02>, 0.05 open texture { Iron } }\n"
+         "  torus { 0.05, 0.008 translate <0, 0.07, -0.02> texture { Iron } }\n"
+         "  cylinder { <0, -0.16, 0.04>, <0, 0.1, -0.02>, 0.025 texture { StaffWood } }\n"
+         "  blob { threshold 0.5 sphere { <0, 0.13, -0.02>, 0.075, 1 } sphere { <0.01, 0.2, -0.02>, 0.05, 1 } sphere { <-0.01, 0.26, -0.02>, 0.03, 0.8 }\n"
+         "    pigment { gradient y color_map { [0 rgb <3.2, 2.6, 1.2>] [0.45 rgb <3, 1.5, 0.35>] [1 rgb <1.2, 0.25, 0.04>] } scale 0.2 translate <0, 0.09, 0> }\n"
+         "    finish { emission 1 diffuse 0 } no_shadow }\n"
+         "  scale 1.7 translate "
+      << v(b) << " }\n";
+    return s.str();
+}
+
+}  // namespace
+
+SorcererPose sorcererPose(int frame) {
+    SorcererPose s;
+    s.seed = frame;
+    const Vec3 restHand{-0.36, 1.22, 0.08};
+    if (frame < 42) {
+        // The idle loop: slow breath twice a pass, a sway once, the orb pulsing three times.
+        const double t = frame / 42.0;
+        s.breathe = 0.5 - 0.5 * std::cos(kTau * t * 2);
+        s.sway = 0.012 * std::sin(kTau * t);
+        s.headTurn = 6 * std::sin(kTau * t + 0.8);
+        s.headDip = 4 + 2 * s.breathe;
+        s.orbPower = 1.0 + 0.15 * std::sin(kTau * t * 3);
+        s.leftHand = restHand + Vec3{0.01 * std::sin(kTau * t), 0.012 * s.breathe, 0};
+        s.palm = 0;
+        s.fingers = 0.45;
+        return s;
+    }
+    // The long sequence, u = 0..26: he lifts the staff and his open hand (anticipation), the
+    // orb flares and lightning leaps into the palm (action), he turns to the lectern and holds
+    // the crackling hand over the skull, then lays it on the skull, whose eyes blaze.
+    const float u = float(frame - 42);
+    s.breathe = 0.5 - 0.5 * std::cos(kTau * u / 26.0);
+    static const Track lift{{0, 0}, {4, 0.06f}, {7, 0.12f}, {14, 0.12f}, {17, 0.03f}, {19, 0}, {26, 0}};
+    static const Track power{{0, 1}, {4, 1.4f}, {7, 2.4f}, {10, 2.8f}, {13, 2.3f}, {16, 1.4f}, {19, 1.1f}, {26, 1}};
+    static const Track hx{{0, -0.36f}, {3, -0.3f}, {5, -0.38f}, {7, -0.47f}, {13, -0.48f}, {16, -0.57f}, {19, -0.66f}, {21, -0.69f},
+                          {23, -0.7f}, {24, -0.7f}, {26, -0.7f}};
+    static const Track hy{{0, 1.22f}, {3, 1.55f}, {5, 1.92f}, {7, 2.14f}, {13, 2.16f}, {16, 1.98f}, {19, 1.77f}, {21, 1.73f},
+                          {23, 1.73f}, {24, 1.625f}, {26, 1.625f}};
+    static const Track hz{{0, 0.08f}, {3, -0.15f}, {7, -0.12f}, {13, -0.12f}, {16, 0.06f}, {19, 0.18f}, {23, 0.22f},
+                          {24, 0.24f}, {26, 0.24f}};
+    static const Track palm{{0, 0}, {3, 40}, {7, 95}, {13, 95}, {16, 20}, {19, -80}, {26, -90}};
+    static const Track fingers{{0, 0.45f}, {3, 0.15f}, {7, 0.05f}, {13, 0.25f}, {16, 0.3f}, {21, 0.2f}, {23, 0.15f},
+                               {24, 0.75f}, {26, 0.8f}};
+    static const Track lean{{0, 0}, {14, 0.01f}, {19, -0.06f}, {23, -0.07f}, {24, -0.1f}, {26, -0.1f}};
+    static const Track turn{{0, 0}, {7, -6}, {13, -4}, {18, 22}, {24, 28}, {26, 26}};
+    static const Track dip{{0, 4}, {7, -8}, {13, -6}, {19, 10}, {24, 16}, {26, 16}};
+    s.staffLift = lift.at(u);
+    s.orbPower = power.at(u);
+    s.leftHand = {hx.at(u), hy.at(u), hz.at(u)};
+    s.palm = palm.at(u);
+    s.fingers = fingers.at(u);
+    s.lean = lean.at(u);
+    s.headTurn = turn.at(u);
+    s.headDip = dip.at(u);
+    s.spark = (u >= 7 && u <= 12) ? 1.0 : 0.0;
+    s.charge = std::clamp(double(Track{{0, 0}, {7, 0}, {9, 1}, {23, 1}, {25, 0.6f}, {26, 0.3f}}.at(u)), 0.0, 1.0);
+    s.skullGlow = u >= 24 ? (u >= 26 ? 0.7 : 1.0) : 0.0;
+    return s;
+}
+
+std::string cryptHeader(bool softShadows, double flash) {
+    std::ostringstream s;
+    s << "#version 3.7;\n#declare Soft = " << (softShadows ? 1 : 0) << ";\n#declare Flash = " << n(flash) << ";\n";
+    s << R"pov(
+global_settings { assumed_gamma 1.0 max_trace_level 8 ambient_light 0 }
+#default { finish { ambient 0 diffuse 0.75 } }
+#include "functions.inc"
+#include "transforms.inc"
+// Camera: design pixel (X, Y) on the plane z = 0 is at ((X-256)/100, (376-Y)/100).
+camera { perspective location <0, 1.84, -8> direction <0, 0, 8> right <5.12, 0, 0> up <0, 3.84, 0> }
+)pov";
+    const Vec3 f = candleFlame();
+    // The candle: the nearest fire, so its shadows are the hardest.
+    s << "light_source { " << v(f + Vec3{0, 0.01, -0.02}) << " rgb <2.6, 1.45, 0.55> fade_distance 0.55 fade_power 2\n"
+      << "  #if (Soft) area_light <0.03, 0, 0>, <0, 0.03, 0>, 2, 2 adaptive 0 #end }\n";
+    for (double X : {62.0, 462.0}) {
+        const Vec3 t = atPixel(X, 172, kWallZ - 0.45);
+        s << "light_source { " << v(t) << " rgb <4.6, 2.2, 0.7> fade_distance 0.5 fade_power 2\n"
+          << "  #if (Soft) area_light <0.16, 0, 0>, <0, 0.16, 0>, 2, 2 adaptive 0 #end }\n";
+    }
+    // A cool fill from the dark vault above: the shadows' colour.
+    s << "light_source { <-1.5, 6, -5> rgb <0.05, 0.045, 0.11> shadowless }\n";
+    if (flash > 0) {
+        const Opening o = windowOpening();
+        s << "light_source { " << povVector(o.archCentre.x + 0.3, o.archCentre.y + 0.5, kWallZ + 1.4) << " rgb " << n(flash) << " * <4.5, 4.8, 7.0>\n"
+          << "  #if (Soft) area_light <0.6, 0, 0>, <0, 0.6, 0>, 2, 2 adaptive 0 #end }\n";
+    }
+    return s.str();
+}
+
+std::string cryptSet(const SorcererPose& rest, double flash, int bolt) {
+    std::ostringstream s;
+    s << "background { rgb 0 }\n";
+    s << R"pov(
+#macro WallStone(T)
+  pigment { granite scale 0.7 color_map { [0 rgb T * <0.25, 0.21, 0.19>] [0.4 rgb T * <0.19, 0.16, 0.145>] [0.75 rgb T * <0.13, 0.11, 0.105>] [1 rgb T * <0.07, 0.065, 0.065>] } }
+  normal { average normal_map { [1 granite 0.6 scale 0.25] [1 wrinkles 0.8 scale 0.09] [1 dents 0.5 scale 0.03] } }
+  finish { diffuse 0.8 specular 0.06 roughness 0.08 } #end
+// Soot over the torches, damp grime rising from the floor.
+#declare Grime = texture { pigment { function { min(1, max(0,
+    0.9 * max(0, 1 - abs(x + 2.66) / 0.45) * max(0, min(1, (y - 2.1) / 0.6)) + 0.9 * max(0, 1 - abs(x - 2.74) / 0.45) * max(0, min(1, (y - 2.1) / 0.6))
+    + max(0, 0.7 - y / 0.9) + 0.25 * f_noise3d(x * 3, y * 3, z * 3) - 0.1)) }
+  color_map { [0 rgbt <0.02, 0.02, 0.015, 1>] [1 rgbt <0.02, 0.025, 0.015, 0.15>] } } finish { diffuse 0.3 } }
+#declare Oak = texture { pigment { wood turbulence 0.25 scale 0.03 rotate <80, 10, 0> color_map {
+    [0 rgb <0.36, 0.2, 0.09>] [0.5 rgb <0.24, 0.12, 0.05>] [0.8 rgb <0.16, 0.08, 0.035>] [1 rgb <0.3, 0.16, 0.07>] } }
+  normal { average normal_map { [1 wood 0.5 scale 0.03 rotate <80, 10, 0>] [1 bumps 0.15 scale 0.01] } }
+  finish { diffuse 0.8 specular 0.35 roughness 0.025 } }
+#declare Bone = texture { pigment { granite scale 0.08 color_map { [0 rgb <0.8, 0.72, 0.55>] [0.7 rgb <0.66, 0.58, 0.44>] [1 rgb <0.45, 0.38, 0.28>] } }
+  normal { wrinkles 0.35 scale 0.015 } finish { diffuse 0.8 specular 0.3 roughness 0.03 } }
+)pov";
+    s << kFigureDeclarations;
+    s << wallStones();
+    // Mortar behind the stones, pale enough to catch the torchlight between them.
+    s << "difference { plane { -z, " << n(-(kWallZ + 0.1)) << " } " << openingPrism()
+      << " pigment { granite scale 0.08 color_map { [0 rgb <0.24, 0.21, 0.18>] [1 rgb <0.14, 0.12, 0.11>] } }"
+         " normal { granite 0.8 scale 0.04 } finish { diffuse 0.8 } }\n";
+    // The window: a sill of dressed stone, iron bars, and the storm beyond.
+    const Opening o = windowOpening();
+    s << "superellipsoid { <0.15, 0.15> scale <" << n((o.right - o.left) / 2 + 0.08) << ", 0.035, 0.26> translate "
+      << povVector(o.archCentre.x, o.bottom - 0.03, kWallZ - 0.05) << " texture { WallStone(1.25) } }\n";
+    s << "union {\n";
+    for (int i = -1; i <= 1; ++i)
+        s << "  cylinder { " << povVector(o.archCentre.x + i * 0.17, o.bottom - 0.02, kWallZ - 0.02) << ", "
+          << povVector(o.archCentre.x + i * 0.17, o.top + 0.05, kWallZ - 0.02) << ", 0.014 }\n";
+    s << "  cylinder { " << povVector(o.left - 0.05, o.bottom + 0.19, kWallZ - 0.03) << ", " << povVector(o.right + 0.05, o.bottom + 0.19, kWallZ - 0.03)
+      << ", 0.012 }\n  texture { Iron } }\n";
+    // The sky: storm clouds lit from within by the lightning.
+    const double glow = 1 + 7 * flash;
+    s << "plane { -z, -14 pigment { bozo turbulence 0.5 octaves 3 lambda 2 scale <3, 1.4, 1> color_map { [0 rgb "
+      << n(glow) << " * <0.04, 0.04, 0.085>] [0.5 rgb " << n(glow) << " * <0.09, 0.085, 0.17>] [0.8 rgb " << n(glow)
+      << " * <0.16, 0.15, 0.27>] [1 rgb " << n(glow) << " * <0.26, 0.24, 0.38>] } } finish { emission 1 diffuse 0 } }\n";
+    if (bolt > 0) {
+        const double k = (14 - kCameraZ) / -kCameraZ;
+        const Vec3 a{(370 + bolt * 12 - 256) / 100.0 * k, kCameraY + (192 - 96) / 100.0 * k, 13.9};
+        const Vec3 b{(385 + bolt * 6 - 256) / 100.0 * k, kCameraY + (192 - 140) / 100.0 * k, 13.9};
+        s << lightningStroke(a, b, 40 + bolt, 0.022, 0.07, 0.16);
+    }
+    // The floor: worn flags, darker where the wall's grime runs down to them.
+    s << "plane { y, 0 texture { pigment { crackle scale 0.45 color_map { [0 rgb 0.015] [0.05 rgb <0.1, 0.085, 0.075>] [0.12 rgb <0.2, 0.17, 0.15>] [1 rgb <0.25, 0.21, 0.18>] } }\n"
+         "  normal { average normal_map { [1 crackle 0.8 scale 0.45] [1 granite 0.3 scale 0.1] } } finish { diffuse 0.8 specular 0.08 roughness 0.05 } }\n"
+         "  texture { pigment { gradient z color_map { [0 rgbt <0.01, 0.01, 0.01, 1>] [0.7 rgbt <0.01, 0.01, 0.01, 1>] [1 rgbt <0.01, 0.01, 0.01, 0.3>] } scale 3.2 } } }\n";
+    s << wallTorch(62, 190) << wallTorch(462, 190);
+    // Chains hanging from the vault.
+    for (double X : {118.0, 432.0}) {
+        const Vec3 c = atPixel(X, 0, 2.2);
+        s << "union { #for (I, 0, 13) torus { 0.028, 0.008 rotate <0, 0, 90> rotate y * mod(I, 2) * 90 translate <0, -I * 0.05, 0> } #end"
+          << " translate " << v(c + Vec3{0, 0.1, 0}) << " texture { Iron } }\n";
+    }
+    s << lectern() << skullAndCandle();
+    // The orb's resting light, and the sorcerer's rest pose, unseen, for his shadow.
+    const Arms a = armsOf(rest);
+    s << "light_source { " << v(a.orb) << " rgb <0.55, 0.32, 1.1> fade_distance 0.5 fade_power 2 }\n";
+    s << "union {\n" << figureBody(rest, true) << " no_image }\n";
+    return s.str();
+}
+
+std::string cryptSorcerer(const SorcererPose& p) {
+    std::ostringstream s;
+    s << "background { rgbt <0, 0, 0, 1> }\n";
+    s << "#declare Bone = texture { pigment { rgb 0.7 } }\n" << kFigureDeclarations;
+    const Arms a = armsOf(p);
+    // The orb's light at its present strength.
+    s << "light_source { " << v(a.orb) << " rgb " << n(p.orbPower) << " * <0.55, 0.32, 1.1> fade_distance 0.5 fade_power 2 }\n";
+    // What the candle and the orb throw back off the wall behind him: a rim on either side.
+    s << "light_source { <-0.75, 1.9, 1.6> rgb <0.7, 0.36, 0.16> fade_distance 1.2 fade_power 2 shadowless }\n";
+    s << "light_source { <0.6, 2.4, 1.4> rgb " << n(0.5 + 0.35 * p.orbPower) << " * <0.45, 0.3, 0.9> fade_distance 1.0 fade_power 2 shadowless }\n";
+    s << figureBody(p, false);
+    // The power in the hand, the lightning from the orb, the skull's answer.
+    const Vec3 fore = unit(a.lWrist - a.lElbow);
+    const Vec3 palm = a.lWrist + fore * 0.05;
+    if (p.charge > 0.01) {
+        s << "light_source { " << v(palm + Vec3{0, 0.04, -0.06}) << " rgb " << n(p.charge) << " * <0.8, 0.5, 1.6> fade_distance 0.2 fade_power 2 }\n";
+        s << "sphere { " << v(palm) << ", " << n(0.045 + 0.02 * p.charge) << " pigment { rgbt <0.7, 0.4, 1.4, " << n(0.93 - 0.13 * p.charge)
+          << "> } finish { emission 1 diffuse 0 } no_shadow }\n";
+        Dice d{unsigned(p.seed * 31 + 5)};
+        for (int k = 0; k < 3; ++k) {
+            const Vec3 tip = palm + Vec3{(d.next() - 0.5) * 0.12, (d.next() - 0.2) * 0.1, (d.next() - 0.5) * 0.06} * p.charge;
+            s << lightningStroke(palm, tip, unsigned(p.seed * 7 + k), 0.0035, 0.01, 0.3);
+        }
+    }
+    if (p.spark > 0) {
+        for (int k = 0; k < 2; ++k) s << lightningStroke(a.orb, palm, unsigned(p.seed * 3 + k), 0.006, 0.018, 0.14);
+    }
+    if (p.skullGlow > 0) {
+        const Vec3 k = skullCentre();
+        const double top = lecternTop();
+        for (int side = -1; side <= 1; side += 2) {
+            const Vec3 e{k.x + side * 0.027 * std::cos(0.314), top + 0.085, k.z - 0.085};
+            s << "sphere { " << v(e) << ", 0.011 pigment { rgb " << n(p.skullGlow) << " * <1.4, 3.2, 1.2> } finish { emission 1 diffuse 0 } no_shadow }\n";
+            s << "sphere { " << v(e) << ", 0.03 pigment { rgbt <0.4, 1.2, 0.4, " << n(0.95 - 0.2 * p.skullGlow) << "> } finish { emission 1 diffuse 0 } no_shadow }\n";
+        }
+        s << "light_source { " << v(Vec3{k.x, top + 0.1, k.z - 0.15}) << " rgb " << n(p.skullGlow) << " * <0.5, 1.5, 0.5> fade_distance 0.25 fade_power 2 }\n";
+    }
+    return s.str();
+}
+
+}  // namespace assetgen
