@@ -4,6 +4,7 @@
 
 #include "art/Carried.h"
 #include "art/HelpDocument.h"
+#include "art/SceneRooms.h"
 #include "art/Scenes.h"
 #include "art/Sounds.h"
 #include "art/V1Scenes.h"
@@ -32,7 +33,9 @@ bool writeV1Scenes(const std::string& dir, const std::string& contactDir, std::s
     for (const V1Scene& s : scenes) {
         const std::string contact =
             contactDir.empty() ? std::string() : contactDir + "/scene" + std::to_string(s.number) + ".png";
-        if (!writeScene(s.paint(), dir, contact, error)) return false;
+        SceneArt art = s.paint();
+        finishV1SceneSounds(s.number, art.sounds);
+        if (!writeScene(art, dir, contact, error)) return false;
     }
     // The sibling is usable only when every one of its scenes is there: the check picture the
     // saver looks for is written last, and only then.
