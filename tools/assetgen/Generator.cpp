@@ -4,6 +4,7 @@
 
 #include "art/Carried.h"
 #include "art/HelpDocument.h"
+#include "art/SceneRooms.h"
 #include "art/Scenes.h"
 #include "art/Sounds.h"
 #include "art/V1Scenes.h"
@@ -40,6 +41,7 @@ bool writeV1Scenes(const std::string& dir, const std::string& contactDir, std::s
         } else {
             art = s.paint();
         }
+        finishV1SceneSounds(s.number, art.sounds);
         if (!writeScene(art, dir, contact, error)) return false;
     }
     // The sibling is usable only when every one of its scenes is there: the check picture the

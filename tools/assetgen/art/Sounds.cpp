@@ -84,7 +84,9 @@ Wave gateGrind() {
     }
     std::vector<float> body(s.begin() + warm, s.end());
     std::vector<float> loop = makeLoop(body, n, overlap);
+    removeOffset(loop, true, kRate);
     normalise(loop, 0.7f);
+    startAtZeroCrossing(loop);
     return {kRate, loop};
 }
 

@@ -16,6 +16,7 @@
 
 #include "art/Common.h"
 #include "art/V1Scenes.h"
+#include "art/V1Sounds.h"
 #include "toolkit/Noise.h"
 #include "toolkit/Rig.h"
 #include "toolkit/Synth.h"
@@ -1344,42 +1345,6 @@ QImage flashLayer() {
 // ---- sounds -----------------------------------------------------------------------------------
 constexpr int kRate = 22050;
 
-Wave thunderWave() {
-    // The crack of the stroke close by, then thunder rolling away in uneven swells.
-    const int n = kRate * 32 / 10;
-    std::vector<float> s(n);
-    Noise noise(101);
-    Biquad crackHp = Biquad::highpass(kRate, 1200), crackLp = Biquad::lowpass(kRate, 7000);
-    Biquad lp1 = Biquad::lowpass(kRate, 160, 0.7f), lp2 = Biquad::lowpass(kRate, 160, 0.7f);
-    Biquad midBp = Biquad::bandpass(kRate, 380, 0.7f);
-    Rng r(103);
-    struct Swell {
-        float at, width, amp;
-    };
-    std::vector<Swell> swells;
-    for (int i = 0; i < 9; ++i) swells.push_back({r.range(0.1f, 2.3f), r.range(0.15f, 0.5f), r.range(0.4f, 1.0f)});
-    float gate = 1;
-    int gateLeft = 0;
-    for (int i = 0; i < n; ++i) {
-        const float t = float(i) / kRate;
-        if (--gateLeft <= 0) {  // the crackle of the stroke tears in ragged bursts
-            gateLeft = r.irange(60, 400);
-            gate = r.unit() < 0.75f - t ? 1.0f : 0.15f;
-        }
-        const float w = noise.white();
-        const float crack = crackLp(crackHp(w)) * std::exp(-t / 0.09f) * gate;
-        float env = 0.5f * smoothstep(0.0f, 0.08f, t) * std::exp(-t / 1.2f);
-        for (const Swell& sw : swells) env += sw.amp * std::exp(-std::pow((t - sw.at) / sw.width, 2.0f)) * std::exp(-t / 1.6f);
-        const float w2 = noise.white();
-        const float rumble = lp2(lp1(w2)) * env;
-        const float mid = midBp(w2) * env * std::exp(-t / 0.7f);
-        s[i] = crack * 1.3f + rumble * 5.0f + mid * 0.8f;
-    }
-    normalise(s, 0.9f);
-    fadeEnds(s, 12, n / 3);
-    return {kRate, s};
-}
-
 // The shimmering whoosh of someone stepping out of thin air; `far` muffles it and lets it echo.
 Wave teleportWave(bool far) {
     const int body = kRate * 9 / 10;
@@ -1425,33 +1390,6 @@ Wave teleportWave(bool far) {
     }
     normalise(s, far ? 0.42f : 0.8f);
     fadeEnds(s, 40, far ? n / 3 : n / 6);
-    return {kRate, s};
-}
-
-// A plasma rifle's shot: a bright falling zap over a crack of noise and a low thump.
-Wave gunWave(bool heavy) {
-    const int n = kRate * (heavy ? 70 : 50) / 100;
-    std::vector<float> s(n);
-    Noise noise(heavy ? 307 : 303);
-    Biquad hp = Biquad::highpass(kRate, heavy ? 900 : 1800), lp = Biquad::lowpass(kRate, heavy ? 2500 : 5000);
-    Biquad sizzle = Biquad::bandpass(kRate, heavy ? 2400 : 3600, 1.2f);
-    float zp = 0, bp = 0;
-    for (int i = 0; i < n; ++i) {
-        const float t = float(i) / kRate;
-        const float fz = heavy ? 900 * std::exp(-t / 0.06f) + 110 : 1900 * std::exp(-t / 0.04f) + 240;
-        zp += kTau * fz / kRate;
-        const float zap = (heavy ? std::tanh(2.5f * std::sin(zp)) : std::sin(zp) + 0.4f * std::sin(2 * zp + 0.5f)) *
-                          std::exp(-t / (heavy ? 0.16f : 0.11f));
-        const float fb = heavy ? 52 + 70 * std::exp(-t / 0.03f) : 90 + 60 * std::exp(-t / 0.02f);
-        bp += kTau * fb / kRate;
-        const float thump = std::sin(bp) * std::exp(-t / (heavy ? 0.2f : 0.08f));
-        const float w = noise.white();
-        const float crack = lp(hp(w)) * std::exp(-t / (heavy ? 0.035f : 0.018f));
-        const float tail = sizzle(w) * std::exp(-t / (heavy ? 0.22f : 0.12f));
-        s[i] = zap * 0.55f + thump * (heavy ? 1.0f : 0.5f) + crack * 1.2f + tail * 0.5f;
-    }
-    normalise(s, heavy ? 0.88f : 0.84f);
-    fadeEnds(s, 6, n / 4);
     return {kRate, s};
 }
 
@@ -1562,8 +1500,8 @@ SceneArt v1Scene1() {
         {{0, 9}, {1, 8}, {2, 4}, {3, 4}, {4, 4}, {5, 10}, {6, 10}, {7, 18}, {8, 0}, {9, 0}, {10, 14}},
         {{0, 1}, {1, 9}, {2, 0}, {3, 0}, {4, 0}, {5, 11}, {6, 11}, {7, 25}, {10, 1}},
     };
-    art.sounds = {{"thunder", thunderWave()},      {"telenear", teleportWave(false)}, {"telefar", teleportWave(true)},
-                  {"gun1", gunWave(false)},        {"gun2", gunWave(true)},           {"sc1back", fieldAmbience()}};
+    art.sounds = {{"thunder", thunderRoll()},      {"telenear", teleportWave(false)}, {"telefar", teleportWave(true)},
+                  {"gun1", revolverShot(false)},        {"gun2", revolverShot(true)},           {"sc1back", fieldAmbience()}};
     return art;
 }
 

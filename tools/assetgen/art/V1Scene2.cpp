@@ -11,6 +11,7 @@
 
 #include "art/Common.h"
 #include "art/V1Scenes.h"
+#include "art/V1Sounds.h"
 #include "toolkit/Noise.h"
 #include "toolkit/Rig.h"
 #include "toolkit/Synth.h"
@@ -1092,7 +1093,7 @@ Wave slapWave() {
 }
 
 // A voiced sound built from harmonics of a gliding pitch, each weighted by a set of formant peaks:
-// close enough to a throat for hens and for the dead.
+// close enough to a throat for a hen.
 struct Formant {
     float freq, width, gain;
 };
@@ -1139,7 +1140,7 @@ Wave chickenWave() {
             for (int k = 1; k * f0 < 7000; ++k) v += std::sin(phase * k) * formantGain(k * f0, fs) / std::sqrt(float(k));
             // The throat's roughness: every other cycle a little weaker, which sounds as a rasp.
             v *= 0.75f + 0.25f * std::sin(phase * 0.5f);
-            const float env = std::pow(std::sin(kPi * std::min(1.0f, u * 1.15f)), 0.6f) * c.loud;
+            const float env = std::pow(std::max(0.0f, std::sin(kPi * std::min(1.0f, u * 1.15f))), 0.6f) * c.loud;
             const float rasp = raspBp(noise.white()) * (0.6f + 0.4f * std::sin(kTau * 55 * t));
             s[i0 + i] += (v * (0.85f + 0.15f * std::sin(kTau * 90 * t)) + rasp * 1.4f) * env;
         }
@@ -1147,52 +1148,6 @@ Wave chickenWave() {
     normalise(s, 0.8f);
     fadeEnds(s, 20, kRate / 25);
     return {kRate, s};
-}
-
-Wave moanWave() {
-    // The yard's dead groaning together: three low voices swelling and fading on their own cycles
-    // over breath and a rattle in the throat. Every cycle divides the loop, so it joins cleanly.
-    const float loopSeconds = 6.0f;
-    const int n = static_cast<int>(kRate * loopSeconds);
-    const int overlap = kRate / 2;
-    std::vector<float> s(n + overlap, 0.0f);
-    struct Voice {
-        float f0, glide, period, offset, loud;
-        uint32_t seed;
-    };
-    const Voice voices[] = {{82, 9, 3.0f, 0.0f, 1.0f, 2421}, {103, 12, 6.0f, 0.35f, 0.8f, 2422},
-                            {68, 7, 2.0f, 0.6f, 0.7f, 2423}};
-    for (const Voice& v : voices) {
-        Noise noise(v.seed);
-        Biquad breathBp = Biquad::bandpass(kRate, 700, 0.8f);
-        Biquad breathLp = Biquad::lowpass(kRate, 1800, 0.7f);
-        float phase = 0;
-        for (size_t i = 0; i < s.size(); ++i) {
-            const float t = float(i) / kRate;
-            const float c = std::fmod(t / v.period + v.offset, 1.0f);  // where in its moan
-            // Swell in, hold, sag and fall silent for a breath.
-            const float env = smoothstep(0.0f, 0.25f, c) * (1.0f - smoothstep(0.65f, 0.9f, c));
-            const float f0 = v.f0 + v.glide * std::sin(kPi * c) - v.glide * 0.8f * smoothstep(0.55f, 0.9f, c);
-            phase += kTau * f0 * (1.0f + 0.012f * std::sin(kTau * 5.3f * t + v.seed)) / kRate;
-            // Vowel drifts from "oo" through "aa" to "uh" across the moan.
-            const float a = std::sin(kPi * c);
-            const std::vector<Formant> fs = {{320 + 380 * a, 120, 1.0f}, {800 + 400 * a, 220, 0.5f},
-                                             {2400, 400, 0.12f}};
-            float x = 0;
-            for (int k = 1; k * f0 < 3200; ++k) x += std::sin(phase * k + k * 0.7f) * formantGain(k * f0, fs) / k;
-            // Vocal fry: the voice catches and rattles.
-            const float fry = 0.75f + 0.25f * std::sin(kTau * 31 * t + v.seed);
-            const float breath = breathLp(breathBp(noise.white())) * (0.25f + 0.75f * (1.0f - env));
-            const float inhale = 1.0f - std::fabs(c - 0.95f) * 12.0f;  // a gasp between moans
-            s[i] += (x * env * fry * v.loud + breath * 0.35f * (0.4f + std::max(0.0f, inhale))) * 0.6f;
-        }
-    }
-    // Keep the low end tidy.
-    Biquad hp = Biquad::highpass(kRate, 45);
-    for (float& x : s) x = hp(x);
-    std::vector<float> loop = makeLoop(s, n, overlap);
-    normalise(loop, 0.7f);
-    return {kRate, loop};
 }
 
 }  // namespace
@@ -1231,7 +1186,7 @@ SceneArt v1Scene2() {
     art.actors = {Actor{"ZOMBIE", kZ, renderFrames(plate, kZ, kFrames, drawZombie)}};
     art.files.push_back({"zombies.bmp", 0, 0, 8, 3, 0, {}});
     art.moments = {{{0, 0}}, {{0, kFirstBlow}}, {{0, 12}}, {{0, kSecondBlow}}};
-    art.sounds = {{"zombslap", slapWave()}, {"chicken", chickenWave()}, {"zombmoan", moanWave()}};
+    art.sounds = {{"zombslap", slapWave()}, {"chicken", chickenWave()}, {"zombmoan", yardMoans()}};
     return art;
 }
 

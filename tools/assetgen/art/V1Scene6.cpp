@@ -17,6 +17,7 @@
 
 #include "art/Common.h"
 #include "art/V1Scenes.h"
+#include "art/V1Sounds.h"
 #include "toolkit/Noise.h"
 #include "toolkit/Rig.h"
 #include "toolkit/Synth.h"
@@ -1800,47 +1801,6 @@ void drawDebris(QPainter& p, int f) {
 // ---- sounds ---------------------------------------------------------------------------------
 constexpr int kRate = 22050;
 
-struct Formant {
-    float freq, width, gain;
-};
-float formantGain(float f, const std::vector<Formant>& fs) {
-    float g = 0;
-    for (const Formant& fm : fs) {
-        const float d = (f - fm.freq) / fm.width;
-        g += fm.gain / (1.0f + d * d);
-    }
-    return g;
-}
-
-Wave screamWave() {
-    // A man's scream: a strained "aaaah" that leaps up, wavers and cracks, with breath through it.
-    const int n = int(kRate * 1.5f);
-    std::vector<float> s(n, 0.0f);
-    Noise noise(6101);
-    Biquad breathBp = Biquad::bandpass(kRate, 1800, 0.7f);
-    Biquad jitterLp = Biquad::lowpass(kRate, 30, 0.7f);
-    float phase = 0;
-    for (int i = 0; i < n; ++i) {
-        const float t = float(i) / kRate, u = t / 1.5f;
-        const float jitter = jitterLp(noise.white()) * 6.0f;
-        const float f0 = (330 + 260 * smoothstep(0.0f, 0.12f, t) - 90 * smoothstep(0.8f, 1.45f, t)) *
-                         (1 + 0.025f * std::sin(kTau * 6.2f * t) + 0.03f * jitter);
-        phase += kTau * f0 / kRate;
-        const float open = 0.8f + 0.2f * std::sin(kPi * u);
-        const std::vector<Formant> fs = {{780 * open, 160, 1.0f}, {1250, 240, 0.75f}, {2700, 380, 0.45f},
-                                         {3500, 500, 0.2f}};
-        float v = 0;
-        for (int k = 1; k * f0 < 8000; ++k) v += std::sin(phase * k + k * 0.3f) * formantGain(k * f0, fs) / std::sqrt(float(k));
-        // The voice strains: a rough edge from uneven cycles.
-        v *= 0.8f + 0.2f * std::sin(phase * 0.5f);
-        const float env = smoothstep(0.0f, 0.05f, t) * (1 - smoothstep(1.05f, 1.48f, t));
-        s[i] = (v * 0.9f + breathBp(noise.white()) * 0.6f) * env;
-    }
-    normalise(s, 0.85f);
-    fadeEnds(s, 40, kRate / 10);
-    return {kRate, s};
-}
-
 Wave rocketLaunchWave() {
     // A thump and a tearing hiss that climbs away and fades.
     const int n = int(kRate * 1.2f);
@@ -2063,7 +2023,7 @@ SceneArt v1Scene6() {
                    {{2, kGone}, {8, 0}, {7, 0}},
                    {{2, kGone}, {0, 0}},
                    {{2, kGone}, {0, 0}, {1, 5}}};
-    art.sounds = {{"scream2", screamWave()},
+    art.sounds = {{"scream2", manScream()},
                   {"rpg", rocketLaunchWave()},
                   {"rpgexp", explosionWave(6120, 2.2f, 48, 1.4f, 1.0f)},
                   {"Gib1", gibWave()},

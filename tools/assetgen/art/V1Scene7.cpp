@@ -13,6 +13,7 @@
 
 #include "art/Common.h"
 #include "art/V1Scenes.h"
+#include "art/V1Sounds.h"
 #include "toolkit/Noise.h"
 #include "toolkit/Rig.h"
 #include "toolkit/Synth.h"
@@ -1200,115 +1201,10 @@ QImage paintPlate() {
 // ---- sounds ----------------------------------------------------------------------------------
 constexpr int kRate = 22050;
 
-struct Formant {
-    float freq, width, gain;
-};
-
-float formantGain(float f, const std::vector<Formant>& fs) {
-    float g = 0;
-    for (const Formant& fm : fs) {
-        const float d = (f - fm.freq) / fm.width;
-        g += fm.gain / (1.0f + d * d);
-    }
-    return g;
-}
-
-// A throat: harmonics of a gliding pitch shaped by moving formants, with a rasp of noise and a
-// rough flutter. `pitch`, `vowel` (0 "oo" .. 1 "aa") and `env` are functions of 0..1 through it.
-struct Voice {
-    float seconds;
-    std::function<float(float)> pitch, vowel, env;
-    float rasp = 0.4f;     // noise in the voice
-    float flutter = 0.2f;  // the voice catching (vocal fry)
-    float flutterHz = 30;
-    float formantScale = 1.0f;  // lower for a huge throat
-    float tilt = 0.5f;          // how fast the harmonics fall away: higher is darker
-    float growl = 0.0f;         // a beat at half the pitch, the rumble of a big chest
-    float chest = 180;          // the chest's resonance (Hz) under the mouth's formants
-    float chestGain = 0.7f;
-    uint32_t seed = 1;
-};
-
-std::vector<float> voice(const Voice& v) {
-    const int n = static_cast<int>(v.seconds * kRate);
-    std::vector<float> s(n, 0.0f);
-    Noise noise(v.seed);
-    Biquad raspBp = Biquad::bandpass(kRate, 900 * v.formantScale, 0.9f);
-    Biquad jitterLp = Biquad::lowpass(kRate, 30, 0.7f);
-    float phase = 0;
-    for (int i = 0; i < n; ++i) {
-        const float u = float(i) / n, t = float(i) / kRate;
-        const float jitter = jitterLp(noise.white()) * 6.0f;
-        const float f0 = v.pitch(u) * (1.0f + 0.03f * jitter);
-        phase += kTau * f0 / kRate;
-        const float a = v.vowel(u);
-        const float k = v.formantScale;
-        const std::vector<Formant> fs = {{(320 + 420 * a) * k, 110 * k, 1.0f}, {(850 + 450 * a) * k, 200 * k, 0.5f},
-                                         {2500 * k, 400 * k, 0.1f}, {v.chest, v.chest * 0.6f, v.chestGain}};
-        float x = 0;
-        for (int h = 1; h * f0 < 4500; ++h) x += std::sin(phase * h + h * 0.7f) * formantGain(h * f0, fs) / std::pow(float(h), v.tilt);
-        x *= 1.0f - v.growl + v.growl * std::sin(phase * 0.5f);
-        const float fry = 1.0f - v.flutter + v.flutter * std::sin(kTau * v.flutterHz * t + v.seed);
-        const float rasp = raspBp(noise.white()) * v.rasp * 3.0f;
-        s[i] = (x * fry + rasp) * v.env(u);
-    }
-    Biquad hp = Biquad::highpass(kRate, 50);
-    for (float& x : s) x = hp(x);
-    return s;
-}
-
 Wave finish(std::vector<float> s, float peak, int fadeOut) {
     normalise(s, peak);
     fadeEnds(s, 40, fadeOut);
     return {kRate, s};
-}
-
-Wave ogreSurprise() {
-    // "HUH?!": a short deep grunt jumping up into a rough bark.
-    Voice v;
-    v.seconds = 0.62f;
-    v.pitch = [](float u) { return u < 0.25f ? lerpf(70, 62, u / 0.25f) : lerpf(96, 130, smoothstep(0.25f, 0.5f, u)) - 30 * smoothstep(0.6f, 1.0f, u); };
-    v.vowel = [](float u) { return u < 0.25f ? 0.2f : 0.9f; };
-    v.env = [](float u) {
-        return (u < 0.25f ? 0.6f * std::sin(kPi * u / 0.25f) : 0.0f) +
-               smoothstep(0.28f, 0.36f, u) * (1.0f - smoothstep(0.6f, 1.0f, u));
-    };
-    v.rasp = 0.4f, v.flutter = 0.45f, v.flutterHz = 24, v.formantScale = 0.72f, v.seed = 7701;
-    v.tilt = 0.95f, v.growl = 0.4f, v.chest = 120, v.chestGain = 1.3f;
-    return finish(voice(v), 0.85f, kRate / 10);
-}
-
-Wave zombieMoan(uint32_t seed, float f0, float glide, float seconds, float vowelShift, float flutter) {
-    Voice v;
-    v.seconds = seconds;
-    v.pitch = [=](float u) { return f0 + glide * std::sin(kPi * u) - glide * 0.9f * smoothstep(0.6f, 1.0f, u); };
-    v.vowel = [=](float u) { return std::clamp(std::sin(kPi * u) * 0.9f + vowelShift * (u - 0.5f), 0.0f, 1.0f); };
-    v.env = [](float u) { return smoothstep(0.0f, 0.18f, u) * (1.0f - smoothstep(0.7f, 1.0f, u)); };
-    v.rasp = 0.35f, v.flutter = flutter, v.flutterHz = 28, v.tilt = 0.75f, v.seed = seed;
-    return finish(voice(v), 0.8f, kRate / 8);
-}
-
-Wave zombiePain(uint32_t seed, float f0, float seconds) {
-    // A sharp, ragged shriek that breaks and falls away.
-    Voice v;
-    v.seconds = seconds;
-    v.pitch = [=](float u) { return f0 * (1.0f + 0.5f * smoothstep(0.0f, 0.12f, u)) * (1.0f - 0.35f * smoothstep(0.3f, 1.0f, u)); };
-    v.vowel = [](float u) { return 1.0f - 0.5f * u; };
-    v.env = [](float u) { return smoothstep(0.0f, 0.04f, u) * std::pow(1.0f - u, 1.3f); };
-    v.rasp = 0.7f, v.flutter = 0.5f, v.flutterHz = 37, v.seed = seed;
-    return finish(voice(v), 0.82f, kRate / 12);
-}
-
-Wave ogrePain() {
-    // A huge roar that climbs, cracks and trails into a growl.
-    Voice v;
-    v.seconds = 1.1f;
-    v.pitch = [](float u) { return 80 + 90 * smoothstep(0.0f, 0.25f, u) - 70 * smoothstep(0.4f, 1.0f, u); };
-    v.vowel = [](float u) { return 0.95f - 0.6f * smoothstep(0.5f, 1.0f, u); };
-    v.env = [](float u) { return smoothstep(0.0f, 0.06f, u) * (1.0f - smoothstep(0.45f, 1.0f, u) * 0.95f); };
-    v.rasp = 0.6f, v.flutter = 0.5f, v.flutterHz = 22, v.formantScale = 0.7f, v.seed = 7711;
-    v.tilt = 0.9f, v.growl = 0.45f, v.chest = 130, v.chestGain = 1.2f;
-    return finish(voice(v), 0.88f, kRate / 6);
 }
 
 Wave bodyFall() {
@@ -1441,13 +1337,13 @@ SceneArt v1Scene7() {
                    {{0, 16}, {1, 0}}, {{0, 21}, {1, 0}}, {{0, 31}, {1, 0}}, {{0, 40}, {1, 0}},
                    {{0, 44}, {1, 0}}, {{0, 51}, {1, 0}}, {{0, 52}, {1, 0}}, {{0, 54}, {1, 0}}};
     art.sounds = {{"ogresupr", ogreSurprise()},
-                  {"zmoan", zombieMoan(7801, 88, 14, 1.3f, 0.0f, 0.3f)},
-                  {"moan2", zombieMoan(7802, 72, 10, 1.2f, 0.6f, 0.55f)},
-                  {"moan3", zombieMoan(7803, 108, 22, 0.85f, -0.5f, 0.2f)},
+                  {"zmoan", deadMoan(0)},
+                  {"moan2", deadMoan(1)},
+                  {"moan3", deadMoan(2)},
                   {"fall", bodyFall()},
                   {"zombhit", hitOnZombie()},
-                  {"z_pain", zombiePain(7811, 180, 0.55f)},
-                  {"z_pain1", zombiePain(7812, 150, 0.7f)},
+                  {"z_pain", deadPain(0)},
+                  {"z_pain1", deadPain(1)},
                   {"o_crunch", boneCrunch()},
                   {"o_pain", ogrePain()},
                   {"sc7back", larderAmbience()}};

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "Generator.h"
+#include "SoundChecks.h"
 #include "art/Carried.h"
 #include "toolkit/Writers.h"
 
@@ -282,6 +283,13 @@ TEST_P(Sounds, StayBelowFullScaleAndJoinOrEndCleanly) {
         EXPECT_GT(early, peak * 0.3f) << "does not start at once";
         for (size_t i = w.samples.size() - 8; i < w.samples.size(); ++i) EXPECT_LT(std::fabs(w.samples[i]), 0.003f);
     }
+}
+
+TEST_P(Sounds, HoldNoOffsetAndLoopAtAZeroCrossing) {
+    const SoundCase c = GetParam();
+    const Wave w = readWav16(kSaver + "/" + c.name);
+    ASSERT_FALSE(w.samples.empty());
+    soundcheck::expectNoOffsetAndCleanJoin(w, c.loops);
 }
 
 INSTANTIATE_TEST_SUITE_P(Common, Sounds,

@@ -18,6 +18,7 @@
 #include "toolkit/Quantize.h"
 #include "toolkit/Rig.h"
 #include "toolkit/Synth.h"
+#include "toolkit/Voice.h"
 #include "toolkit/Writers.h"
 
 namespace assetgen {
@@ -385,6 +386,74 @@ TEST(Synth, LoopJoinIsNoRougherThanItsInside) {
     for (size_t i = 1; i < loop.size(); ++i) mean += std::fabs(loop[i] - loop[i - 1]);
     mean /= loop.size() - 1;
     EXPECT_LE(std::fabs(loop.front() - loop.back()), 3 * mean);
+}
+
+// A loop turned to its quietest rising zero crossing is the same loop, only started elsewhere.
+TEST(Synth, LoopIsTurnedToStartAtARisingZeroCrossing) {
+    std::vector<float> s(441);
+    for (size_t i = 0; i < s.size(); ++i) s[i] = 0.5f * std::sin(6.2831853f * 3 * (i + 37.3f) / s.size()) + 0.1f;
+    std::vector<float> turned = s;
+    startAtZeroCrossing(turned);
+    EXPECT_LT(turned.back(), 0.0f);
+    EXPECT_GE(turned.front(), 0.0f);
+    std::vector<float> twice = s;
+    twice.insert(twice.end(), s.begin(), s.end());
+    EXPECT_NE(std::search(twice.begin(), twice.end(), turned.begin(), turned.end()), twice.end())
+        << "not a turn of the same loop";
+}
+
+TEST(Synth, OffsetIsTakenOutOfLoopsAndOneShots) {
+    for (bool loops : {true, false}) {
+        std::vector<float> s(22050);
+        for (size_t i = 0; i < s.size(); ++i) s[i] = 0.3f + 0.4f * std::sin(6.2831853f * 220 * i / 22050.0f);
+        removeOffset(s, loops, 22050);
+        double mean = 0;
+        for (size_t i = s.size() / 2; i < s.size(); ++i) mean += s[i];
+        EXPECT_NEAR(mean / (s.size() / 2), 0.0, 0.005) << (loops ? "loop" : "one-shot");
+    }
+}
+
+// A loop in a room stays a loop: the room's tail of its end sounds on at its start, so the joint
+// carries the reverberation through instead of cutting it off.
+TEST(Synth, RoomTailOfALoopWrapsRoundToItsStart) {
+    std::vector<float> s(8000, 0.0f);
+    s[6000] = 0.8f;  // one click, late in the loop
+    const Room room{1.0f, 0.5f, 0.3f, 0.5f, 5};
+    std::vector<float> loop = s;
+    applyRoom(loop, room, 22050, true);
+    ASSERT_EQ(loop.size(), s.size());
+    double headEnergy = 0;
+    for (int i = 0; i < 2000; ++i) headEnergy += loop[i] * loop[i];
+    EXPECT_GT(headEnergy, 1e-4) << "the tail did not carry round the joint";
+    std::vector<float> oneShot = s;
+    applyRoom(oneShot, room, 22050, false);
+    EXPECT_GT(oneShot.size(), s.size()) << "a one-shot gains its room's tail";
+    EXPECT_LT(std::fabs(oneShot.back()), 1e-3f);
+    for (const std::vector<float>* w : {&loop, &oneShot}) {
+        float peak = 0;
+        for (float v : *w) peak = std::max(peak, std::fabs(v));
+        EXPECT_NEAR(peak, 0.8f, 1e-4f) << "the peak moved";
+    }
+}
+
+// A voice follows its pitch line: the cycles counted in its middle stretch match the key there.
+TEST(Voice, FollowsItsPitchLine) {
+    VoiceLine line;
+    line.pitch = {{0, 110}, {0.5f, 110}};
+    line.loud = {{0, 1}, {0.5f, 1}};
+    line.vowel = {{0, vowels::kAa}};
+    line.vibratoSemitones = 0, line.jitter = 0, line.breath = 0, line.tailSeconds = 0.05f;
+    const std::vector<float> s = synthVoice(line, 22050);
+    ASSERT_GE(s.size(), size_t(22050 * 0.5));
+    // Autocorrelation over a window in the middle peaks at the period of 110 Hz.
+    int bestLag = 0;
+    double best = -1;
+    for (int lag = 100; lag < 400; ++lag) {
+        double r = 0;
+        for (int i = 4000; i < 8000; ++i) r += double(s[i]) * s[i + lag];
+        if (r > best) best = r, bestLag = lag;
+    }
+    EXPECT_NEAR(22050.0 / bestLag, 110.0, 2.0);
 }
 
 }  // namespace

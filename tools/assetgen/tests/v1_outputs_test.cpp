@@ -12,6 +12,7 @@
 #include <set>
 
 #include "art/V1Scenes.h"
+#include "SoundChecks.h"
 #include "toolkit/Writers.h"
 
 namespace assetgen {
@@ -390,8 +391,88 @@ TEST_P(V1Sounds, StayBelowFullScaleAndJoinOrEndCleanly) {
     }
 }
 
+TEST_P(V1Sounds, HoldNoOffsetAndLoopAtAZeroCrossing) {
+    const V1Wave c = GetParam();
+    if (!paintedScenes().count(c.scene)) GTEST_SKIP() << "scene " << c.scene << " is not painted yet";
+    const Wave w = readWav16(kV1 + "/" + c.name + ".wav");
+    ASSERT_FALSE(w.samples.empty());
+    soundcheck::expectNoOffsetAndCleanJoin(w, c.loops);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sibling, V1Sounds, ::testing::ValuesIn(v1Waves()),
                          [](const auto& info) { return info.param.name; });
+
+struct SceneWave {
+    int scene;
+    std::string name;
+};
+void PrintTo(const SceneWave& w, std::ostream* os) { *os << w.name; }
+
+Wave sceneWave(const SceneWave& c) {
+    if (!paintedScenes().count(c.scene)) return {};
+    return readWav16(kV1 + "/" + c.name + ".wav");
+}
+
+// A voice is a pitch line that moves, one voice gliding a few semitones at least, over a source
+// that is mostly periodic: a drone on one note, or a hiss, is not heard as a throat.
+class V1Voices : public ::testing::TestWithParam<SceneWave> {};
+
+TEST_P(V1Voices, CarryAPitchLineThatMoves) {
+    const Wave w = sceneWave(GetParam());
+    if (w.samples.empty()) GTEST_SKIP() << "scene " << GetParam().scene << " is not painted yet";
+    double voiced = 0;
+    const std::vector<double> track = soundcheck::pitchTrack(w, &voiced);
+    EXPECT_GE(voiced, 0.5) << "mostly noise, not a voice";
+    EXPECT_GE(soundcheck::widestGlideSemitones(track), 4.0) << "the pitch hardly moves";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sibling, V1Voices,
+                         ::testing::Values(SceneWave{2, "zombmoan"}, SceneWave{2, "chicken"}, SceneWave{6, "scream2"},
+                                           SceneWave{7, "ogresupr"}, SceneWave{7, "zmoan"}, SceneWave{7, "moan2"},
+                                           SceneWave{7, "moan3"}, SceneWave{7, "z_pain"}, SceneWave{7, "z_pain1"},
+                                           SceneWave{7, "o_pain"}),
+                         [](const auto& info) { return info.param.name; });
+
+// A firearm: its first few milliseconds are a crack of noise spread evenly over the upper band
+// with the body's thump under it (a zap is a tone standing out of the band, sweeping down), then
+// the room ringing after it.
+class V1Gunshots : public ::testing::TestWithParam<SceneWave> {};
+
+TEST_P(V1Gunshots, StartBroadbandAndRingInTheRoom) {
+    const Wave w = sceneWave(GetParam());
+    if (w.samples.empty()) GTEST_SKIP() << "scene " << GetParam().scene << " is not painted yet";
+    const int at = soundcheck::onsetOf(w), len = 256;  // about 12 ms
+    const std::vector<double> onset = soundcheck::powerSpectrum(w, at, len);
+    EXPECT_GE(soundcheck::bandShare(onset, w.rate, len, 0, 700), 0.15) << "no body under the crack";
+    EXPECT_GE(soundcheck::spectralFlatness(onset, w.rate, len, 1000, 8000), 0.4) << "the onset is tonal, not a crack";
+    EXPECT_LE(soundcheck::peakToMean(onset, w.rate, len, 1000, 8000), 10.0) << "a tone stands out of the crack";
+    const std::vector<double> env = soundcheck::envelope(w, w.rate / 50);
+    const double peak = *std::max_element(env.begin(), env.end());
+    const size_t tail = size_t(at / (w.rate / 50)) + 15;  // 300 ms after the onset
+    ASSERT_LT(tail, env.size()) << "no tail";
+    EXPECT_GT(env[tail], peak * 0.01) << "no room after the shot";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sibling, V1Gunshots,
+                         ::testing::Values(SceneWave{1, "gun1"}, SceneWave{1, "gun2"}, SceneWave{10, "shotgun2"}),
+                         [](const auto& info) { return info.param.name; });
+
+// Thunder: a crack, then a long low roll that comes back in several separate swells.
+TEST(V1Thunder, CracksThenRollsLowWithSeveralReturns) {
+    const Wave w = sceneWave({1, "thunder"});
+    if (w.samples.empty()) GTEST_SKIP() << "scene 1 is not painted yet";
+    const int frame = w.rate / 20;  // 50 ms
+    const std::vector<double> env = soundcheck::envelope(w, frame);
+    const double peak = *std::max_element(env.begin(), env.end());
+    const int crack = int(std::max_element(env.begin(), env.begin() + 6) - env.begin());
+    EXPECT_GT(env[crack], peak * 0.5) << "no crack in the first 300 ms";
+    const std::vector<int> returns = soundcheck::separatedPeaks(env, crack + 2, 5, peak * 0.08, 1.5);
+    EXPECT_GE(returns.size(), 3u) << "the roll does not come back";
+    // The roll is low: after the crack most of its power lies under 400 Hz.
+    const int len = 4096, from = w.rate * 6 / 10;
+    ASSERT_GT(int(w.samples.size()), from + len);
+    EXPECT_GT(soundcheck::bandShare(soundcheck::powerSpectrum(w, from, len), w.rate, len, 0, 400), 0.6);
+}
 
 }  // namespace
 }  // namespace assetgen
