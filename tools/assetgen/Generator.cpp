@@ -1,6 +1,7 @@
 #include "Generator.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "art/Carried.h"
 #include "art/HelpDocument.h"
@@ -32,7 +33,15 @@ bool writeV1Scenes(const std::string& dir, const std::string& contactDir, std::s
     for (const V1Scene& s : scenes) {
         const std::string contact =
             contactDir.empty() ? std::string() : contactDir + "/scene" + std::to_string(s.number) + ".png";
-        if (!writeScene(s.paint(), dir, contact, error)) return false;
+        // A scene whose pictures are rendered by POV-Ray throws when a render fails.
+        SceneArt art;
+        try {
+            art = s.paint();
+        } catch (const std::runtime_error& e) {
+            if (error) *error = e.what();
+            return false;
+        }
+        if (!writeScene(art, dir, contact, error)) return false;
     }
     // The sibling is usable only when every one of its scenes is there: the check picture the
     // saver looks for is written last, and only then.
