@@ -17,15 +17,20 @@ camera { perspective location <0, 0.62, -7> look_at <0, 0.35, 1> right x*512/384
 #declare WallZ = 4.5;
 #declare TorchP = <-4.28, 1.62, 4.2>;
 #declare CandleP = <-2.15, 2.40, 4.15>;
-#declare BasketP = <-0.15, 0.62, 0.3>;
+#declare BasketP = <0.3, 0.62, 1.25>;
+#declare LanternP = <-0.39, 1.12, -1.32>;
 #declare PenGlow = <3.7, 0.6, 5.2>;
 light_source { TorchP rgb <2.4, 1.2, 0.42> fade_distance 0.9 fade_power 2 #if (Soft) area_light <0.2,0,0>,<0,0.2,0>,2,2 adaptive 0 #end }
 light_source { CandleP rgb <0.9, 0.55, 0.24> fade_distance 0.35 fade_power 2 }
-light_source { BasketP + <0, 0.2, 0> rgb <3.6, 1.45, 0.4> fade_distance 1.5 fade_power 2 #if (Soft) area_light <0.45,0,0>,<0,0,0.45>,3,3 adaptive 0 circular orient #end }
+light_source { BasketP + <0, 0.2, 0> rgb <4.0, 1.6, 0.42> fade_distance 1.0 fade_power 2 #if (Soft) area_light <0.45,0,0>,<0,0,0.45>,3,3 adaptive 0 circular orient #end }
+// A horn-paned lantern hung on the post lights the straw in front.
+light_source { LanternP rgb <1.5, 0.85, 0.32> fade_distance 0.7 fade_power 2 #if (Soft) area_light <0.1,0,0>,<0,0.1,0>,2,2 adaptive 0 #end }
+// The bedding in the hound's den smoulders, catching its back.
+light_source { <1.5, 0.35, 4.75> rgb <1.0, 0.28, 0.07> fade_distance 0.5 fade_power 2 }
 // The litter's den glows dull red behind the right-hand bars.
 light_source { PenGlow rgb <1.3, 0.3, 0.1> fade_distance 0.9 fade_power 2 }
 // Cool fill from the dark above the door behind the viewer.
-light_source { <2, 5, -9> rgb <0.08, 0.07, 0.15> shadowless }
+light_source { <2, 5, -9> rgb <0.035, 0.032, 0.075> shadowless }
 )pov";
 }
 
@@ -34,16 +39,17 @@ std::string kennelSet() {
 background { rgb 0 }
 #declare R = seed(1207);
 #macro StoneT(T)
-  pigment { granite color_map { [0 rgb T*<0.17, 0.155, 0.15>] [0.5 rgb T*<0.12, 0.11, 0.11>] [1 rgb T*<0.065, 0.06, 0.062>] } scale 0.7 }
+  pigment { granite color_map { [0 rgb T*<0.075, 0.066, 0.064>] [0.5 rgb T*<0.05, 0.045, 0.044>] [1 rgb T*<0.026, 0.024, 0.026>] } scale 0.7 }
   normal { average normal_map { [1 granite 0.45 scale 0.25] [1 wrinkles 0.6 scale 0.1] } } finish { diffuse 0.8 specular 0.04 roughness 0.1 } #end
 #declare PenL = <-3.1, 0, 4.5>; #declare PenR = <3.55, 0, 4.5>;
 #declare PenW = 0.62; #declare PenH = 1.55;
-#declare Soot = texture { pigment { function { min(max((y - 0.8) / 2.6 + 0.3 * f_noise3d(x * 1.5, y * 1.5, z * 1.5), 0), 1) }
+#declare Soot = texture { pigment { function { min(max((y - 0.5) / 2.2 + 0.3 * f_noise3d(x * 1.5, y * 1.5, z * 1.5), 0), 1) }
   color_map { [0 rgbt <0.02, 0.015, 0.015, 1>] [1 rgbt <0.02, 0.015, 0.015, 0.15>] } } finish { diffuse 0.2 } }
 // Hand-laid courses: stones of varying length and height, some split in two, chipped, set a little proud or sunk.
-#macro InPen(Xm, Ym, P) (abs(Xm - P.x) < PenW + 0.2 & (Ym < PenH | vlength(<Xm - P.x, Ym - PenH, 0>) < PenW + 0.2)) #end
+#declare DenP = <1.45, 0, 4.5>; #declare DenW = 0.55; #declare DenH = 0.62;
+#macro InArch(Xm, Ym, P, W, Hh) (abs(Xm - P.x) < W + 0.2 & (Ym < Hh | vlength(<Xm - P.x, Ym - Hh, 0>) < W + 0.2)) #end
 #macro Stone(X0, L, Y0, H, Zb)
- #if (!(InPen(X0 + L/2, Y0 + H/2, PenL) | InPen(X0 + L/2, Y0 + H/2, PenR)))
+ #if (!(InArch(X0 + L/2, Y0 + H/2, PenL, PenW, PenH) | InArch(X0 + L/2, Y0 + H/2, PenR, PenW, PenH) | InArch(X0 + L/2, Y0 + H/2, DenP, DenW, DenH)))
   #local Gap = 0.025 + 0.02 * rand(R);
   #local E = 0.25 + 0.35 * rand(R);
   #local D = 0.16 + 0.06 * rand(R);
@@ -109,6 +115,17 @@ plane { -z, -(WallZ + 0.12) pigment { granite color_map { [0 rgb 0.06] [1 rgb 0.
 #end
 object { Pen(PenL, 11) }
 object { Pen(PenR, 12) }
+// The hound's own den behind it: an arch without bars, black inside but for the dull red of its bedding.
+union {
+  #local k = 0; #while (k < 7)
+    #local A = 180 * (k + 0.5) / 7;
+    superellipsoid { <0.3, 0.3> scale <0.1, 0.15, 0.2> translate <DenW + 0.12, 0, 0> rotate z * A texture { StoneT(1.0) } translate <0, DenH, -0.05> }
+  #local k = k + 1; #end
+  #for (Jy, 0.0, DenH - 0.05, 0.21) box { <-0.1, 0, -0.18>, <0.1, 0.2, 0.18> texture { StoneT(0.9) } translate <-DenW - 0.12, Jy + 0.1, -0.02> }
+    box { <-0.1, 0, -0.18>, <0.1, 0.2, 0.18> texture { StoneT(0.9) } translate <DenW + 0.12, Jy + 0.1, -0.02> } #end
+  box { <-DenW - 0.2, -0.01, 0.2>, <DenW + 0.2, 0.02, 1.6> pigment { rgb <0.05, 0.025, 0.015> } }
+  box { <-DenW - 0.2, 0, 1.6>, <DenW + 0.2, 2, 1.7> pigment { rgb 0.004 } }
+  translate DenP }
 // Eyes of the litter in the dark of the left pen.
 #macro Eyes(P) union { sphere { <-0.05, 0, 0>, 0.018 } sphere { <0.05, 0, 0>, 0.018 } pigment { rgb <2.4, 1.2, 0.2> } finish { emission 1 diffuse 0 } no_shadow translate P } #end
 Eyes(PenL + <-0.2, 0.42, 0.8>)
@@ -145,15 +162,32 @@ union {
     pigment { crackle scale 0.05 color_map { [0 rgb <3, 1.7, 0.5>] [0.12 rgb <1.8, 0.5, 0.08>] [0.45 rgb <0.2, 0.05, 0.02>] [1 rgb 0.03] } } finish { emission 0.9 } no_shadow }
 }
 // The post the hound's chain is made fast to: a baulk of oak, iron-banded, its foot in the flags.
-#declare PostP = <-1.25, 0, -2.3>;
+#declare PostP = <-0.6, 0, -1.3>;
 union {
   superellipsoid { <0.3, 0.3> scale <0.1, 0.75, 0.1> translate <0, 0.75, 0> texture { Wood } }
   cone { <0, 1.5, 0>, 0.09, <0, 1.56, 0>, 0.03 texture { Wood } }
   #for (Y, 0.25, 1.3, 0.95) cylinder { <0, Y - 0.03, 0>, <0, Y + 0.03, 0>, 0.125 texture { Iron } } #end
   torus { 0.07, 0.018 rotate x * 90 translate <0.0, 0.36, -0.14> texture { Iron } }
   translate PostP }
+// The lantern: an iron cage with horn panes, hung from a hook in the post.
+union {
+  box { <-0.06, -0.08, -0.06>, <0.06, 0.08, 0.06> pigment { granite scale 0.05 color_map { [0 rgb <1.5, 0.8, 0.3>] [1 rgb <0.9, 0.4, 0.12>] } } finish { emission 0.8 diffuse 0.2 } }
+  #for (K, 0, 3) cylinder { <0.062, -0.09, 0.062>, <0.062, 0.09, 0.062>, 0.008 rotate y * K * 90 texture { Iron } } #end
+  cone { <0, 0.09, 0>, 0.08, <0, 0.15, 0>, 0.02 texture { Iron } }
+  box { <-0.07, -0.008, -0.07>, <0.07, 0.008, 0.07> texture { Iron } }
+  #for (K, 0, 1) box { <-0.008, -0.09, -0.07>, <0.008, 0.09, 0.07> rotate y * K * 90 texture { Iron } } #end
+  box { <-0.075, -0.11, -0.075>, <0.075, -0.085, 0.075> texture { Iron } }
+  torus { 0.025, 0.006 rotate x * 90 translate <0, 0.18, 0> texture { Iron } }
+  cylinder { <0, 0.2, 0>, <-0.16, 0.22, 0.0>, 0.01 texture { Iron } }
+  no_shadow translate LanternP }
+// The low vault: smoke-black beams across the ceiling, boards between them.
+#declare Beam = texture { pigment { wood turbulence 0.1 scale <0.04, 0.04, 1> color_map { [0 rgb <0.045, 0.03, 0.02>] [1 rgb <0.018, 0.013, 0.01>] } }
+  normal { wood 0.6 scale <0.04, 0.04, 1> } finish { diffuse 0.8 } }
+plane { -y, -3.05 texture { Beam rotate y * 90 } }
+#for (Bx, -5.4, 5.5, 1.05) box { <Bx - 0.1, 2.8, -8>, <Bx + 0.1, 3.06, WallZ> texture { Beam translate Bx * 7 } } #end
+box { <-6, 2.7, WallZ - 0.25>, <6, 2.95, WallZ + 0.05> texture { Beam rotate y * 90 } }
 // Trough of slop, right foreground.
-#declare TroughP = <1.25, 0, -3.0>;
+#declare TroughP = <1.75, 0, -1.5>;
 union {
   difference { box { <-0.55, 0, -0.2>, <0.55, 0.32, 0.2> } box { <-0.5, 0.07, -0.15>, <0.5, 0.4, 0.15> } texture { Wood } }
   box { <-0.5, 0.07, -0.15>, <0.5, 0.24, 0.15> pigment { rgb <0.1, 0.06, 0.04> } normal { bumps 0.3 scale 0.05 } finish { specular 0.6 roughness 0.01 reflection 0.05 } }
@@ -161,28 +195,29 @@ union {
   scale 0.75 rotate y * -28 translate TroughP }
 // Straw: loose heaps of stalks across the flags, thickest along the walls and round the hound.
 #declare SR = seed(1230);
-#declare StrawT = texture { pigment { rgb <0.72, 0.55, 0.26> } finish { diffuse 0.8 specular 0.2 roughness 0.05 } }
+#declare StrawT = texture { pigment { rgb <0.8, 0.6, 0.28> } finish { diffuse 0.8 specular 0.2 roughness 0.05 } }
 #declare StrawD = texture { pigment { rgb <0.3, 0.22, 0.11> } finish { diffuse 0.8 } }
 #macro Heap(C, Rad, N)
   union { #local k = 0; #while (k < N)
     #local A = rand(SR) * 2 * pi; #local D = Rad * sqrt(rand(SR));
     #local P = C + <D * cos(A), 0.012 + 0.1 * (1 - D / Rad) * rand(SR), D * sin(A) * 0.8>;
     #local B = rand(SR) * 2 * pi; #local Ln = 0.1 + 0.14 * rand(SR);
-    cylinder { P, P + Ln * <cos(B), (rand(SR) - 0.4) * 0.4, sin(B)>, 0.004 + 0.0015 * max(0, -P.z) texture { #if (rand(SR) < 0.7) StrawT #else StrawD #end } }
+    cylinder { P, P + Ln * <cos(B), (rand(SR) - 0.4) * 0.4, sin(B)>, 0.0045 texture { #if (rand(SR) < 0.7) StrawT #else StrawD #end } }
   #local k = k + 1; #end }
 #end
 Heap(<1.1, 0, 2.8>, 0.7, 300)
 Heap(<-0.4, 0, 1.4>, 0.8, 450)
-Heap(<0.1, 0, -0.8>, 1.0, 600)
-Heap(<-1.15, 0, -3.4>, 0.55, 500)
+Heap(<0.1, 0, -0.8>, 1.0, 900)
+Heap(<-1.15, 0, -3.4>, 0.6, 800)
 Heap(<-1.3, 0.05, -2.4>, 0.35, 250)
 Heap(<3.0, 0, 3.6>, 0.8, 350)
 Heap(<-2.7, 0, 3.4>, 0.8, 350)
 Heap(<1.3, 0, -3.9>, 0.5, 300)
 Heap(<1.6, 0, -1.0>, 0.7, 400)
-Heap(<-0.3, 0, -2.6>, 0.8, 500)
-Heap(<0.5, 0, -4.3>, 0.6, 400)
-Heap(<2.2, 0, -2.2>, 0.6, 350)
+Heap(<-0.3, 0, -2.6>, 0.8, 900)
+Heap(<0.5, 0, -4.3>, 0.6, 700)
+Heap(<-0.5, 0, -4.6>, 0.5, 500)
+Heap(<1.5, 0, -2.6>, 0.7, 800)
 // Bones gnawed clean: a long bone, a broken rib cage, a horned skull.
 #macro LongBone(A, B, W) union { cylinder { A, B, W } #for (S, -1, 1, 2) sphere { A + vnormalize(vcross(B - A, y)) * S * W * 0.8, W * 1.3 } sphere { B + vnormalize(vcross(B - A, y)) * S * W * 0.8, W * 1.3 } #end texture { BoneT } } #end
 LongBone(<-0.45, 0.02, -4.1>, <-0.15, 0.02, -4.35>, 0.018)
@@ -217,13 +252,13 @@ std::string kennelHound(const HoundPose& pose) {
     s << R"pov(
 // The cinder mastiff: a hide of charred leather split by seams of ember, bone horns, a crest of quills.
 // Pose: Bark 0..1 (head thrown up, jaws wide), Crouch 0..1 (gathering on its haunches), Breath -1..1.
-#declare HideGlow = texture { pigment { rgb <1.0, 0.3, 0.05> } finish { emission 0.45 diffuse 0.4 } }
+#declare HideGlow = texture { pigment { rgb <1.3, 0.4, 0.06> } finish { emission 0.55 diffuse 0.3 } }
 #declare HideDark = texture { pigment { rgb <0.03, 0.015, 0.012> } finish { diffuse 0.5 } }
 #declare Hide = texture {
-  pigment { granite scale 0.25 color_map { [0 rgb <0.3, 0.17, 0.13>] [0.5 rgb <0.2, 0.115, 0.09>] [1 rgb <0.1, 0.06, 0.055>] } }
+  pigment { granite scale 0.25 color_map { [0 rgb <0.22, 0.13, 0.1>] [0.5 rgb <0.14, 0.085, 0.07>] [1 rgb <0.07, 0.045, 0.04>] } }
   normal { average normal_map { [1 wrinkles 0.6 scale 0.04] [1 granite 0.3 scale 0.1] } }
-  finish { diffuse 0.85 specular 0.2 roughness 0.04 } }
-#declare HoundSkin = texture { crackle scale 0.16 turbulence 0.15 texture_map { [0 HideGlow] [0.006 HideGlow] [0.02 HideDark] [0.05 Hide] [1 Hide] } }
+  finish { diffuse 0.9 specular 0.35 roughness 0.03 } }
+#declare HoundSkin = texture { crackle scale 0.2 turbulence 0.2 texture_map { [0 HideGlow] [0.012 HideGlow] [0.03 HideDark] [0.06 Hide] [1 Hide] } }
 #declare Bone = texture { pigment { gradient y scale 0.3 color_map { [0 rgb <0.55, 0.48, 0.36>] [1 rgb <0.75, 0.68, 0.55>] } }
   normal { wrinkles 0.3 scale 0.02 } finish { diffuse 0.8 specular 0.35 roughness 0.02 } }
 #declare HornT = texture { pigment { gradient x scale 0.3 color_map { [0 rgb <0.09, 0.06, 0.05>] [1 rgb <0.58, 0.5, 0.38>] } }
@@ -233,37 +268,37 @@ std::string kennelHound(const HoundPose& pose) {
 // Joint positions in the hound's own frame: x forward, y up, z to its left.
 #declare Lift = 0.05 * Bark - 0.06 * Crouch;
 #declare Lean = -0.05 * Bark + 0.05 * Crouch;
-#declare Sh = <0.25 + Lean, 0.72 + Lift + 0.006 * Breath, 0>;
-#declare Hp = <-0.36 + Lean * 0.5, 0.58 - 0.1 * Crouch + 0.02 * Bark, 0>;
+#declare Sh = <0.25 + Lean, 0.8 + Lift + 0.006 * Breath, 0>;
+#declare Hp = <-0.4 + Lean * 0.5, 0.66 - 0.1 * Crouch + 0.02 * Bark, 0>;
 #declare NeckA = -0.05 + 0.8 * Bark - 0.2 * Crouch;   // radians above forward
 #declare NeckEnd = Sh + <0.1, 0.02, 0> + 0.3 * <cos(NeckA), sin(NeckA), 0>;
 #declare HeadPitch = -22 + 45 * Bark - 10 * Crouch + 2 * Breath;
-#declare Jaw = 0.16 + 0.8 * Bark + 0.04 * (1 + Breath);
+#declare Jaw = 0.2 + 0.8 * Bark + 0.04 * (1 + Breath);
 #macro FrontLeg(Side, PawX)
   #local S = Sh + <0, -0.06, Side * 0.14>;
   #local Paw = <PawX, 0.045, Side * 0.16>;
   #local Wr = Paw + <-0.02, 0.12, 0>;
   #local El = <(S.x + Wr.x) / 2 - 0.1, (S.y + Wr.y) / 2 + 0.0, Side * 0.16>;
-  cylinder { S, El, 0.2, 1.0 }
-  cylinder { El, Wr, 0.12, 1.0 }
-  cylinder { Wr, Paw, 0.11, 1.0 }
-  sphere { Paw + <0.035, -0.01, 0>, 0.14, 0.9 }
+  cylinder { S, El, 0.19, 1.0 }
+  cylinder { El, Wr, 0.105, 1.0 }
+  cylinder { Wr, Paw, 0.09, 1.0 }
+  sphere { Paw + <0.04, -0.01, 0>, 0.13, 0.9 }
 #end
 #macro HindLeg(Side, PawX)
   #local S = Hp + <0.02, -0.02, Side * 0.14>;
   #local Paw = <PawX, 0.045, Side * 0.16>;
-  #local Ho = Paw + <-0.1, 0.2, 0>;
-  #local St = <S.x + 0.12, (S.y + Ho.y) / 2 - 0.02, Side * 0.17>;
-  cylinder { S, St, 0.27, 1.0 }
-  cylinder { St, Ho, 0.12, 1.0 }
-  cylinder { Ho, Paw, 0.1, 1.0 }
-  sphere { Paw + <0.03, -0.01, 0>, 0.13, 0.9 }
+  #local Ho = Paw + <-0.12, 0.24, 0>;
+  #local St = <S.x + 0.14, (S.y + Ho.y) / 2 + 0.0, Side * 0.17>;
+  cylinder { S, St, 0.24, 1.0 }
+  cylinder { St, Ho, 0.1, 1.0 }
+  cylinder { Ho, Paw, 0.085, 1.0 }
+  sphere { Paw + <0.04, -0.01, 0>, 0.12, 0.9 }
 #end
 #declare HoundHead = union {
   // Skull and long muzzle, the brow ridge heavy over the eyes.
   intersection {
     blob { threshold 0.5
-      sphere { <0, 0.02, 0>, 0.22, 1 } sphere { <0.1, 0.01, 0>, 0.19, 1 } sphere { <0.2, -0.01, 0>, 0.15, 1 } sphere { <0.3, -0.02, 0>, 0.12, 1 }
+      sphere { <0, 0.03, 0>, 0.23, 1 } sphere { <0.11, 0.01, 0>, 0.18, 1 } sphere { <0.22, -0.01, 0>, 0.13, 1 } sphere { <0.33, -0.02, 0>, 0.1, 1 }
       cylinder { <0.07, 0.07, -0.06>, <0.07, 0.07, 0.06>, 0.08, 0.8 }
       scale <1, 0.9, 0.95> }
     plane { -y, 0.035 }
@@ -272,12 +307,13 @@ std::string kennelHound(const HoundPose& pose) {
     sphere { <0.13, 0.04, Side * 0.06>, 0.022 texture { EyeT } }
     sphere { 0, 1 scale <0.07, 0.025, 0.03> rotate z * -12 translate <0.13, 0.08, Side * 0.06> texture { HoundSkin } }
     // Horns swept back and then forward like a bull's, bone-pale at the tips.
-    sphere_sweep { cubic_spline 6, <0.1, 0.0, 0>, 0.035, <0.06, 0.08, Side * 0.06>, 0.035, <-0.06, 0.12, Side * 0.1>, 0.028,
-      <-0.2, 0.1, Side * 0.14>, 0.018, <-0.3, 0.02, Side * 0.15>, 0.008, <-0.3, -0.06, Side * 0.13>, 0.001 texture { HornT } }
+    sphere_sweep { cubic_spline 6, <0.14, 0.0, 0>, 0.04, <0.08, 0.1, Side * 0.07>, 0.04, <-0.06, 0.17, Side * 0.12>, 0.03,
+      <-0.22, 0.2, Side * 0.16>, 0.02, <-0.34, 0.26, Side * 0.17>, 0.008, <-0.4, 0.36, Side * 0.15>, 0.001 texture { HornT } }
+    cone { <-0.02, 0.1, Side * 0.07>, 0.035, <-0.16, 0.2, Side * 0.12>, 0 texture { HoundSkin } }
     cone { <0.0, 0.02, Side * 0.08>, 0.02, <-0.12, -0.04, Side * 0.16>, 0 texture { HornT } }
     // Upper fangs.
     #for (I, 0, 3)
-      #local Tx = 0.13 + 0.055 * I; #local L = (I = 3 ? 0.08 : 0.04);
+      #local Tx = 0.14 + 0.06 * I; #local L = (I = 3 ? 0.09 : 0.05);
       cone { <Tx, -0.03, Side * (0.055 - 0.006 * I)>, 0.012, <Tx + 0.01, -0.03 - L, Side * (0.05 - 0.006 * I)>, 0 texture { Bone } }
     #end
     sphere { <0.34, -0.005, Side * 0.022>, 0.012 pigment { rgb <0.03, 0.01, 0.01> } }
@@ -285,11 +321,11 @@ std::string kennelHound(const HoundPose& pose) {
   // Lower jaw on its hinge, tusks jutting up from it.
   union {
     intersection {
-      blob { threshold 0.5 sphere { <0.02, 0, 0>, 0.15, 1 } sphere { <0.14, -0.01, 0>, 0.13, 1 } sphere { <0.27, -0.015, 0>, 0.1, 1 } scale <1, 0.6, 0.8> }
+      blob { threshold 0.5 sphere { <0.02, 0, 0>, 0.15, 1 } sphere { <0.15, -0.01, 0>, 0.12, 1 } sphere { <0.3, -0.015, 0>, 0.09, 1 } scale <1, 0.6, 0.8> }
       plane { y, -0.003 }
       texture { HoundSkin } }
     #for (Side, -1, 1, 2)
-      cone { <0.2, -0.01, Side * 0.04>, 0.014, <0.225, 0.06, Side * 0.045>, 0 texture { Bone } }
+      cone { <0.24, -0.01, Side * 0.035>, 0.016, <0.27, 0.08, Side * 0.045>, 0 texture { Bone } }
       #for (I, 0, 2) cone { <0.08 + 0.04 * I, -0.005, Side * 0.045>, 0.009, <0.09 + 0.04 * I, 0.03, Side * 0.043>, 0 texture { Bone } } #end
     #end
     rotate z * (-3 - 42 * Jaw) translate <0.02, -0.02, 0> }
@@ -300,12 +336,12 @@ std::string kennelHound(const HoundPose& pose) {
 #declare Hound = union {
   blob { threshold 0.5
     // Deep chest, tucked waist, heavy haunch, the shoulder hump of a fighter.
-    sphere { Sh + <0.0, -0.1, 0>, 0.44, 1 }
-    sphere { Sh + <0.02, 0.05, 0>, 0.36, 0.9 }
-    sphere { Sh + <0.12, -0.16, 0>, 0.3, 0.7 }
-    sphere { (Sh + Hp) / 2 + <0.08, -0.02, 0>, 0.32, 0.8 }
-    sphere { (Sh + Hp) / 2 + <-0.1, 0.03, 0>, 0.24, 0.8 }
-    sphere { Hp + <0, 0.02, 0>, 0.3, 1 }
+    sphere { Sh + <0.0, -0.08, 0>, 0.42, 1 }
+    sphere { Sh + <0.0, 0.06, 0>, 0.36, 0.9 }
+    sphere { Sh + <0.1, -0.18, 0>, 0.26, 0.7 }
+    sphere { (Sh + Hp) / 2 + <0.1, 0.0, 0>, 0.3, 0.8 }
+    sphere { (Sh + Hp) / 2 + <-0.08, 0.05, 0>, 0.2, 0.8 }
+    sphere { Hp + <0, 0.03, 0>, 0.27, 1 }
     // Neck, thick as the head.
     cylinder { Sh + <0.04, 0.02, 0>, NeckEnd, 0.25, 1 }
     FrontLeg(1, 0.42 + 0.04 * Bark) FrontLeg(-1, 0.24 + 0.04 * Bark)
@@ -316,8 +352,8 @@ std::string kennelHound(const HoundPose& pose) {
   #for (I, 0, 11)
     #local T = I / 11;
     #local Bp = NeckEnd * (1 - T) * (1 - T) + (Sh + <0, 0.2, 0>) * 2 * T * (1 - T) + (Hp + <0, 0.15, 0>) * T * T;
-    #local Len = (0.12 + 0.12 * Bark + 0.04 * Crouch) * (1.3 - 0.9 * T) + 0.03;
-    cone { Bp + <0, -0.03, 0>, 0.03, Bp + <-Len * 0.8, Len, (mod(I, 2) - 0.5) * 0.06>, 0 texture { HornT } }
+    #local Len = (0.16 + 0.09 * Bark + 0.05 * Crouch) * (1.3 - 0.9 * T) + 0.04;
+    cone { Bp + <0, -0.04, 0>, 0.035, Bp + <-Len * 0.75, Len, (mod(I, 2) - 0.5) * 0.08>, 0 texture { HornT } }
   #end
   // The tail: a whip of hide ending in a knot of spurs, lashing up on the bark.
   #local TA = Hp + <-0.12, 0.06, 0>;
@@ -335,12 +371,16 @@ std::string kennelHound(const HoundPose& pose) {
     rotate z * (degrees(atan2(Nd.y, Nd.x))) translate Cc }
   object { HoundHead scale 1.15 rotate z * HeadPitch translate NeckEnd + <0.02, 0.01, 0> }
 }
-#declare HoundX = transform { scale 0.7 rotate y * 140 translate <1.36, 0, 3.1> }
-object { Hound transform HoundX }
+#declare HoundX = transform { scale 0.72 rotate y * 145 translate <1.38, 0, 3.1> }
+// The hound casts no shadow of its own, which would reach past its cell onto the wall; a soft
+// pool of shadow on the straw under it stands in, moving with it.
+object { Hound transform HoundX no_shadow }
+cylinder { <0, 0.004, 0>, <0, 0.006, 0>, 1 pigment { spherical color_map { [0 rgbt <0, 0, 0, 1>] [0.6 rgbt <0.01, 0.005, 0.004, 0.45>] [1 rgbt <0.01, 0.005, 0.004, 0.25>] } }
+  finish { diffuse 0 } scale <0.62 + 0.04 * Bark, 1, 0.3> translate <-0.04 + 0.05 * Bark, 0, 0> transform HoundX no_shadow }
 // chain from its collar down to the floor by its fore paws
 #declare Cw = vtransform(Cc, HoundX);
 #declare UpSp = spline { natural_spline 0, Gf, 0.25, Gf + <0.12, 0, 0.12>, 0.65, (Gf + Cw) / 2 + <0.05, -0.1, -0.05>, 1, Cw }
-ChainAlong(UpSp, 18, 1)
+union { ChainAlong(UpSp, 18, 1) no_shadow }
 )pov";
     return s.str();
 }
