@@ -352,15 +352,16 @@ std::string kennelHound(const HoundPose& pose) {
   #for (I, 0, 11)
     #local T = I / 11;
     #local Bp = NeckEnd * (1 - T) * (1 - T) + (Sh + <0, 0.2, 0>) * 2 * T * (1 - T) + (Hp + <0, 0.15, 0>) * T * T;
-    #local Len = (0.16 + 0.09 * Bark + 0.05 * Crouch) * (1.3 - 0.9 * T) + 0.04;
+    #local Len = (0.16 + 0.06 * Bark + 0.05 * Crouch) * (1.3 - 0.9 * T) + 0.04;
     cone { Bp + <0, -0.04, 0>, 0.035, Bp + <-Len * 0.75, Len, (mod(I, 2) - 0.5) * 0.08>, 0 texture { HornT } }
   #end
   // The tail: a whip of hide ending in a knot of spurs, lashing up on the bark.
   #local TA = Hp + <-0.12, 0.06, 0>;
   #local TUp = -0.2 + 0.6 * Bark + 0.05 * Breath;
-  sphere_sweep { cubic_spline 5, TA + <0.08, 0, 0>, 0.05, TA, 0.05, TA + <-0.14, -0.12 + 0.2 * TUp, 0.03>, 0.035,
-    TA + <-0.28, -0.2 + 0.45 * TUp, 0.07>, 0.022, TA + <-0.36, -0.15 + 0.7 * TUp, 0.1>, 0.015 texture { HoundSkin } }
-  #local TT = TA + <-0.33, -0.16 + 0.64 * TUp, 0.09>;
+  #local TR = 1 - 0.3 * Bark;  // the tail lashes up rather than out
+  sphere_sweep { cubic_spline 5, TA + <0.08, 0, 0>, 0.05, TA, 0.05, TA + <-0.14 * TR, -0.12 + 0.2 * TUp, 0.03>, 0.035,
+    TA + <-0.26 * TR, -0.2 + 0.45 * TUp, 0.07>, 0.022, TA + <-0.32 * TR, -0.15 + 0.7 * TUp, 0.1>, 0.015 texture { HoundSkin } }
+  #local TT = TA + <-0.3 * TR, -0.16 + 0.64 * TUp, 0.09>;
   #for (K, 0, 3) cone { TT, 0.018, TT + 0.06 * <-cos(K * 1.6), sin(K * 1.6 + 0.5), sin(K * 2.3)>, 0 texture { HornT } } #end
   // Iron collar, spiked.
   #declare Cc = Sh + <0.04, 0.06, 0> + 0.55 * (NeckEnd - Sh - <0.04, 0.06, 0>);
