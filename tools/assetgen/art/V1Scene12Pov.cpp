@@ -24,13 +24,13 @@ light_source { TorchP rgb <2.4, 1.2, 0.42> fade_distance 0.9 fade_power 2 #if (S
 light_source { CandleP rgb <0.9, 0.55, 0.24> fade_distance 0.35 fade_power 2 }
 light_source { BasketP + <0, 0.2, 0> rgb <4.0, 1.6, 0.42> fade_distance 1.0 fade_power 2 #if (Soft) area_light <0.45,0,0>,<0,0,0.45>,3,3 adaptive 0 circular orient #end }
 // A horn-paned lantern hung on the post lights the straw in front.
-light_source { LanternP rgb <1.5, 0.85, 0.32> fade_distance 0.7 fade_power 2 #if (Soft) area_light <0.1,0,0>,<0,0.1,0>,2,2 adaptive 0 #end }
+light_source { LanternP rgb <2.5, 1.35, 0.48> fade_distance 1.0 fade_power 2 #if (Soft) area_light <0.1,0,0>,<0,0.1,0>,2,2 adaptive 0 #end }
 // The bedding in the hound's den smoulders, catching its back.
 light_source { <1.5, 0.35, 4.75> rgb <1.0, 0.28, 0.07> fade_distance 0.5 fade_power 2 }
 // The litter's den glows dull red behind the right-hand bars.
 light_source { PenGlow rgb <1.3, 0.3, 0.1> fade_distance 0.9 fade_power 2 }
 // Cool fill from the dark above the door behind the viewer.
-light_source { <2, 5, -9> rgb <0.035, 0.032, 0.075> shadowless }
+light_source { <2, 5, -9> rgb <0.03, 0.036, 0.12> shadowless }
 )pov";
 }
 
@@ -123,7 +123,7 @@ union {
   #local k = k + 1; #end
   #for (Jy, 0.0, DenH - 0.05, 0.21) box { <-0.1, 0, -0.18>, <0.1, 0.2, 0.18> texture { StoneT(0.9) } translate <-DenW - 0.12, Jy + 0.1, -0.02> }
     box { <-0.1, 0, -0.18>, <0.1, 0.2, 0.18> texture { StoneT(0.9) } translate <DenW + 0.12, Jy + 0.1, -0.02> } #end
-  box { <-DenW - 0.2, -0.01, 0.2>, <DenW + 0.2, 0.02, 1.6> pigment { rgb <0.05, 0.025, 0.015> } }
+  box { <-DenW - 0.2, -0.01, 0.2>, <DenW + 0.2, 0.02, 1.6> pigment { rgb <0.02, 0.01, 0.006> } }
   box { <-DenW - 0.2, 0, 1.6>, <DenW + 0.2, 2, 1.7> pigment { rgb 0.004 } }
   translate DenP }
 // Eyes of the litter in the dark of the left pen.
@@ -181,28 +181,32 @@ union {
   cylinder { <0, 0.2, 0>, <-0.16, 0.22, 0.0>, 0.01 texture { Iron } }
   no_shadow translate LanternP }
 // The low vault: smoke-black beams across the ceiling, boards between them.
-#declare Beam = texture { pigment { wood turbulence 0.1 scale <0.04, 0.04, 1> color_map { [0 rgb <0.045, 0.03, 0.02>] [1 rgb <0.018, 0.013, 0.01>] } }
+#declare Beam = texture { pigment { wood turbulence 0.1 scale <0.04, 0.04, 1> color_map { [0 rgb <0.028, 0.019, 0.013>] [1 rgb <0.01, 0.008, 0.006>] } }
   normal { wood 0.6 scale <0.04, 0.04, 1> } finish { diffuse 0.8 } }
 plane { -y, -3.05 texture { Beam rotate y * 90 } }
 #for (Bx, -5.4, 5.5, 1.05) box { <Bx - 0.1, 2.8, -8>, <Bx + 0.1, 3.06, WallZ> texture { Beam translate Bx * 7 } } #end
 box { <-6, 2.7, WallZ - 0.25>, <6, 2.95, WallZ + 0.05> texture { Beam rotate y * 90 } }
 // Trough of slop, right foreground.
-#declare TroughP = <1.75, 0, -1.5>;
+#declare TroughP = <1.9, 0, -0.7>;
 union {
   difference { box { <-0.55, 0, -0.2>, <0.55, 0.32, 0.2> } box { <-0.5, 0.07, -0.15>, <0.5, 0.4, 0.15> } texture { Wood } }
-  box { <-0.5, 0.07, -0.15>, <0.5, 0.24, 0.15> pigment { rgb <0.1, 0.06, 0.04> } normal { bumps 0.3 scale 0.05 } finish { specular 0.6 roughness 0.01 reflection 0.05 } }
+  box { <-0.5, 0.07, -0.15>, <0.5, 0.24, 0.15> pigment { rgb <0.16, 0.08, 0.04> } normal { bumps 0.25 scale 0.06 } finish { specular 0.9 roughness 0.006 reflection 0.08 } }
   #for (X, -0.45, 0.46, 0.9) box { <X - 0.03, 0, -0.21>, <X + 0.03, 0.33, 0.21> texture { Iron } } #end
   scale 0.75 rotate y * -28 translate TroughP }
 // Straw: loose heaps of stalks across the flags, thickest along the walls and round the hound.
 #declare SR = seed(1230);
-#declare StrawT = texture { pigment { rgb <0.8, 0.6, 0.28> } finish { diffuse 0.8 specular 0.2 roughness 0.05 } }
+#declare StrawT = texture { pigment { rgb <0.95, 0.7, 0.32> } finish { diffuse 0.8 specular 0.2 roughness 0.05 } }
 #declare StrawD = texture { pigment { rgb <0.3, 0.22, 0.11> } finish { diffuse 0.8 } }
+#declare StrawMound = texture { pigment { wrinkles turbulence 0.4 scale <0.06, 0.02, 0.06> color_map { [0 rgb <0.2, 0.13, 0.06>] [0.5 rgb <0.6, 0.44, 0.2>] [1 rgb <0.85, 0.64, 0.3>] } }
+  normal { wrinkles 1.2 scale <0.04, 0.015, 0.04> turbulence 0.5 } finish { diffuse 0.8 specular 0.1 roughness 0.05 } }
 #macro Heap(C, Rad, N)
+  // A trodden mound under the loose stalks gives the heap its mass.
+  sphere { 0, 1 scale <Rad * 0.9, 0.07 + 0.06 * Rad, Rad * 0.72> translate C + <0, -0.02, 0> texture { StrawMound translate C * 3 } }
   union { #local k = 0; #while (k < N)
     #local A = rand(SR) * 2 * pi; #local D = Rad * sqrt(rand(SR));
-    #local P = C + <D * cos(A), 0.012 + 0.1 * (1 - D / Rad) * rand(SR), D * sin(A) * 0.8>;
+    #local P = C + <D * cos(A), 0.012 + (0.05 + 0.1 * (1 - D / Rad)) * (1 - D * D / (Rad * Rad)) * rand(SR) + 0.04 * (1 - D * D / (Rad * Rad)), D * sin(A) * 0.8>;
     #local B = rand(SR) * 2 * pi; #local Ln = 0.1 + 0.14 * rand(SR);
-    cylinder { P, P + Ln * <cos(B), (rand(SR) - 0.4) * 0.4, sin(B)>, 0.0045 texture { #if (rand(SR) < 0.7) StrawT #else StrawD #end } }
+    cylinder { P, P + Ln * <cos(B), (rand(SR) - 0.4) * 0.4, sin(B)>, 0.0045 texture { #if (rand(SR) < 0.8) StrawT #else StrawD #end } }
   #local k = k + 1; #end }
 #end
 Heap(<1.1, 0, 2.8>, 0.7, 300)
@@ -215,19 +219,18 @@ Heap(<-2.7, 0, 3.4>, 0.8, 350)
 Heap(<1.3, 0, -3.9>, 0.5, 300)
 Heap(<1.6, 0, -1.0>, 0.7, 400)
 Heap(<-0.3, 0, -2.6>, 0.8, 900)
-Heap(<0.5, 0, -4.3>, 0.6, 700)
-Heap(<-0.5, 0, -4.6>, 0.5, 500)
+Heap(<0.5, 0, -4.3>, 0.6, 450)
+Heap(<-0.5, 0, -4.6>, 0.5, 300)
 Heap(<1.5, 0, -2.6>, 0.7, 800)
-// Bones gnawed clean: a long bone, a broken rib cage, a horned skull.
+// Bones gnawed clean: long bones and a broken rib cage.
 #macro LongBone(A, B, W) union { cylinder { A, B, W } #for (S, -1, 1, 2) sphere { A + vnormalize(vcross(B - A, y)) * S * W * 0.8, W * 1.3 } sphere { B + vnormalize(vcross(B - A, y)) * S * W * 0.8, W * 1.3 } #end texture { BoneT } } #end
 LongBone(<-0.45, 0.02, -4.1>, <-0.15, 0.02, -4.35>, 0.018)
 LongBone(<-0.4, 0.025, -2.2>, <-0.05, 0.04, -2.5>, 0.024)
 LongBone(<0.7, 0.02, 1.6>, <1.0, 0.02, 1.85>, 0.02)
 union { #for (K, 0, 5) torus { 0.22 - 0.015 * K, 0.012 scale <1, 1, 0.7> clipped_by { plane { -y, -0.02 } } translate <0, 0, K * 0.07> } #end
-  cylinder { <0, 0.2, -0.02>, <0, 0.17, 0.4>, 0.02 } texture { BoneT } rotate z * 20 rotate y * 30 translate <-2.0, 0, -1.6> }
-union { blob { threshold 0.5 sphere { 0, 0.16, 1 } sphere { <0.12, -0.02, 0>, 0.12, 1 } }
-  cone { <-0.02, 0.05, 0.05>, 0.025, <-0.12, 0.16, 0.14>, 0 } cone { <-0.02, 0.05, -0.05>, 0.025, <-0.12, 0.16, -0.14>, 0 }
-  texture { BoneT } rotate y * 120 scale 0.7 translate <-0.35, 0.05, -3.6> }
+  cylinder { <0, 0.2, -0.02>, <0, 0.17, 0.4>, 0.02 } texture { BoneT } rotate z * 20 rotate y * 30 translate <-1.05, 0.08, -1.85> }
+LongBone(<-0.05, 0.12, -1.95>, <0.3, 0.1, -1.75>, 0.024)
+LongBone(<-0.75, 0.1, -1.9>, <-0.5, 0.12, -2.2>, 0.02)
 // The hound's chain, lying slack across the flags from the post to where it rises to the collar.
 #declare ChainT = texture { pigment { rgb <0.18, 0.16, 0.15> } normal { bumps 0.3 scale 0.02 } finish { specular 0.7 roughness 0.012 metallic diffuse 0.7 } }
 #macro ChainAlong(Sp, N, Len)
@@ -252,13 +255,13 @@ std::string kennelHound(const HoundPose& pose) {
     s << R"pov(
 // The cinder mastiff: a hide of charred leather split by seams of ember, bone horns, a crest of quills.
 // Pose: Bark 0..1 (head thrown up, jaws wide), Crouch 0..1 (gathering on its haunches), Breath -1..1.
-#declare HideGlow = texture { pigment { rgb <1.3, 0.4, 0.06> } finish { emission 0.55 diffuse 0.3 } }
+#declare HideGlow = texture { pigment { rgb <1.3, 0.4, 0.06> } finish { emission 0.8 diffuse 0.3 } }
 #declare HideDark = texture { pigment { rgb <0.03, 0.015, 0.012> } finish { diffuse 0.5 } }
 #declare Hide = texture {
-  pigment { granite scale 0.25 color_map { [0 rgb <0.22, 0.13, 0.1>] [0.5 rgb <0.14, 0.085, 0.07>] [1 rgb <0.07, 0.045, 0.04>] } }
+  pigment { granite scale 0.25 color_map { [0 rgb <0.17, 0.1, 0.08>] [0.5 rgb <0.1, 0.06, 0.05>] [1 rgb <0.05, 0.032, 0.03>] } }
   normal { average normal_map { [1 wrinkles 0.6 scale 0.04] [1 granite 0.3 scale 0.1] } }
-  finish { diffuse 0.9 specular 0.35 roughness 0.03 } }
-#declare HoundSkin = texture { crackle scale 0.2 turbulence 0.2 texture_map { [0 HideGlow] [0.012 HideGlow] [0.03 HideDark] [0.06 Hide] [1 Hide] } }
+  finish { diffuse 0.9 specular 0.6 roughness 0.02 } }
+#declare HoundSkin = texture { crackle scale 0.2 turbulence 0.2 texture_map { [0 HideGlow] [0.01 HideGlow] [0.028 HideDark] [0.055 Hide] [1 Hide] } }
 #declare Bone = texture { pigment { gradient y scale 0.3 color_map { [0 rgb <0.55, 0.48, 0.36>] [1 rgb <0.75, 0.68, 0.55>] } }
   normal { wrinkles 0.3 scale 0.02 } finish { diffuse 0.8 specular 0.35 roughness 0.02 } }
 #declare HornT = texture { pigment { gradient x scale 0.3 color_map { [0 rgb <0.09, 0.06, 0.05>] [1 rgb <0.58, 0.5, 0.38>] } }
