@@ -199,19 +199,21 @@ union {
 #declare StrawD = texture { pigment { rgb <0.3, 0.22, 0.11> } finish { diffuse 0.8 } }
 #declare StrawMound = texture { pigment { wrinkles turbulence 0.4 scale <0.06, 0.02, 0.06> color_map { [0 rgb <0.2, 0.13, 0.06>] [0.5 rgb <0.6, 0.44, 0.2>] [1 rgb <0.85, 0.64, 0.3>] } }
   normal { wrinkles 1.2 scale <0.04, 0.015, 0.04> turbulence 0.5 } finish { diffuse 0.8 specular 0.1 roughness 0.05 } }
-#macro Heap(C, Rad, N)
+#macro Heap(C, Rad, N) HeapL(C, Rad, N, 1) #end
+// Loft: how high the heap is piled (trodden flat where the hound stands).
+#macro HeapL(C, Rad, N, Loft)
   // A trodden mound under the loose stalks gives the heap its mass.
-  sphere { 0, 1 scale <Rad * 0.9, 0.07 + 0.06 * Rad, Rad * 0.72> translate C + <0, -0.02, 0> texture { StrawMound translate C * 3 } }
+  sphere { 0, 1 scale <Rad * 0.9, (0.1 + 0.1 * Rad) * Loft, Rad * 0.72> translate C + <0, -0.03, 0> texture { StrawMound translate C * 3 } }
   union { #local k = 0; #while (k < N)
     #local A = rand(SR) * 2 * pi; #local D = Rad * sqrt(rand(SR));
-    #local P = C + <D * cos(A), 0.012 + (0.05 + 0.1 * (1 - D / Rad)) * (1 - D * D / (Rad * Rad)) * rand(SR) + 0.04 * (1 - D * D / (Rad * Rad)), D * sin(A) * 0.8>;
+    #local P = C + <D * cos(A), 0.012 + (0.05 + 0.1 * (1 - D / Rad)) * (1 - D * D / (Rad * Rad)) * rand(SR) + (0.06 + 0.1 * Rad) * Loft * (1 - D * D / (Rad * Rad)), D * sin(A) * 0.8>;
     #local B = rand(SR) * 2 * pi; #local Ln = 0.1 + 0.14 * rand(SR);
     cylinder { P, P + Ln * <cos(B), (rand(SR) - 0.4) * 0.4, sin(B)>, 0.0045 texture { #if (rand(SR) < 0.8) StrawT #else StrawD #end } }
   #local k = k + 1; #end }
 #end
-Heap(<1.1, 0, 2.8>, 0.7, 300)
-Heap(<-0.4, 0, 1.4>, 0.8, 450)
-Heap(<0.1, 0, -0.8>, 1.0, 900)
+HeapL(<1.1, 0, 2.8>, 0.7, 300, 0.25)
+HeapL(<-0.4, 0, 1.4>, 0.8, 450, 0.4)
+HeapL(<0.1, 0, -0.8>, 1.0, 900, 0.45)
 Heap(<-1.15, 0, -3.4>, 0.6, 800)
 Heap(<-1.3, 0.05, -2.4>, 0.35, 250)
 Heap(<3.0, 0, 3.6>, 0.8, 350)
