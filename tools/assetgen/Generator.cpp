@@ -1,6 +1,7 @@
 #include "Generator.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "art/Carried.h"
 #include "art/HelpDocument.h"
