@@ -22,6 +22,7 @@
 #include "forms/Form.h"
 #include "platform/qt/FormView.h"
 #include "platform/qt/KeyMap.h"
+#include "platform/qt/CaptionLocks.h"
 #include "platform/qt/QtWindows.h"
 #include "platform/qt/RealPlatform.h"
 
@@ -558,6 +559,33 @@ TEST_F(ViewTest, EventsOfAnUnloadedFormAreDropped) {
     EXPECT_EQ(windows().pendingCount(), 0u);
     deliver();
     EXPECT_EQ(form.okClicks, 0);
+}
+
+// Another process's form, as the real window system finds it: the platform's own locks are the
+// file for this process's display, which a second holder here stands for.
+TEST_F(ViewTest, FindWindowSeesAnotherProcesssWindowByItsLock) {
+    QtWindows& w = windows();
+    const std::string caption = "Caption of another process " + std::to_string(::getpid());
+    EXPECT_FALSE(w.findWindow(caption));
+    {
+        CaptionLocks other(CaptionLocks::PathForThisProcess());
+        const int window = 0;
+        other.hold(&window, caption);
+        EXPECT_TRUE(w.findWindow(caption));
+    }
+    EXPECT_FALSE(w.findWindow(caption));
+
+    // Our own form holds its caption for the others while it is loaded, shown or not.
+    forms::Form form(app, "Lock");
+    form.setCaption(caption);
+    CaptionLocks other(CaptionLocks::PathForThisProcess());
+    form.load();
+    EXPECT_TRUE(other.heldElsewhere(caption));
+    form.setCaption(caption + " renamed");
+    EXPECT_FALSE(other.heldElsewhere(caption));
+    EXPECT_TRUE(other.heldElsewhere(caption + " renamed"));
+    form.unload();
+    EXPECT_FALSE(other.heldElsewhere(caption + " renamed"));
 }
 
 TEST_F(ViewTest, FindWindowSeesHiddenViewsAndMessageBoxes) {
