@@ -511,6 +511,43 @@ TEST_F(ViewTest, SaverWindowCoversTheScreenAndHeldKeysStepOnce) {
     form.unload();
 }
 
+// Qt's Wayland platform (Qt 6.4) reports the keypad's keys without the keypad modifier: their
+// keysym (the native virtual key, on X as on Wayland) tells them from the main keyboard's.
+TEST_F(ViewTest, KeypadKeysAreKnownByTheirKeysymWhereQtLeavesTheKeypadModifierOut) {
+    SaverForm form(app);
+    form.show();
+    QWindow* window = view(form)->windowHandle();
+    struct Case {
+        int qtKey;
+        Qt::KeyboardModifiers mods;
+        quint32 keysym;
+        int vk;
+    };
+    const Case cases[] = {
+        {Qt::Key_Asterisk, {}, 0xffaa, forms::vk::Multiply},  // KP_Multiply
+        {Qt::Key_Plus, {}, 0xffab, forms::vk::Add},           // KP_Add
+        {Qt::Key_Minus, {}, 0xffad, forms::vk::Subtract},     // KP_Subtract
+        {Qt::Key_Asterisk, Qt::KeypadModifier, 0xffaa, forms::vk::Multiply},
+        {Qt::Key_5, {}, 0xffb5, 101},                         // KP_5
+        {Qt::Key_Asterisk, Qt::ShiftModifier, '*', '8'},      // the main keyboard's
+        {Qt::Key_Plus, Qt::ShiftModifier, '+', 187},
+        {Qt::Key_Minus, {}, '-', 189},
+        {Qt::Key_Asterisk, {}, 0, '8'},                       // no keysym: as Qt says
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("keysym 0x" + std::to_string(c.keysym));
+        form.downs.clear();
+        QKeyEvent press(QEvent::KeyPress, c.qtKey, c.mods, 0, c.keysym, 0);
+        QCoreApplication::sendEvent(window, &press);
+        QKeyEvent release(QEvent::KeyRelease, c.qtKey, c.mods, 0, c.keysym, 0);
+        QCoreApplication::sendEvent(window, &release);
+        deliver();
+        ASSERT_EQ(form.downs.size(), 1u);
+        EXPECT_EQ(form.downs[0].first, c.vk);
+    }
+    form.unload();
+}
+
 TEST_F(ViewTest, PresentShowsThePixelsAtTheOffsetStraightFromTheirMemory) {
     SaverForm form(app);
     form.show();

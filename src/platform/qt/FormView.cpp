@@ -497,7 +497,7 @@ void FormView::watchWindow() {
 void FormView::keyEvent(QKeyEvent* e, bool down) {
     // Holding a key sends one press: the saver steps the volume once per press.
     if (e->isAutoRepeat()) return;
-    const int key = virtualKey(e->key(), e->modifiers());
+    const int key = virtualKey(e->key(), keyModifiers(e->modifiers(), e->nativeVirtualKey()));
     QWidget* focus = focusWidget();
     // Keys typed into a control reach the form only with key preview on; Enter and Escape always
     // do, for the default and cancel buttons.

@@ -59,7 +59,7 @@ private:
         if (e->isAutoRepeat()) return;
         forms::InputEvent event;
         event.kind = down ? forms::InputEvent::Kind::KeyDown : forms::InputEvent::Kind::KeyUp;
-        event.key = virtualKey(e->key(), e->modifiers());
+        event.key = virtualKey(e->key(), keyModifiers(e->modifiers(), e->nativeVirtualKey()));
         event.shift = shiftState(e->modifiers());
         sink_(event);
     }
