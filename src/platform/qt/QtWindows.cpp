@@ -236,7 +236,9 @@ void QtWindows::showInside(FormView& saver, FormView& view, bool modal) {
     view.raise();
     if (modal && std::find(insideModal_.begin(), insideModal_.end(), &view) == insideModal_.end())
         insideModal_.push_back(&view);
-    // The saver window has the keyboard: a form that shows inside it is active at once.
+    // The saver window has the keyboard: a form that shows inside it is active at once, and its
+    // keys are its own (not the saver window's) even before one of its controls takes the focus.
+    if (!view.isAncestorOf(QApplication::focusWidget())) view.setFocus(Qt::OtherFocusReason);
     forms::InputEvent activate;
     activate.kind = forms::InputEvent::Kind::Activate;
     queue_.push_back({&view.form(), activate});
