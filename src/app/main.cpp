@@ -9,11 +9,17 @@
 #include "platform/qt/RealPlatform.h"
 #include "platform/qt/X11Support.h"
 #include "process/BuildInfo.h"
+#include "shell/DisplayChoice.h"
 #include "shell/Main.h"
 #include "shell/Saver.h"
 #include "shell/Wiring.h"
 
 namespace {
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
 
 void PrintUsage(std::FILE* to) {
     std::fputs("usage: vorka2saver [/s | /c | /p WINDOW]\n"
@@ -55,14 +61,28 @@ int main(int argc, char** argv) {
     case vorka::shell::Request::Mode: break;
     }
 
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    vorka::shell::Launch launch = vorka::shell::LaunchOf(args, Variable("XSCREENSAVER_WINDOW"));
+    // Wayland or X, decided before Qt starts; a mode that needs X says so where there is none,
+    // having written nothing.
+    vorka::shell::DisplayEnvironment display{Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY")};
+    const vorka::shell::DisplayChoice choice = vorka::shell::ChooseDisplay(launch.mode, display);
+    if (!choice.refusal.empty()) {
+        std::fprintf(stderr, "vorka2saver: %s\n", choice.refusal.c_str());
+        return 1;
+    }
+    vorka::qtplatform::QtStart start;
+    start.platform = choice.qtPlatform;
+    if (!choice.qtPlatform.empty()) display.qtPlatform = choice.qtPlatform;
+    start.noDisplayLine = [&display](bool waylandPlatformMissing) {
+        return vorka::shell::NoDisplayLine(display, waylandPlatformMissing);
+    };
+
     vorka::qtplatform::KeepPictureMemoryForReuse();
-    vorka::qtplatform::RealPlatform platform(argc, argv);
+    vorka::qtplatform::RealPlatform platform(argc, argv, start);
     const bool firstRun =
         vorka::app::InstallUserDefaults(platform.iniStore(), vorka::app::DataDirectories(vorka::app::ExecutableDirectory()));
 
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    const char* daemonWindow = std::getenv("XSCREENSAVER_WINDOW");
-    vorka::shell::Launch launch = vorka::shell::LaunchOf(args, daemonWindow ? daemonWindow : "");
     // Started with -root by a daemon that does not name its window, the hack plays in the virtual
     // root the daemon put over the real one, and ends with it.
     if (launch.mode == vorka::shell::RunMode::Hack && launch.hostWindow == 0)

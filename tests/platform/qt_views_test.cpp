@@ -22,6 +22,7 @@
 #include "forms/Form.h"
 #include "platform/qt/FormView.h"
 #include "platform/qt/KeyMap.h"
+#include "platform/qt/CaptionLocks.h"
 #include "platform/qt/QtWindows.h"
 #include "platform/qt/RealPlatform.h"
 
@@ -555,6 +556,43 @@ TEST_F(ViewTest, SaverWindowCoversTheScreenAndHeldKeysStepOnce) {
     form.unload();
 }
 
+// Qt's Wayland platform (Qt 6.4) reports the keypad's keys without the keypad modifier: their
+// keysym (the native virtual key, on X as on Wayland) tells them from the main keyboard's.
+TEST_F(ViewTest, KeypadKeysAreKnownByTheirKeysymWhereQtLeavesTheKeypadModifierOut) {
+    SaverForm form(app);
+    form.show();
+    QWindow* window = view(form)->windowHandle();
+    struct Case {
+        int qtKey;
+        Qt::KeyboardModifiers mods;
+        quint32 keysym;
+        int vk;
+    };
+    const Case cases[] = {
+        {Qt::Key_Asterisk, {}, 0xffaa, forms::vk::Multiply},  // KP_Multiply
+        {Qt::Key_Plus, {}, 0xffab, forms::vk::Add},           // KP_Add
+        {Qt::Key_Minus, {}, 0xffad, forms::vk::Subtract},     // KP_Subtract
+        {Qt::Key_Asterisk, Qt::KeypadModifier, 0xffaa, forms::vk::Multiply},
+        {Qt::Key_5, {}, 0xffb5, 101},                         // KP_5
+        {Qt::Key_Asterisk, Qt::ShiftModifier, '*', '8'},      // the main keyboard's
+        {Qt::Key_Plus, Qt::ShiftModifier, '+', 187},
+        {Qt::Key_Minus, {}, '-', 189},
+        {Qt::Key_Asterisk, {}, 0, '8'},                       // no keysym: as Qt says
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("keysym 0x" + std::to_string(c.keysym));
+        form.downs.clear();
+        QKeyEvent press(QEvent::KeyPress, c.qtKey, c.mods, 0, c.keysym, 0);
+        QCoreApplication::sendEvent(window, &press);
+        QKeyEvent release(QEvent::KeyRelease, c.qtKey, c.mods, 0, c.keysym, 0);
+        QCoreApplication::sendEvent(window, &release);
+        deliver();
+        ASSERT_EQ(form.downs.size(), 1u);
+        EXPECT_EQ(form.downs[0].first, c.vk);
+    }
+    form.unload();
+}
+
 TEST_F(ViewTest, PresentShowsThePixelsAtTheOffsetStraightFromTheirMemory) {
     SaverForm form(app);
     form.show();
@@ -603,6 +641,33 @@ TEST_F(ViewTest, EventsOfAnUnloadedFormAreDropped) {
     EXPECT_EQ(windows().pendingCount(), 0u);
     deliver();
     EXPECT_EQ(form.okClicks, 0);
+}
+
+// Another process's form, as the real window system finds it: the platform's own locks are the
+// file for this process's display, which a second holder here stands for.
+TEST_F(ViewTest, FindWindowSeesAnotherProcesssWindowByItsLock) {
+    QtWindows& w = windows();
+    const std::string caption = "Caption of another process " + std::to_string(::getpid());
+    EXPECT_FALSE(w.findWindow(caption));
+    {
+        CaptionLocks other(CaptionLocks::PathForThisProcess());
+        const int window = 0;
+        other.hold(&window, caption);
+        EXPECT_TRUE(w.findWindow(caption));
+    }
+    EXPECT_FALSE(w.findWindow(caption));
+
+    // Our own form holds its caption for the others while it is loaded, shown or not.
+    forms::Form form(app, "Lock");
+    form.setCaption(caption);
+    CaptionLocks other(CaptionLocks::PathForThisProcess());
+    form.load();
+    EXPECT_TRUE(other.heldElsewhere(caption));
+    form.setCaption(caption + " renamed");
+    EXPECT_FALSE(other.heldElsewhere(caption));
+    EXPECT_TRUE(other.heldElsewhere(caption + " renamed"));
+    form.unload();
+    EXPECT_FALSE(other.heldElsewhere(caption + " renamed"));
 }
 
 TEST_F(ViewTest, FindWindowSeesHiddenViewsAndMessageBoxes) {

@@ -23,7 +23,8 @@ public:
     DisplaySoundLock(const DisplaySoundLock&) = delete;
     DisplaySoundLock& operator=(const DisplaySoundLock&) = delete;
 
-    // The lock for this process's display ($DISPLAY) and user ($XDG_RUNTIME_DIR, the uid).
+    // The lock for this process's display ($DISPLAY, else $WAYLAND_DISPLAY) and user
+    // ($XDG_RUNTIME_DIR, the uid).
     static std::string PathForThisProcess();
 
     // Takes the lock without waiting. A lock file that cannot be opened at all (a runtime

@@ -1,5 +1,6 @@
 #include "platform/qt/FormView.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -290,7 +291,10 @@ FormView::FormView(forms::Form& form, InputSink sink, int scale)
     form_.view = this;
     form_.onChanged = [this](Property p) {
         switch (p) {
-        case Property::Text: setWindowTitle(toQString(form_.caption())); break;
+        case Property::Text:
+            setWindowTitle(toQString(form_.caption()));
+            if (onCaption) onCaption(form_.caption());
+            break;
         case Property::Place: applyPlace(); break;
         case Property::Picture:
         case Property::Colours: repaintSurface(); break;
@@ -417,7 +421,11 @@ void FormView::present(const platform::PixelView& source, int x, int y, const st
         repaint();
         return;
     }
-    for (const platform::Rect& r : changed) repaint(QRect(x + r.x, y + r.y, r.w, r.h).intersected(rect()));
+    // One paint and one flush for all of them: on Wayland each flush is a commit of the window's
+    // buffer with these rectangles as its damage.
+    QRegion region;
+    for (const platform::Rect& r : changed) region += QRect(x + r.x, y + r.y, r.w, r.h).intersected(rect());
+    if (!region.isEmpty()) repaint(region);
 }
 
 void FormView::paintEvent(QPaintEvent* e) {
@@ -434,9 +442,12 @@ void FormView::paintEvent(QPaintEvent* e) {
         x11::flush();
         return;
     }
+    // Rectangle by rectangle: a present's region is a few small boxes far apart, not the box
+    // around them. The background only where no presented pixels cover it.
     QPainter painter(this);
-    painter.drawImage(r, surface_, r);
-    paintPresented(painter, r);
+    const QRegion background = e->region().subtracted(QRegion(presentedArea()));
+    for (const QRect& part : background) painter.drawImage(part, surface_, part);
+    for (const QRect& part : e->region()) paintPresented(painter, part);
 }
 
 void FormView::resizeEvent(QResizeEvent* e) {
@@ -486,7 +497,7 @@ void FormView::watchWindow() {
 void FormView::keyEvent(QKeyEvent* e, bool down) {
     // Holding a key sends one press: the saver steps the volume once per press.
     if (e->isAutoRepeat()) return;
-    const int key = virtualKey(e->key(), e->modifiers());
+    const int key = virtualKey(e->key(), keyModifiers(e->modifiers(), e->nativeVirtualKey()));
     QWidget* focus = focusWidget();
     // Keys typed into a control reach the form only with key preview on; Enter and Escape always
     // do, for the default and cancel buttons.
@@ -536,8 +547,16 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         if (auto* edit = qobject_cast<QLineEdit*>(watched))
             if (typeOverPasswordSelection(edit, static_cast<QKeyEvent*>(event))) return true;
     if (watched == watched_) {
-        if (event->type() == QEvent::KeyPress) keyEvent(static_cast<QKeyEvent*>(event), true);
-        else if (event->type() == QEvent::KeyRelease) keyEvent(static_cast<QKeyEvent*>(event), false);
+        // A form shown inside this window (on Wayland, inside the saver window) hears the keys
+        // typed while one of its controls has the focus.
+        FormView* to = this;
+        for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget())
+            if (auto* inside = dynamic_cast<FormView*>(w)) {
+                to = inside;
+                break;
+            }
+        if (event->type() == QEvent::KeyPress) to->keyEvent(static_cast<QKeyEvent*>(event), true);
+        else if (event->type() == QEvent::KeyRelease) to->keyEvent(static_cast<QKeyEvent*>(event), false);
         return false;  // the focused widget still gets the key (typing into text boxes)
     }
     if (event->type() == QEvent::FocusIn && !settingFocus_) {

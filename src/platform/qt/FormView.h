@@ -103,6 +103,9 @@ public:
     // Null for a view that puts its pixels on the X window itself (no Qt backing store).
     QPaintEngine* paintEngine() const override;
 
+    // Told of every change of the form's caption after the view was made.
+    std::function<void(const std::string&)> onCaption;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* e) override;

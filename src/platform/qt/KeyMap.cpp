@@ -18,6 +18,12 @@ int keypadKey(int qtKey) {
 
 }  // namespace
 
+Qt::KeyboardModifiers keyModifiers(Qt::KeyboardModifiers reported, unsigned keysym) {
+    // XKB_KEY_KP_Space to XKB_KEY_KP_9, the range Qt itself takes for the keypad on X.
+    if (keysym >= 0xff80 && keysym <= 0xffb9) reported |= Qt::KeypadModifier;
+    return reported;
+}
+
 int virtualKey(int qtKey, Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::KeypadModifier) {
         if (const int k = keypadKey(qtKey)) return k;

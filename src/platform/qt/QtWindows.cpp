@@ -59,7 +59,7 @@ private:
         if (e->isAutoRepeat()) return;
         forms::InputEvent event;
         event.kind = down ? forms::InputEvent::Kind::KeyDown : forms::InputEvent::Kind::KeyUp;
-        event.key = virtualKey(e->key(), e->modifiers());
+        event.key = virtualKey(e->key(), keyModifiers(e->modifiers(), e->nativeVirtualKey()));
         event.shift = shiftState(e->modifiers());
         sink_(event);
     }
@@ -87,6 +87,8 @@ void shareScreenColormap(QWidget& window) {
     window.winId();
     if (QWindow* handle = window.windowHandle()) x11::useScreenColormap(handle->winId());
 }
+
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 bool isFullScreenForm(const forms::Form& form) {
     return form.maximized && form.border == forms::BorderStyle::None;
@@ -159,6 +161,21 @@ QRect QtWindows::fullArea() const {
 
 void QtWindows::coverOtherMonitors(FormView& view) {
     if (embedded_ || covers_.count(&view)) return;
+    if (!x11::available()) {
+        // Each output's cover is full screen on it: a Wayland client cannot place a window.
+        std::vector<QWidget*>& covers = covers_[&view];
+        forms::Form* form = &view.form();
+        for (QScreen* screen : QGuiApplication::screens()) {
+            if (screen == QGuiApplication::primaryScreen()) continue;
+            auto* cover = new CoverWindow(screen->geometry(), &view,
+                                          [this, form](const forms::InputEvent& e) { enqueue(*form, e); });
+            cover->winId();
+            cover->windowHandle()->setScreen(screen);
+            cover->showFullScreen();
+            covers.push_back(cover);
+        }
+        return;
+    }
     const std::vector<x11::Monitor> monitors = x11::monitors();
     std::vector<QWidget*>& covers = covers_[&view];
     forms::Form* form = &view.form();
@@ -186,6 +203,8 @@ FormView* QtWindows::viewOf(const forms::Form& form) { return static_cast<FormVi
 void QtWindows::enqueue(forms::Form& form, const forms::InputEvent& event) {
     // Inside a daemon's window the daemon owns the keyboard and the pointer.
     if (embedded_ && isInput(event)) return;
+    // A modal form inside the saver window takes the input from the rest, as a modal window does.
+    if (!insideModal_.empty() && isInput(event) && viewOf(form) != insideModal_.back()) return;
     queue_.push_back({&form, event});
 }
 
@@ -196,6 +215,46 @@ void QtWindows::createView(forms::Form& form) {
     const int scale = isFullScreenForm(form) ? 1 : form.scale > 0 ? form.scale : dialogScale_;
     auto* view = new FormView(form, [this, &form](const forms::InputEvent& e) { enqueue(form, e); }, scale);
     view->setFullArea(fullArea());
+    captions_.hold(view, form.caption());
+    view->onCaption = [this, view](const std::string& caption) { captions_.hold(view, caption); };
+}
+
+void QtWindows::showFullScreenOnWayland(FormView& view) {
+    // The covers first: the window shown last has the keyboard, and that is the saver window.
+    coverOtherMonitors(view);
+    view.winId();
+    if (QScreen* primary = QGuiApplication::primaryScreen()) view.windowHandle()->setScreen(primary);
+    view.showFullScreen();
+    view.raise();
+    view.activateWindow();
+    waylandSaver_ = &view;
+}
+
+void QtWindows::showInside(FormView& saver, FormView& view, bool modal) {
+    if (view.parentWidget() != &saver) view.setParent(&saver, Qt::Widget);
+    view.applyPlace();  // the form's place on the screen is its place in the saver window
+    view.show();
+    view.raise();
+    if (modal && std::find(insideModal_.begin(), insideModal_.end(), &view) == insideModal_.end())
+        insideModal_.push_back(&view);
+    // The saver window has the keyboard: a form that shows inside it is active at once, and its
+    // keys are its own (not the saver window's) even before one of its controls takes the focus.
+    if (!view.isAncestorOf(QApplication::focusWidget())) view.setFocus(Qt::OtherFocusReason);
+    forms::InputEvent activate;
+    activate.kind = forms::InputEvent::Kind::Activate;
+    queue_.push_back({&view.form(), activate});
+}
+
+void QtWindows::forgetInside(const FormView& view) {
+    insideModal_.erase(std::remove(insideModal_.begin(), insideModal_.end(), &view), insideModal_.end());
+}
+
+void QtWindows::takeOut(FormView& view) {
+    forgetInside(view);
+    const bool shown = view.isVisible();
+    view.setParent(nullptr);
+    view.applyWindowProperties();
+    if (shown) view.show();
 }
 
 void QtWindows::showView(forms::Form& form, bool modal) {
@@ -211,6 +270,16 @@ void QtWindows::showView(forms::Form& form, bool modal) {
         view->setWindowFlag(Qt::WindowStaysOnTopHint, true);  // above a topmost saver window
     view->applyPlace();
     view->setCursor(form.waitCursor ? Qt::WaitCursor : Qt::ArrowCursor);
+    if (!embedded_ && onWayland()) {
+        if (isFullScreenForm(form)) {
+            showFullScreenOnWayland(*view);
+            return;
+        }
+        if (waylandSaver_ && waylandSaver_ != view && waylandSaver_->isVisible()) {
+            showInside(*waylandSaver_, *view, modal);
+            return;
+        }
+    }
     if (embedded_) {
         // Every window of ours is a child of the host, placed in its coordinates.
         view->winId();
@@ -235,6 +304,11 @@ void QtWindows::hideView(forms::Form& form) {
     FormView* view = viewOf(form);
     if (!view) return;
     uncover(*view);
+    forgetInside(*view);
+    if (view == waylandSaver_) {
+        for (FormView* inside : view->findChildren<FormView*>(Qt::FindDirectChildrenOnly)) takeOut(*inside);
+        waylandSaver_ = nullptr;
+    }
     view->hide();
     if (view == grabView_) {
         // The server ends a grab whose window is no longer viewable; take it again elsewhere.
@@ -253,6 +327,13 @@ void QtWindows::destroyView(forms::Form& form) {
                  queue_.end());
     const bool hadGrab = view == grabView_;
     uncover(*view);
+    forgetInside(*view);
+    if (view == waylandSaver_) {
+        // Its children would go with it: the forms shown inside become windows of their own.
+        for (FormView* inside : view->findChildren<FormView*>(Qt::FindDirectChildrenOnly)) takeOut(*inside);
+        waylandSaver_ = nullptr;
+    }
+    captions_.release(view);
     view->detach();
     view->hide();
     delete view;
@@ -266,8 +347,8 @@ void QtWindows::destroyView(forms::Form& form) {
 void QtWindows::setTopmost(forms::Form& form) {
     FormView* view = viewOf(form);
     if (!view) return;
-    if (embedded_) {
-        // Inside the host the order of our own windows is all there is.
+    if (embedded_ || !view->isWindow()) {
+        // Inside the host (or the saver window) the order of our own windows is all there is.
         view->raise();
         return;
     }
@@ -310,6 +391,7 @@ void QtWindows::deliverPendingEvents() {
         terminate_();
     }
     if (!hosted_.empty()) watchHosts();
+    captions_.retry();
     if (running_ && !grabbed_) tryGrab();
     // One at a time: a handler may unload forms (dropping their events) or deliver events itself
     // from a nested modal loop.
@@ -347,7 +429,8 @@ void QtWindows::messageBox(const std::string& text, const std::string& title, in
     }
     std::optional<ScaledStyle> scaledStyle;  // made before the box: it outlives the box's widgets
     if (dialogScale_ > 1) scaledStyle.emplace(dialogScale_);
-    QMessageBox box;
+    // On Wayland a box shows above the full-screen saver window only as its dialog.
+    QMessageBox box(waylandSaver_ && waylandSaver_->isVisible() ? waylandSaver_ : nullptr);
     box.setWindowTitle(toQString(title));
     box.setText(body);
     box.setStandardButtons(QMessageBox::Ok);
@@ -382,7 +465,8 @@ bool QtWindows::findWindow(const std::string& caption) {
     const QString wanted = toQString(caption);
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isWindow() && w->windowTitle() == wanted) return true;
-    return x11::findTopLevel(caption);
+    // Another process's: on X the server shows its windows; without X (Wayland) its locks do.
+    return x11::findTopLevel(caption) || captions_.heldElsewhere(caption);
 }
 
 platform::ScreenMetrics QtWindows::screen() {

@@ -15,6 +15,7 @@
 
 #include "forms/Form.h"
 #include "platform/Platform.h"
+#include "platform/qt/CaptionLocks.h"
 
 class QWindow;
 class QWidget;
@@ -81,6 +82,15 @@ private:
     };
 
     void enqueue(forms::Form& form, const forms::InputEvent& event);
+    // On Wayland a client cannot place its windows nor keep one above a full-screen one: the
+    // full-screen saver window goes on the primary output (black covers on the others), and while
+    // it shows, every other form of ours shows inside it, the way an embedded run shows its forms
+    // inside the host.
+    void showFullScreenOnWayland(FormView& view);
+    void showInside(FormView& saver, FormView& view, bool modal);
+    // Out of the saver window again, a window of its own (before the saver window goes).
+    void takeOut(FormView& view);
+    void forgetInside(const FormView& view);
     // The saver window's area: the host window when embedded, else the primary monitor.
     QRect fullArea() const;
     // Black windows over every other monitor while a full-screen form shows; their input counts
@@ -107,6 +117,9 @@ private:
     bool running_ = false;
     bool grabbed_ = false;
     FormView* grabView_ = nullptr;
+    CaptionLocks captions_{CaptionLocks::PathForThisProcess()};
+    FormView* waylandSaver_ = nullptr;       // the full-screen view the others show inside
+    std::vector<FormView*> insideModal_;     // modal forms shown inside it, innermost last
 };
 
 }  // namespace vorka::qtplatform

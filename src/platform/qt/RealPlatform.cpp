@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/qt/DesktopProcesses.h"
@@ -83,29 +85,68 @@ struct HeldMessage {
 };
 std::vector<HeldMessage>* g_held = nullptr;
 const char* g_program = "vorka2saver";
+const QtStart* g_start = nullptr;
+
+bool WaylandPlatformMissing() {
+    for (const HeldMessage& m : *g_held)
+        if (m.text.contains(QLatin1String("Could not find the Qt platform plugin \"wayland"))) return true;
+    return false;
+}
 
 void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        const char* display = std::getenv("DISPLAY");
-        if (display && *display) std::fprintf(stderr, "%s: cannot open display '%s'\n", g_program, display);
-        else std::fprintf(stderr, "%s: cannot open display (DISPLAY is not set)\n", g_program);
+        if (g_start && g_start->noDisplayLine) {
+            std::fprintf(stderr, "%s: %s\n", g_program, g_start->noDisplayLine(WaylandPlatformMissing()).c_str());
+        } else {
+            const char* display = std::getenv("DISPLAY");
+            if (display && *display) std::fprintf(stderr, "%s: cannot open display '%s'\n", g_program, display);
+            else std::fprintf(stderr, "%s: cannot open display (DISPLAY is not set)\n", g_program);
+        }
         std::fflush(stderr);
         ::_exit(1);
     }
     g_held->push_back({type, context.category, text});
 }
 
-std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+// QT_QPA_PLATFORM as Qt is to see it while it starts, and as it was again afterwards.
+class PlatformForQt {
+public:
+    explicit PlatformForQt(const std::string& platform) {
+        if (platform.empty()) return;
+        changed_ = true;
+        if (const char* was = std::getenv("QT_QPA_PLATFORM")) was_ = was;
+        ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+    }
+    ~PlatformForQt() {
+        if (!changed_) return;
+        if (was_) ::setenv("QT_QPA_PLATFORM", was_->c_str(), 1);
+        else ::unsetenv("QT_QPA_PLATFORM");
+    }
+    PlatformForQt(const PlatformForQt&) = delete;
+    PlatformForQt& operator=(const PlatformForQt&) = delete;
+
+private:
+    bool changed_ = false;
+    std::optional<std::string> was_;
+};
+
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv, const QtStart& start) {
     if (argc > 0 && argv[0] && *argv[0]) {
         const char* slash = std::strrchr(argv[0], '/');
         g_program = slash ? slash + 1 : argv[0];
     }
     std::vector<HeldMessage> held;
     g_held = &held;
+    g_start = &start;
     const QtMessageHandler previous = qInstallMessageHandler(holdWhileStarting);
-    auto app = std::make_unique<QApplication>(argc, argv);
+    std::unique_ptr<QApplication> app;
+    {
+        const PlatformForQt platform(start.platform);
+        app = std::make_unique<QApplication>(argc, argv);
+    }
     qInstallMessageHandler(previous);
     g_held = nullptr;
+    g_start = nullptr;
     for (const HeldMessage& m : held) {
         const QMessageLogContext context(nullptr, 0, nullptr, m.category);
         qt_message_output(m.type, context, m.text);
@@ -134,9 +175,9 @@ struct RealPlatform::Services {
     RealSystem system{windows};
 };
 
-RealPlatform::RealPlatform(int& argc, char** argv) {
+RealPlatform::RealPlatform(int& argc, char** argv, const QtStart& start) {
     const UserScaling user = TakeOverQtScaling();
-    if (!QApplication::instance()) ownedApp_ = StartApplication(argc, argv);
+    if (!QApplication::instance()) ownedApp_ = StartApplication(argc, argv, start);
     // Forms close when their models say so, never because Qt saw the last window go.
     QApplication::setQuitOnLastWindowClosed(false);
     s_ = std::make_unique<Services>(user);

@@ -3,7 +3,9 @@
 // QApplication unless one exists already.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/Platform.h"
 
@@ -14,9 +16,19 @@ namespace vorka::qtplatform {
 class IniStore;
 class QtWindows;
 
+// How Qt starts.
+struct QtStart {
+    // The platform (or ';'-separated list, the first that works) Qt alone starts on; the programs
+    // we start keep the user's QT_QPA_PLATFORM. Empty: as the environment says.
+    std::string platform;
+    // What to say after the program's name when no display opens, told whether Qt's Wayland
+    // platform is missing from the machine. Unset: that X's display cannot be opened.
+    std::function<std::string(bool waylandPlatformMissing)> noDisplayLine;
+};
+
 class RealPlatform : public platform::Platform {
 public:
-    RealPlatform(int& argc, char** argv);
+    RealPlatform(int& argc, char** argv, const QtStart& start = {});
     ~RealPlatform() override;
     RealPlatform(const RealPlatform&) = delete;
     RealPlatform& operator=(const RealPlatform&) = delete;
