@@ -3,18 +3,13 @@
 #include <cmath>
 #include <sstream>
 
+#include "art/PovStone.h"
 #include "toolkit/PovRender.h"
 
 namespace assetgen {
 
 std::string pitHeader(bool softShadows) {
-    return std::string("#version 3.7;\n#declare Soft = ") + (softShadows ? "1" : "0") + ";\n" + R"pov(
-global_settings { assumed_gamma 1.0 max_trace_level 6 ambient_light 0 }
-#default { finish { ambient 0 diffuse 0.75 } }
-#include "functions.inc"
-// Camera: design pixel (X, Y) on the plane z = 0 is at ((X-256)/100, 0.5+(192-Y)/100).
-camera { perspective location <0, 0.5, -8> direction <0, 0, 8> right <5.12, 0, 0> up <0, 3.84, 0> }
-#declare LavaY = -1.5;
+    return povDesignPreamble(softShadows) + R"pov(#declare LavaY = -1.5;
 #declare WellX = 0.52; #declare WellZ = 1.5; #declare WellR = 1.25;
 // Lights: the lava well (soft, from below), the two braziers, a cool fill from the dark above.
 light_source { <WellX, LavaY + 0.55, WellZ> rgb <8.0, 2.3, 0.42>
@@ -28,7 +23,7 @@ light_source { <-1, 6, -6> rgb <0.045, 0.04, 0.11> shadowless }
 }
 
 std::string pitSet() {
-    return R"pov(background { rgb 0 }
+    return povHandLaidCoursesMacro() + R"pov(background { rgb 0 }
 #declare WallZ = 5.0;
 #declare R = seed(1807);
 #macro StoneT(T)
@@ -38,40 +33,7 @@ std::string pitSet() {
 // Soot from the well's smoke darkens the wall upwards, thickest above the well.
 #declare Soot = texture { pigment { function { min(max((y + 0.6) / 3.2 + 0.25 * f_noise3d(x * 2, y * 2, z * 2) - 0.25 * (1 - min(abs(x - 0.5) / 3, 1)), 0), 1) }
   color_map { [0 rgbt <0.02, 0.015, 0.015, 1>] [1 rgbt <0.02, 0.015, 0.015, 0.1>] } } finish { diffuse 0.2 } }
-union {
-  #declare Yc = LavaY - 0.2;
-  #while (Yc < 4.2)
-    #declare H = 0.30 + 0.22 * rand(R);
-    #declare Xc = -4.6 - 0.6 * rand(R);
-    #while (Xc < 4.8)
-      #declare L = 0.45 + 0.85 * rand(R);
-      #declare Gap = 0.035 + 0.02 * rand(R);
-      #declare Tone = 0.75 + 0.5 * rand(R);
-      #declare Split = (rand(R) < 0.25 & L < 0.9);
-      #declare Hs = (Split ? H * (0.4 + 0.2 * rand(R)) : H);
-      #declare E = 0.12 + 0.25 * rand(R);
-      difference {
-        #if (Split)
-          union { superellipsoid { <E, E> scale <L/2 - Gap, Hs/2 - Gap, 0.22> translate <0, -(H - Hs)/2, 0> }
-                  superellipsoid { <E, E> scale <L/2 - Gap * 1.5 - 0.03 * rand(R), (H - Hs)/2 - Gap, 0.21> translate <0.02 * rand(R), Hs/2, 0> } }
-        #else
-          superellipsoid { <E, E> scale <L/2 - Gap, H/2 - Gap, 0.22> }
-        #end
-        #declare k = 0; #while (k < 3)
-          #declare C = 0.03 + 0.07 * rand(R);
-          box { <-C, -C, -C>, <C, C, C> rotate <rand(R)*90, rand(R)*90, rand(R)*90>
-                translate <(rand(R) - 0.5) * L, (rand(R) < 0.5 ? -1 : 1) * H/2, -0.22 + 0.1 * rand(R)> }
-        #declare k = k + 1; #end
-        texture { StoneT(Tone) translate <rand(R)*10, rand(R)*10, 0> }
-        texture { Soot }
-        rotate <(rand(R) - 0.5) * 6, (rand(R) - 0.5) * 6, (rand(R) - 0.5) * 3>
-        translate <Xc + L/2, Yc + H/2, WallZ + rand(R) * 0.06>
-      }
-      #declare Xc = Xc + L;
-    #end
-    #declare Yc = Yc + H;
-  #end
-}
+HandLaidCourses(R, -4.6, 4.8, LavaY - 0.2, 4.2, WallZ)
 // Mortar behind the stones.
 plane { -z, -(WallZ + 0.12) pigment { granite color_map { [0 rgb 0.06] [1 rgb 0.12] } scale 0.1 } normal { granite 0.6 scale 0.05 } }
 // Rough rock of the cavern's roof, hanging over the wall.
