@@ -92,14 +92,17 @@ light_source { <MouthX, -0.22, 0.93> rgb <11, 3.5, 0.6>
 // The bar on the anvil glows and lights the iron around it and the smith's fists.
 light_source { Bar + <0, 0.12, -0.1> rgb <0.9, 0.32, 0.07> fade_distance 0.3 fade_power 2 }
 // Night through the smoke hole and the open door: a cool fill from the right.
-light_source { <5, 3, -6> rgb <0.06, 0.075, 0.19> shadowless }
+light_source { <1.2, 4, -6> rgb <0.06, 0.075, 0.19> shadowless }
 // The fire's glow thrown back off the smoke under the roof: a soft warmth on the wall near the hearth.
 light_source { <-1.0, 0.3, 0.6> rgb <0.9, 0.32, 0.07> fade_distance 0.7 fade_power 2 shadowless }
 // Iron, leather, wood.
 #declare IronT = texture { pigment { granite scale 0.2 color_map { [0 rgb <0.13, 0.13, 0.14>] [1 rgb <0.07, 0.07, 0.08>] } }
-  normal { bumps 0.15 scale 0.02 } finish { diffuse 0.7 specular 1.0 roughness 0.012 metallic } }
-#declare BrightIronT = texture { pigment { rgb <0.3, 0.3, 0.33> } normal { bumps 0.1 scale 0.01 }
-  finish { diffuse 0.6 specular 1.0 roughness 0.004 metallic } }
+  normal { bumps 0.15 scale 0.02 } finish { diffuse 0.7 specular 1.0 roughness 0.025 metallic } }
+#declare BrightIronT = texture { pigment { rgb <0.4, 0.4, 0.44> } normal { bumps 0.1 scale 0.01 }
+  finish { diffuse 0.75 specular 1.0 roughness 0.02 metallic } }
+// The hammer's haft: pale ash worn smooth by the hand.
+#declare HaftT = texture { pigment { wood turbulence 0.05 scale 0.02 color_map { [0 rgb <0.55, 0.4, 0.25>] [1 rgb <0.42, 0.29, 0.17>] } }
+  finish { diffuse 0.8 specular 0.3 roughness 0.03 } }
 #declare WoodT = texture { pigment { wood turbulence 0.08 scale 0.03 rotate x * 90 color_map {
   [0 rgb <0.26, 0.15, 0.08>] [0.5 rgb <0.18, 0.1, 0.05>] [1 rgb <0.3, 0.18, 0.1>] } }
   normal { wood 0.4 turbulence 0.08 scale 0.03 rotate x * 90 } finish { diffuse 0.8 specular 0.08 roughness 0.05 } }
@@ -264,7 +267,7 @@ std::string smithTextures() {
 #declare ClothT = texture { pigment { granite scale 0.1 color_map { [0 rgb <0.15, 0.12, 0.11>] [1 rgb <0.09, 0.075, 0.07>] } }
   normal { wrinkles 0.6 scale 0.07 } finish { diffuse 0.8 } }
 #declare BootT = texture { pigment { rgb <0.1, 0.07, 0.05> } normal { wrinkles 0.5 scale 0.04 } finish { diffuse 0.7 specular 0.3 roughness 0.03 } }
-#declare HairT = texture { pigment { rgb <0.06, 0.045, 0.04> } normal { wrinkles 0.9 scale 0.015 } finish { diffuse 0.8 specular 0.15 roughness 0.05 } }
+#declare HairT = texture { pigment { rgb <0.035, 0.026, 0.024> } normal { gradient y 0.5 sine_wave scale 0.012 turbulence 0.4 } finish { diffuse 0.8 specular 0.2 roughness 0.03 } }
 #declare HornT = texture { pigment { gradient y scale 0.5 color_map { [0 rgb <0.18, 0.13, 0.1>] [1 rgb <0.6, 0.52, 0.4>] } }
   normal { wrinkles 0.4 scale 0.03 } finish { diffuse 0.8 specular 0.35 roughness 0.02 } }
 #declare IvoryT = texture { pigment { rgb <0.7, 0.62, 0.48> } finish { diffuse 0.8 specular 0.4 roughness 0.02 } }
@@ -379,10 +382,10 @@ std::string forgeSmith(const SmithPose& p) {
     const Vec3 h = unit({std::cos(a), std::sin(a), 0});
     const Vec3 nrm{0, 0, 1};
     const Vec3 across = unit(cross(nrm, h));
-    s << "union { cylinder { <0, -0.07, 0>, <0, 0.5, 0>, 0.027 texture { WoodT } }\n"
-         "  superellipsoid { <0.25, 0.25> scale <0.066, 0.066, 0.1> translate <0, 0.44, 0.015> texture { BrightIronT } }\n"
-         "  cone { <0, 0.44, -0.06>, 0.058, <0, 0.44, -0.14>, 0.026 texture { BrightIronT } }\n"
-         "  sphere { <0, 0.44, -0.14>, 0.026 texture { BrightIronT } }\n"
+    s << "union { cylinder { <0, -0.07, 0>, <0, 0.5, 0>, 0.034 texture { HaftT } }\n"
+         "  superellipsoid { <0.2, 0.2> scale <0.075, 0.075, 0.105> translate <0, 0.44, 0.015> texture { BrightIronT } }\n"
+         "  cone { <0, 0.44, -0.06>, 0.066, <0, 0.44, -0.15>, 0.03 texture { BrightIronT } }\n"
+         "  sphere { <0, 0.44, -0.15>, 0.03 texture { BrightIronT } }\n"
       << "  " << frame(nrm, h, across, p.hammerHand) << " }\n";
     // The tongs from the fist to the bar's end.
     const Vec3 grip = p.tongsHand, jaw = Vec3{kBar.x + 0.17, kBar.y - 0.01, kBar.z};
@@ -467,7 +470,7 @@ std::string forgeBellows(double open) {
          " normal { wrinkles 0.6 scale 0.05 } finish { diffuse 0.8 specular 0.15 roughness 0.05 } }\n";
     // Two boards shaped like a pear, hinged at the nozzle; the top one rises and falls, the
     // leather between them in pleats that open like a fan.
-    const double angle = 3 + 16 * open;
+    const double angle = 3 + 17 * open;
     s << "#declare Outline = prism { linear_sweep cubic_spline 0, 1, 9, <0.05, 0.06>, <0, 0>, <-0.3, -0.14>, <-0.7, -0.17>, <-0.86, 0>, <-0.7, 0.17>, <-0.3, 0.14>, <0, 0>, <0.05, -0.06> }\n";
     s << "#declare Hinge = <-1.1, BellowsY, 0.6>;\n";
     s << "union {\n"
@@ -475,7 +478,7 @@ std::string forgeBellows(double open) {
          "  object { Outline scale <1, 0.03, 1> rotate z * -" << n(angle) << " texture { WoodT } }\n";
     for (int k = 0; k < 5; ++k) {
         const double t = (k + 0.5) / 5.0;
-        s << "  object { Outline scale <0.97, 0.012, 1.04> translate <0.01, 0, 0> rotate z * -" << n(angle * t)
+        s << "  object { Outline scale <0.97, 0.02, 1.1> translate <0.01, -0.01, 0> rotate z * -" << n(angle * t)
           << " texture { LeatherBellowsT } }\n";
     }
     s << "  intersection { object { Outline scale <0.96, 1, 0.96> translate <0.0, -0.5, 0> } plane { y, 0 rotate z * -"
