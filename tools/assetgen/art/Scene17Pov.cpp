@@ -145,7 +145,7 @@ std::string stoneTextures() {
   pigment { granite color_map { [0 rgb T*<0.27, 0.23, 0.2>] [0.45 rgb T*<0.18, 0.155, 0.14>] [0.8 rgb T*<0.11, 0.095, 0.09>] [1 rgb T*<0.06, 0.055, 0.055>] } scale 0.8 }
   normal { average normal_map { [1 granite 0.5 scale 0.3] [1 wrinkles 0.7 scale 0.12] } } finish { diffuse 0.8 specular 0.05 roughness 0.1 } #end
 // Soot climbs the wall above the hearth and its hood, and settles everywhere higher up.
-#declare Soot = texture { pigment { function { min(max((y - 0.2) / 2.6 + 0.3 * f_noise3d(x * 2, y * 2, z * 2) - 0.1 + 0.55 * max(0, 1 - abs(x + 1.3) / 1.4) * min(1, max(0, y + 0.4)), 0), 1) }
+#declare Soot = texture { pigment { function { min(max((y + 0.9) / 2.6 + 0.3 * f_noise3d(x * 2, y * 2, z * 2) - 0.1 + 0.1 * max(0, x) + 0.55 * max(0, 1 - abs(x + 1.3) / 1.4) * min(1, max(0, y + 0.4)), 0), 1) }
   color_map { [0 rgbt <0.02, 0.015, 0.015, 1>] [1 rgbt <0.02, 0.015, 0.015, 0.05>] } } finish { diffuse 0.2 } }
 )pov";
 }
