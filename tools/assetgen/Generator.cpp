@@ -23,7 +23,9 @@ bool generateAll(const OutputDirs& dirs, std::string* error) {
     SceneArt crypt;
     if (!scene16(&crypt, error)) return false;
     if (!writeScene(crypt, dirs.saver, contact("scene16.png"), error)) return false;
-    if (!writeScene(scene17(), dirs.saver, contact("scene17.png"), error)) return false;
+    SceneArt forge;
+    if (!scene17(&forge, error)) return false;
+    if (!writeScene(forge, dirs.saver, contact("scene17.png"), error)) return false;
     SceneArt pit;
     if (!scene18(&pit, error)) return false;
     if (!writeScene(pit, dirs.saver, contact("scene18.png"), error)) return false;

@@ -1,16 +1,19 @@
 // The POV-Ray renderer: the arguments it passes, that a render has the size asked for and the
 // same pixels every time, that a window equals the same pixels of a whole render, and that every
-// way a render can fail says so instead of giving a blank picture. And the pit's scene text.
+// way a render can fail says so instead of giving a blank picture. And the pit's and the forge's
+// scene text.
 #include <gtest/gtest.h>
 
 #include <QImage>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "art/Scene17Pov.h"
 #include "art/Scene18Pov.h"
 #include "toolkit/PovRender.h"
 
@@ -131,6 +134,37 @@ TEST(PitScene, TheSerpentIsOneBodyOfItsSpineWithItsHeadAtTheSpinesEnd) {
     const std::string set = pitHeader(true) + pitSet();
     for (const char* want : {"camera", "light_source", "LavaPig", "Brazier(BrL)", "Brazier(BrR)", "superellipsoid"})
         EXPECT_NE(set.find(want), std::string::npos) << want;
+}
+
+// Where the hammer's head is in a frame of the smith, in the picture's plane.
+std::pair<double, double> hammerHead(int frame) {
+    const SmithPose p = smithPose(frame);
+    const double a = p.hammerAngle * 3.141592653589793 / 180;
+    return {p.hammerHand.x + 0.44 * std::cos(a), p.hammerHand.y + 0.44 * std::sin(a)};
+}
+double headStep(int from, int to) {
+    const auto [ax, ay] = hammerHead(from);
+    const auto [bx, by] = hammerHead(to);
+    return std::hypot(bx - ax, by - ay);
+}
+
+TEST(ForgeScene, TheLoopsJoinAndTheBlowsHaveWeight) {
+    // The idle loop's last cell (23) shows its first, and the blows start where the loop ends.
+    EXPECT_EQ(forgeSmith(smithPose(23)), forgeSmith(smithPose(0)));
+    EXPECT_LT(headStep(22, 24), 0.02);
+    // The blows end where the loop takes over again at frame 8.
+    EXPECT_LT(headStep(44, 8), 0.03);
+    // Each blow hangs at the top and falls fast: the head travels far less over the top than in
+    // the fall, and lands on the bar (where it rests in the loop) at the blow.
+    for (const auto& [top, fall, blow] : {std::tuple{28, 30, 31}, std::tuple{34, 36, 37}}) {
+        EXPECT_LT(headStep(top, top + 1) * 4, headStep(fall, fall + 1)) << "blow at " << blow;
+        EXPECT_LT(headStep(blow, 0), 1e-6) << "blow at " << blow;
+        EXPECT_GT(headStep(blow + 1, blow), 0.05) << "the rebound after " << blow;
+        EXPECT_GT(smithPose(blow).sparks, 0.9);
+    }
+    // Between the blows no sparks are born and the fire's own loop joins too.
+    EXPECT_EQ(smithPose(27).sparks, 0.0);
+    EXPECT_EQ(forgeFire(0.0), forgeFire(1.0));
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "art/PovStone.h"
+
+namespace assetgen {
+
+std::string povHandLaidCoursesMacro() {
+    return R"pov(#macro HandLaidCourses(R, X0, X1, Y0, Y1, WallZ)
+union {
+  #local Yc = Y0;
+  #while (Yc < Y1)
+    #local H = 0.30 + 0.22 * rand(R);
+    #local Xc = X0 - 0.6 * rand(R);
+    #while (Xc < X1)
+      #local L = 0.45 + 0.85 * rand(R);
+      #local Gap = 0.035 + 0.02 * rand(R);
+      #local Tone = 0.75 + 0.5 * rand(R);
+      #local Split = (rand(R) < 0.25 & L < 0.9);
+      #local Hs = (Split ? H * (0.4 + 0.2 * rand(R)) : H);
+      #local E = 0.12 + 0.25 * rand(R);
+      #ifdef (CourseKeep) intersection { #end
+      difference {
+        #if (Split)
+          union { superellipsoid { <E, E> scale <L/2 - Gap, Hs/2 - Gap, 0.22> translate <0, -(H - Hs)/2, 0> }
+                  superellipsoid { <E, E> scale <L/2 - Gap * 1.5 - 0.03 * rand(R), (H - Hs)/2 - Gap, 0.21> translate <0.02 * rand(R), Hs/2, 0> } }
+        #else
+          superellipsoid { <E, E> scale <L/2 - Gap, H/2 - Gap, 0.22> }
+        #end
+        #local k = 0; #while (k < 3)
+          #local C = 0.03 + 0.07 * rand(R);
+          box { <-C, -C, -C>, <C, C, C> rotate <rand(R)*90, rand(R)*90, rand(R)*90>
+                translate <(rand(R) - 0.5) * L, (rand(R) < 0.5 ? -1 : 1) * H/2, -0.22 + 0.1 * rand(R)> }
+        #local k = k + 1; #end
+        texture { StoneT(Tone) translate <rand(R)*10, rand(R)*10, 0> }
+        texture { Soot }
+        rotate <(rand(R) - 0.5) * 6, (rand(R) - 0.5) * 6, (rand(R) - 0.5) * 3>
+        translate <Xc + L/2, Yc + H/2, WallZ + rand(R) * 0.06>
+      }
+      #ifdef (CourseKeep) object { CourseKeep } } #end
+      #local Xc = Xc + L;
+    #end
+    #local Yc = Yc + H;
+  #end
+}
+#end
+)pov";
+}
+
+std::string povDesignPreamble(bool softShadows) {
+    return std::string("#version 3.7;\n#declare Soft = ") + (softShadows ? "1" : "0") + ";\n" + R"pov(
+global_settings { assumed_gamma 1.0 max_trace_level 6 ambient_light 0 }
+#default { finish { ambient 0 diffuse 0.75 } }
+#include "functions.inc"
+// Camera: design pixel (X, Y) on the plane z = 0 is at ((X-256)/100, 0.5+(192-Y)/100).
+camera { perspective location <0, 0.5, -8> direction <0, 0, 8> right <5.12, 0, 0> up <0, 3.84, 0> }
+)pov";
+}
+
+}  // namespace assetgen

@@ -1,0 +1,23 @@
+// POV-Ray scene text shared by the scenes rendered with it: the design camera, stone laid by hand.
+#pragma once
+
+#include <string>
+
+namespace assetgen {
+
+// Declares the macro HandLaidCourses(R, X0, X1, Y0, Y1, WallZ): a wall face of rough stones
+// from x X0 to past X1 and y Y0 to past Y1, their fronts near z = WallZ (facing -z). Courses vary
+// in height, stones in length, some split in two, every one with chipped edges, a tilt of its
+// own and a tone of its own. The caller declares StoneT(Tone) (a stone texture) and Soot (a
+// texture laid over it) before using the macro; R is a seed() stream the macro draws from. When
+// CourseKeep is declared (an object with a texture for its cut faces), every stone is cut to it:
+// cutting stone by stone, rather than the whole wall at once, keeps each stone in the renderer's
+// bounding hierarchy, so a wall cut to a shape costs no more than a whole one.
+std::string povHandLaidCoursesMacro();
+
+// The first lines of a scene text: version, settings, the camera on the 512 x 384 design
+// (design pixel (X, Y) on the plane z = 0 is at ((X-256)/100, 0.5+(192-Y)/100)) and Soft, 1 when
+// the render is to have soft shadows.
+std::string povDesignPreamble(bool softShadows);
+
+}  // namespace assetgen
