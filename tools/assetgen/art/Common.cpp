@@ -227,6 +227,26 @@ void drawCarvedText(QPainter& p, const std::string& text, QPointF centre, qreal 
     (void)light;
 }
 
+void ironFrame(QPainter& p, const QRectF& outer, qreal width, const Lighting& l, QColor iron) {
+    QPainterPath frame;
+    frame.addRect(outer);
+    frame.addRect(outer.adjusted(width, width, -width, -width));
+    frame.setFillRule(Qt::OddEvenFill);
+    shadeShape(p, frame, iron, l, 1.0f, 1.5f);
+    p.setPen(QPen(QColor(16, 11, 10), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(outer.adjusted(width, width, -width, -width));
+    p.setPen(Qt::NoPen);
+    const qreal in = width / 2;
+    for (QPointF r : {outer.topLeft() + QPointF(in, in), outer.topRight() + QPointF(-in, in),
+                      outer.bottomLeft() + QPointF(in, -in), outer.bottomRight() + QPointF(-in, -in)}) {
+        p.setBrush(QColor(34, 27, 25));
+        p.drawEllipse(r, width * 0.36, width * 0.36);
+        p.setBrush(QColor(190, 160, 120));
+        p.drawEllipse(r - QPointF(width * 0.1, width * 0.1), width * 0.14, width * 0.14);
+    }
+}
+
 void darkenCorners(QPainter& p, QPointF centre, qreal radius, qreal clear, int edgeAlpha, const QRectF& area) {
     QRadialGradient v(centre, radius);
     v.setColorAt(0.0, QColor(0, 0, 0, 0));

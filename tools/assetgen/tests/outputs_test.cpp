@@ -138,6 +138,44 @@ TEST(CarriedPictures, TheBetweenScenesLogoKeepsToItsBandAboveTheSplash) {
     EXPECT_EQ(shipped.convertToFormat(QImage::Format_RGB32), with.convertToFormat(QImage::Format_RGB888).convertToFormat(QImage::Format_RGB32));
 }
 
+// The settings dialog and the about box (the run's splash) copy every torch and idle cell 1:1 to
+// the same place over their own background picture. Where a cell's outer pixels differ from the
+// background under them, the cell shows as a rectangle round the torch.
+TEST(CarriedPictures, TorchCellsMeetTheBackgroundOfEveryWindowThatShowsThemWithoutASeam) {
+    struct Window {
+        const char* background;
+        QPoint place;
+    };
+    struct Sheet {
+        const char* name;
+        int cells;
+    };
+    const Window windows[] = {{"setup_background.png", {1, 9}}, {"about_background.png", {1, 9}}};
+    const Sheet sheets[] = {{"torch_frames.png", 15}, {"idle_frames.png", 20}};
+    const int cw = 115, ch = 106, ring = 2;  // the flame keeps off the outer two rings
+    for (const Window& win : windows) {
+        const QImage bg = QImage(QString::fromStdString(kCarried + "/" + win.background)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(bg.isNull()) << win.background;
+        for (const Sheet& sheet : sheets) {
+            const QImage grid = QImage(QString::fromStdString(kCarried + "/" + sheet.name)).convertToFormat(QImage::Format_RGB32);
+            ASSERT_FALSE(grid.isNull()) << sheet.name;
+            for (int c = 0; c < sheet.cells; ++c) {
+                const QPoint origin((c % 5) * cw, (c / 5) * ch);
+                int differing = 0;
+                QPoint first(-1, -1);
+                for (int y = 0; y < ch; ++y)
+                    for (int x = 0; x < cw; ++x) {
+                        if (std::min({x, y, cw - 1 - x, ch - 1 - y}) >= ring) continue;
+                        if (grid.pixel(origin + QPoint(x, y)) == bg.pixel(win.place + QPoint(x, y))) continue;
+                        if (differing++ == 0) first = QPoint(x, y);
+                    }
+                EXPECT_EQ(differing, 0) << sheet.name << " cell " << c << " over " << win.background
+                                        << ": first at " << first.x() << "," << first.y();
+            }
+        }
+    }
+}
+
 TEST(SaverDirectory, ExactBlackIsNeverUsedSoItStaysFreeAsAColourKey) {
     for (const FileSpec& f : saverFiles()) {
         const IndexedImage& img = gif(f.name);
