@@ -53,6 +53,14 @@ StoneCell laidCell(float u, float v, const StoneStyle& s) {
     }
     int col = 0;
     float left = -hashUnit(row, 5, s.seed) * s.brickW, w = s.brickW;
+    if (u < left) {  // left of the course's first stone (a floor's far side): lay stones leftwards
+        for (col = -1; col > -MaxStones; --col) {
+            w = s.brickW * (0.5f + hashUnit(row, col, s.seed + 17));
+            left -= w;
+            if (u >= left) break;
+        }
+        return {row, col, u - left, v - top, w, h};
+    }
     for (; col < MaxStones; ++col) {
         w = s.brickW * (0.5f + hashUnit(row, col, s.seed + 17));
         if (u < left + w) break;

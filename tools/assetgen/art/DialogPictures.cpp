@@ -1,7 +1,5 @@
 #include "art/DialogPictures.h"
 
-#include <QLinearGradient>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -206,16 +204,18 @@ QImage setupBackground() {
 // across the middle where the text runs.
 QImage aboutBackground() {
     const int w = 488;
-    QImage img = dialogWall(w, 319, torchLit({{QPointF(470, 300), QColor(200, 90, 40), 220.0f, 0.35f}}), [&](QPainter& p) {
-        // Soot under the text: white letters keep their contrast over the brightest stones.
-        QLinearGradient soot(QPointF(0, 55), QPointF(0, 232));
-        soot.setColorAt(0.0, QColor(0, 0, 0, 0));
-        soot.setColorAt(0.15, QColor(4, 2, 3, 110));
-        soot.setColorAt(0.85, QColor(4, 2, 3, 110));
-        soot.setColorAt(1.0, QColor(0, 0, 0, 0));
-        p.fillRect(QRectF(120, 55, w - 120, 177), soot);
-        p.fillRect(QRectF(0, 150, 120, 82), soot);
-    });
+    const int h = 319;
+    // Soot under the text, so white letters keep their contrast over the brightest stones: across
+    // the middle rows, and beside the torch only below it, fading in sideways rather than in a line.
+    QImage soot(w, h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float rows = smoothstep(55, 82, y) * (1.0f - smoothstep(205, 232, y));
+            const float beside = std::max(smoothstep(116, 150, x), smoothstep(135, 165, y));
+            soot.setPixel(x, y, qRgba(4, 2, 3, int(std::lround(110 * rows * beside))));
+        }
+    QImage img = dialogWall(w, h, torchLit({{QPointF(470, 300), QColor(200, 90, 40), 220.0f, 0.35f}}),
+                            [&](QPainter& p) { p.drawImage(QRectF(0, 0, w, h), soot); });
     layTorchGround(img);
     return img;
 }

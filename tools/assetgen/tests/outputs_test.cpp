@@ -138,6 +138,32 @@ TEST(CarriedPictures, TheBetweenScenesLogoKeepsToItsBandAboveTheSplash) {
     EXPECT_EQ(shipped.convertToFormat(QImage::Format_RGB32), with.convertToFormat(QImage::Format_RGB888).convertToFormat(QImage::Format_RGB32));
 }
 
+double meanGrey(const QImage& img, const QRect& r) {
+    double sum = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) sum += qGray(img.pixel(x, y));
+    return sum / (r.width() * r.height());
+}
+
+// The between-scenes picture is lit by its two wall torches (at x 40 and 280): the stone flags
+// under each lie in a pool of their light, brighter than the flags between them, and the door's
+// iron bands (their tops at rows 128, 158 and 188, across x 120-200) catch the light above them,
+// standing out from the planks below them.
+TEST(CarriedPictures, TheBetweenScenesTorchesLightTheFloorAndTheDoorsIronBands) {
+    const QImage img = QImage(QString::fromStdString(kCarried + "/between_scenes.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(img.size(), QSize(320, 240));
+    const double between = meanGrey(img, QRect(145, 216, 30, 24));
+    for (int torchX : {40, 280}) {
+        const double pool = meanGrey(img, QRect(torchX - 15, 216, 30, 24));
+        EXPECT_GT(pool, 20.0) << "the flags under the torch at x " << torchX << " are lit";
+        EXPECT_GT(pool, 1.6 * between) << "the torch at x " << torchX << " pools its light";
+    }
+    for (int bandTop : {128, 158, 188}) {
+        const double band = meanGrey(img, QRect(130, bandTop, 60, 2)), wood = meanGrey(img, QRect(130, bandTop + 8, 60, 3));
+        EXPECT_GT(band, 2.0 * wood) << "the iron band at row " << bandTop << " glints";
+    }
+}
+
 // The settings dialog and the about box (the run's splash) copy every torch and idle cell 1:1 to
 // the same place over their own background picture. Where a cell's outer pixels differ from the
 // background under them, the cell shows as a rectangle round the torch.
