@@ -1,5 +1,5 @@
-// The pictures carried inside the program: the between-scenes logo, the torch and idle cells of the
-// dialogs and the preview, the preview title, the dialog backgrounds and the splash's framed picture.
+// The pictures carried inside the program: the preview title and the splash's framed picture here;
+// the between-scenes picture, the dialog backgrounds and the torch cells from their own files.
 #include "art/Carried.h"
 
 #include <QLinearGradient>
@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "art/Common.h"
+#include "art/DialogPictures.h"
 #include "toolkit/Noise.h"
 #include "toolkit/Rig.h"
 
@@ -15,138 +16,12 @@ namespace assetgen {
 
 namespace {
 
-constexpr float kTau = 6.2831853f;
-
-// One 115x106 torch cell. phase drives the flame's motion, brightness and flameScale its strength.
-QImage torchCell(float phase, float brightness, float flameScale, float sparks, uint32_t sparkSeed) {
-    const int w = 115, h = 106;
-    QImage hi = makeCanvas(w * kSuper, h * kSuper);
-    const QPointF mount(57.5, 86);
-    Lighting wall;
-    wall.ambient = QColor(10, 8, 10);
-    const float flick = brightness * (1.0f + 0.05f * std::sin(kTau * phase * 3));
-    wall.lights.push_back({mount + QPointF(0, -55 * flameScale), QColor(255, 140, 60), 95.0f * std::sqrt(flameScale), 1.1f * flick});
-    StoneStyle st;
-    st.brickW = 30, st.brickH = 15, st.seed = 41, st.stone = QColor(88, 74, 66);
-    paintStoneWall(hi, kSuper, QRectF(0, 0, w, h), st, wall);
-    QPainter p(&hi);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kSuper, kSuper);
-    softShadow(p, mount + QPointF(3, 6), 10, 22, 0.5);
-    drawWallTorch(p, mount, 1.3f, phase, 7, brightness, flameScale);
-    // Sparks thrown up by a flare.
-    if (sparks > 0) {
-        p.setPen(Qt::NoPen);
-        for (int i = 0; i < 14; ++i) {
-            const float life = std::fmod(hashUnit(i, 1, sparkSeed) + sparks * 0.9f, 1.0f);
-            const float x = mount.x() + (hashUnit(i, 2, sparkSeed) - 0.5f) * 40 * life;
-            const float y = mount.y() - 60 - life * 50 * flameScale;
-            const float a = sparks * (1 - life);
-            if (y < 2 || a <= 0.02f) continue;
-            p.setBrush(QColor(255, 210, 120, int(255 * std::min(1.0f, a * 1.6f))));
-            p.drawEllipse(QPointF(x, y), 0.9, 0.9);
-        }
-    }
-    p.end();
-    return downsample(hi, kSuper);
-}
-
 QImage gridOf(const std::vector<QImage>& cells, int cols, int rows) {
     const int cw = cells[0].width(), ch = cells[0].height();
     QImage out(cols * cw, rows * ch, QImage::Format_RGB32);
     QPainter p(&out);
     for (int i = 0; i < cols * rows; ++i) p.drawImage((i % cols) * cw, (i / cols) * ch, cells[std::min<size_t>(i, cells.size() - 1)]);
     return out;
-}
-
-// The flame's strength across the idle sequence: it gutters low and bluish, then flares.
-void idleEnvelope(int k, float* scale, float* bright, float* sparks) {
-    const float t = k / 18.0f;
-    const float gutter = std::exp(-std::pow((t - 0.28f) / 0.14f, 2.0f));
-    const float flare = std::exp(-std::pow((t - 0.66f) / 0.11f, 2.0f));
-    *scale = 1.0f - 0.55f * gutter + 0.45f * flare;
-    *bright = 1.0f - 0.5f * gutter + 0.25f * flare;
-    *sparks = std::max(0.0f, std::min(1.0f, (t - 0.55f) * 3.0f)) * (t < 0.95f ? 1.0f : 0.0f);
-}
-
-// Keeps a dialog's picture calm under white labels: a gentle vignette and a ceiling on each
-// channel's brightness.
-void calmUnderLabels(QImage& img, int ceiling) {
-    const int w = img.width(), h = img.height();
-    for (int y = 0; y < h; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const float dx = (x - w * 0.5f) / w, dy = (y - h * 0.5f) / h;
-            const float v = 1.0f - 0.6f * (dx * dx + dy * dy) * 2.0f;
-            auto c = [&](int ch) { return std::min(ceiling, int(ch * v)); };
-            row[x] = qRgb(c(qRed(row[x])), c(qGreen(row[x])), c(qBlue(row[x])));
-        }
-    }
-}
-
-// An iron band around a rectangle, bevelled in the light, with a rivet in each corner.
-void ironFrame(QPainter& p, const QRectF& outer, qreal width, const Lighting& l, QColor iron) {
-    QPainterPath frame;
-    frame.addRect(outer);
-    frame.addRect(outer.adjusted(width, width, -width, -width));
-    frame.setFillRule(Qt::OddEvenFill);
-    shadeShape(p, frame, iron, l, 1.0f, 1.5f);
-    p.setPen(QPen(QColor(16, 11, 10), 0.8));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(outer.adjusted(width, width, -width, -width));
-    p.setPen(Qt::NoPen);
-    const qreal in = width / 2;
-    for (QPointF r : {outer.topLeft() + QPointF(in, in), outer.topRight() + QPointF(-in, in),
-                      outer.bottomLeft() + QPointF(in, -in), outer.bottomRight() + QPointF(-in, -in)}) {
-        p.setBrush(QColor(34, 27, 25));
-        p.drawEllipse(r, width * 0.36, width * 0.36);
-        p.setBrush(QColor(190, 160, 120));
-        p.drawEllipse(r - QPointF(width * 0.1, width * 0.1), width * 0.14, width * 0.14);
-    }
-}
-
-// The splash's backdrop: hand-laid stone lit by the torch in its top left corner and, faintly,
-// from the framed picture's side, darker across the middle where the text runs, in an iron band.
-QImage aboutBackground() {
-    const int w = 488, h = 319;
-    QImage hi = makeCanvas(w * kSuper, h * kSuper);
-    Lighting l;
-    l.ambient = QColor(13, 11, 14);
-    l.lights.push_back({QPointF(58, 40), QColor(255, 140, 60), 300.0f, 0.95f});
-    l.lights.push_back({QPointF(470, 300), QColor(200, 90, 40), 220.0f, 0.35f});
-    StoneStyle st;
-    st.brickW = 44, st.brickH = 19, st.seed = 14, st.stone = QColor(84, 72, 66), st.variation = 0.16f;
-    st.rough = 0.28f, st.laidByHand = true;
-    paintStoneWall(hi, kSuper, QRectF(0, 0, w, h), st, l);
-    QPainter p(&hi);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kSuper, kSuper);
-    // Soot under the text: white letters keep their contrast over the brightest stones.
-    QLinearGradient soot(QPointF(0, 55), QPointF(0, 232));
-    soot.setColorAt(0.0, QColor(0, 0, 0, 0));
-    soot.setColorAt(0.15, QColor(4, 2, 3, 110));
-    soot.setColorAt(0.85, QColor(4, 2, 3, 110));
-    soot.setColorAt(1.0, QColor(0, 0, 0, 0));
-    p.fillRect(QRectF(120, 55, w - 120, 177), soot);
-    p.fillRect(QRectF(0, 150, 120, 82), soot);
-    ironFrame(p, QRectF(0.5, 0.5, w - 1, h - 1), 6, l, QColor(78, 70, 66));
-    p.end();
-    QImage img = downsample(hi, kSuper);
-    calmUnderLabels(img, 78);
-    return img;
-}
-
-QImage darkWall(int w, int h, QPointF lightAt, uint32_t seed) {
-    QImage hi = makeCanvas(w * kSuper, h * kSuper);
-    Lighting l;
-    l.ambient = QColor(12, 10, 13);
-    l.lights.push_back({lightAt, QColor(200, 110, 50), float(std::max(w, h)) * 0.9f, 0.55f});
-    StoneStyle st;
-    st.brickW = 40, st.brickH = 20, st.seed = seed, st.stone = QColor(78, 66, 62), st.variation = 0.12f, st.rough = 0.2f;
-    paintStoneWall(hi, kSuper, QRectF(0, 0, w, h), st, l);
-    QImage img = downsample(hi, kSuper);
-    calmUnderLabels(img, 72);
-    return img;
 }
 
 QImage logoPicture(int w, int h, qreal letterH, qreal torchSize, bool torches) {
@@ -183,131 +58,6 @@ QImage logoPicture(int w, int h, qreal letterH, qreal torchSize, bool torches) {
     p.end();
     return downsample(hi, kSuper);
 }
-
-// An arched doorway of iron-bound planks under a ring of wedge stones, standing on a step: the
-// way from one scene to the next.
-void doorway(QPainter& p, QPointF baseCentre, qreal halfWidth, qreal springY, const Lighting& l) {
-    const qreal cx = baseCentre.x(), base = baseCentre.y();
-    const QPainterPath opening = roundArch(cx, base, halfWidth, springY);
-    // Planks, each its own tone, seen in the recess's shadow.
-    const int planks = 6;
-    const qreal plankW = 2 * halfWidth / planks;
-    p.save();
-    p.setClipPath(opening);
-    for (int i = 0; i < planks; ++i) {
-        QPainterPath plank;
-        plank.addRect(QRectF(cx - halfWidth + i * plankW, springY - halfWidth, plankW, base - springY + halfWidth));
-        const QColor wood = scaled(QColor(120, 76, 44), 0.75f + 0.3f * hashUnit(i, 2, 77));
-        shadeShape(p, plank, wood, l, 0.6f, 1.0f);
-        grain(p, plank, 300 + i, 40, QColor(30, 18, 12, 150), QColor(140, 96, 60, 90), 1.0f);
-    }
-    // Iron straps across the planks, with their nails.
-    for (qreal y : {springY + 8.0, base - 26.0}) {
-        QPainterPath strap;
-        strap.addRect(QRectF(cx - halfWidth, y, 2 * halfWidth, 5));
-        shadeShape(p, strap, QColor(70, 66, 68), l, 1.0f, 1.0f);
-        for (int i = 0; i < planks; ++i) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(150, 130, 110));
-            p.drawEllipse(QPointF(cx - halfWidth + (i + 0.5) * plankW, y + 2.5), 0.8, 0.8);
-        }
-    }
-    // The recess's shadow falls from the arch onto the door.
-    QLinearGradient shade(QPointF(0, springY - halfWidth), QPointF(0, base));
-    shade.setColorAt(0.0, QColor(0, 0, 0, 150));
-    shade.setColorAt(0.45, QColor(0, 0, 0, 50));
-    shade.setColorAt(1.0, QColor(0, 0, 0, 10));
-    p.fillRect(opening.boundingRect(), shade);
-    p.restore();
-    // A ring to pull it by.
-    p.setPen(QPen(QColor(150, 120, 80), 1.3));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(cx + halfWidth * 0.55, (springY + base) / 2 + 6), 3.2, 3.2);
-    // The ring of wedge stones, and the jambs.
-    const qreal ring = 12;
-    const int wedges = 9;
-    const QPointF pivot(cx, springY);
-    for (int i = 0; i < wedges; ++i) {
-        const qreal a0 = 180.0 - i * 180.0 / wedges, a1 = 180.0 - (i + 1) * 180.0 / wedges;
-        QPainterPath wedge;
-        wedge.arcMoveTo(QRectF(pivot - QPointF(halfWidth, halfWidth), pivot + QPointF(halfWidth, halfWidth)), a0);
-        wedge.arcTo(QRectF(pivot - QPointF(halfWidth, halfWidth), pivot + QPointF(halfWidth, halfWidth)), a0, a1 - a0);
-        const qreal r = halfWidth + ring + (i == wedges / 2 ? 3 : 0);  // a keystone stands proud
-        wedge.arcTo(QRectF(pivot - QPointF(r, r), pivot + QPointF(r, r)), a1, a0 - a1);
-        wedge.closeSubpath();
-        shadeShape(p, wedge, scaled(QColor(104, 90, 80), 0.85f + 0.25f * hashUnit(i, 4, 78)), l, 1.0f, 1.4f);
-    }
-    for (int side = -1; side <= 1; side += 2) {
-        const qreal x = side < 0 ? cx - halfWidth - ring : cx + halfWidth;
-        for (int k = 0; k < 4; ++k) {
-            const qreal top = springY + k * (base - springY) / 4;
-            QPainterPath block;
-            block.addRect(QRectF(x, top + 0.6, ring, (base - springY) / 4 - 1.2));
-            shadeShape(p, block, scaled(QColor(100, 86, 76), 0.85f + 0.25f * hashUnit(k, side + 5, 79)), l, 1.0f, 1.4f);
-        }
-    }
-    QPainterPath step;
-    step.addRect(QRectF(cx - halfWidth - ring - 4, base, 2 * (halfWidth + ring + 4), 6));
-    shadeShape(p, step, QColor(96, 84, 76), l, 1.0f, 1.2f);
-}
-
-// The logo on an iron-framed plaque across the top of the between-scenes picture: carved metal
-// letters, the numeral glowing like iron in a forge.
-void logoPlaque(QPainter& p, const QRectF& plaque, const Lighting& l) {
-    softShadow(p, plaque.center() + QPointF(0, 3), plaque.width() * 0.5, plaque.height() * 0.5, 0.5);
-    QPainterPath face;
-    face.addRect(plaque);
-    shadeShape(p, face, QColor(30, 22, 20), l, 0.4f, 1.0f);
-    ironFrame(p, plaque, 4, l, QColor(96, 84, 76));
-    const qreal letterH = plaque.height() - 12;
-    qreal wordAdv = 0, numAdv = 0;
-    displayText("VORKA", letterH, 0.1, &wordAdv);
-    displayText("2", letterH, 0.1, &numAdv);
-    const qreal gap = letterH * 0.6, start = plaque.center().x() - (wordAdv + gap + numAdv) / 2;
-    const qreal y = plaque.center().y() + 1.5;  // the glyphs stand a little above their box
-    drawCarvedText(p, "VORKA", QPointF(start + wordAdv / 2, y), letterH, l, QColor(190, 146, 74));
-    const QPointF numeral(start + wordAdv + gap + numAdv / 2, y);
-    p.save();
-    p.setClipRect(plaque.adjusted(4, 4, -4, -4));
-    glow(p, numeral, letterH * 0.9, QColor(255, 90, 20), 0.5);
-    p.restore();
-    drawCarvedText(p, "2", numeral, letterH, l, QColor(238, 112, 36));
-}
-
-}  // namespace
-
-QImage betweenScenesPicture(bool withLogo) {
-    const int w = 320, h = 240;
-    const qreal floorTop = 214;
-    QImage hi = makeCanvas(w * kSuper, h * kSuper);
-    const float ts = 1.25f;
-    const QPointF tl(40, 128), tr(280, 128);
-    Lighting l;
-    l.ambient = QColor(12, 9, 11);
-    l.lights.push_back({tl + QPointF(0, -40 * ts), QColor(255, 140, 60), 135.0f, 1.15f});
-    l.lights.push_back({tr + QPointF(0, -40 * ts), QColor(255, 140, 60), 135.0f, 1.15f});
-    l.lights.push_back({QPointF(160, 30), QColor(255, 110, 45), 110.0f, 0.5f});
-    StoneStyle wall;
-    wall.brickW = 30, wall.brickH = 14, wall.seed = 5, wall.stone = QColor(90, 76, 68), wall.laidByHand = true;
-    paintStoneWall(hi, kSuper, QRectF(0, 0, w, floorTop), wall, l);
-    StoneStyle floor = wall;
-    floor.laidByHand = false, floor.brickW = 40, floor.brickH = 8, floor.seed = 6, floor.stone = QColor(74, 64, 60);
-    paintFloor(hi, kSuper, QRectF(0, floorTop, w, h - floorTop), 150, 160, floor, l);
-    QPainter p(&hi);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kSuper, kSuper);
-    doorway(p, QPointF(160, floorTop), 40, 120, l);
-    softShadow(p, tl + QPointF(3, 6), 10, 22, 0.5);
-    softShadow(p, tr + QPointF(3, 6), 10, 22, 0.5);
-    drawWallTorch(p, tl, ts, 0.2f, 3);
-    drawWallTorch(p, tr, ts, 0.7f, 4);
-    darkenCorners(p, QPointF(160, 120), 230, 0.55, 140, QRectF(0, 0, w, h));
-    if (withLogo) logoPlaque(p, QRectF(QPointF(BetweenScenesLogoBand.left() + 58, 4), QPointF(BetweenScenesLogoBand.right() - 58, 35)), l);
-    p.end();
-    return downsample(hi, kSuper);
-}
-
-namespace {
 
 // A small painting in an iron frame: a keep on a crag under a burning sky, lightning behind it.
 QImage framedPicture() {
@@ -404,29 +154,6 @@ bool save(const QImage& img, const std::string& dir, const std::string& name, st
 
 }  // namespace
 
-std::vector<QImage> torchCells() {
-    std::vector<QImage> cells;
-    for (int i = 0; i < 15; ++i) cells.push_back(torchCell((i % 10) / 10.0f, 1.0f, 1.0f, 0, 0));
-    return cells;
-}
-
-std::vector<QImage> idleCells() {
-    std::vector<QImage> cells;
-    for (int k = 0; k < 20; ++k) {
-        if (k == 19) {  // never shown: the torch as it resumes
-            cells.push_back(torchCell(0.7f, 1.0f, 1.0f, 0, 0));
-            break;
-        }
-        float scale, bright, sparks;
-        idleEnvelope(k, &scale, &bright, &sparks);
-        // The idle cells replace torch cell 7 onwards and hand back to torch cell 7: phase runs
-        // from 0.7 through two whole turns so the flame's motion meets itself again.
-        const float phase = std::fmod(0.7f + k * (2.0f / 19.0f), 1.0f);
-        cells.push_back(torchCell(phase, bright, scale, sparks, 91));
-    }
-    return cells;
-}
-
 bool writeCarried(const std::string& dir, const std::string& contactPath, std::string* error) {
     const auto torch = torchCells();
     const auto idle = idleCells();
@@ -434,9 +161,9 @@ bool writeCarried(const std::string& dir, const std::string& contactPath, std::s
     const QImage idleGrid = gridOf(idle, 5, 4);
     const QImage between = betweenScenesPicture(true);
     const QImage title = logoPicture(125, 94, 13, 0.5, true);
-    const QImage setup = darkWall(348, 420, QPointF(58, 60), 11);
-    const QImage enterPass = darkWall(275, 143, QPointF(20, 20), 12);
-    const QImage wrongPass = darkWall(200, 150, QPointF(180, 20), 13);
+    const QImage setup = setupBackground();
+    const QImage enterPass = passwordBackground(275, 143, QPointF(20, 20), 12);
+    const QImage wrongPass = passwordBackground(200, 150, QPointF(180, 20), 13);
     const QImage about = aboutBackground();
     const QImage frame = framedPicture();
     const std::pair<const QImage*, const char*> files[] = {

@@ -15,8 +15,6 @@ inline const QRect BetweenScenesLogoBand{0, 0, 320, 40};
 // The between-scenes picture; without its logo to show what the logo covers.
 QImage betweenScenesPicture(bool withLogo);
 
-std::vector<QImage> torchCells();  // 15 cells of 115x106 (0-9 the loop)
-std::vector<QImage> idleCells();   // 20 cells of 115x106 (0-18 the idle sequence)
 bool writeCarried(const std::string& dir, const std::string& contactPath, std::string* error);
 
 }  // namespace assetgen

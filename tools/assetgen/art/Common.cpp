@@ -53,6 +53,14 @@ StoneCell laidCell(float u, float v, const StoneStyle& s) {
     }
     int col = 0;
     float left = -hashUnit(row, 5, s.seed) * s.brickW, w = s.brickW;
+    if (u < left) {  // left of the course's first stone (a floor's far side): lay stones leftwards
+        for (col = -1; col > -MaxStones; --col) {
+            w = s.brickW * (0.5f + hashUnit(row, col, s.seed + 17));
+            left -= w;
+            if (u >= left) break;
+        }
+        return {row, col, u - left, v - top, w, h};
+    }
     for (; col < MaxStones; ++col) {
         w = s.brickW * (0.5f + hashUnit(row, col, s.seed + 17));
         if (u < left + w) break;
@@ -225,6 +233,26 @@ void drawCarvedText(QPainter& p, const std::string& text, QPointF centre, qreal 
     p.drawPath(path);
     p.restore();
     (void)light;
+}
+
+void ironFrame(QPainter& p, const QRectF& outer, qreal width, const Lighting& l, QColor iron) {
+    QPainterPath frame;
+    frame.addRect(outer);
+    frame.addRect(outer.adjusted(width, width, -width, -width));
+    frame.setFillRule(Qt::OddEvenFill);
+    shadeShape(p, frame, iron, l, 1.0f, 1.5f);
+    p.setPen(QPen(QColor(16, 11, 10), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(outer.adjusted(width, width, -width, -width));
+    p.setPen(Qt::NoPen);
+    const qreal in = width / 2;
+    for (QPointF r : {outer.topLeft() + QPointF(in, in), outer.topRight() + QPointF(-in, in),
+                      outer.bottomLeft() + QPointF(in, -in), outer.bottomRight() + QPointF(-in, -in)}) {
+        p.setBrush(QColor(34, 27, 25));
+        p.drawEllipse(r, width * 0.36, width * 0.36);
+        p.setBrush(QColor(190, 160, 120));
+        p.drawEllipse(r - QPointF(width * 0.1, width * 0.1), width * 0.14, width * 0.14);
+    }
 }
 
 void darkenCorners(QPainter& p, QPointF centre, qreal radius, qreal clear, int edgeAlpha, const QRectF& area) {

@@ -52,6 +52,9 @@ QPainterPath roundArch(qreal cx, qreal base, qreal halfWidth, qreal springY);
 void drawCarvedText(QPainter& p, const std::string& text, QPointF centre, qreal height, const Lighting& light,
                     QColor metal = QColor(170, 120, 60));
 
+// An iron band around a rectangle, `width` wide, bevelled in the light, a rivet in each corner.
+void ironFrame(QPainter& p, const QRectF& outer, qreal width, const Lighting& l, QColor iron);
+
 // Darkens a picture towards its edges: clear out to `clear` (a fraction of the radius) around
 // `centre`, then deepening to black of `edgeAlpha` at the radius and beyond, over `area`.
 void darkenCorners(QPainter& p, QPointF centre, qreal radius, qreal clear, int edgeAlpha, const QRectF& area);

@@ -139,6 +139,70 @@ TEST(CarriedPictures, TheBetweenScenesLogoKeepsToItsBandAboveTheSplash) {
     EXPECT_EQ(shipped.convertToFormat(QImage::Format_RGB32), with.convertToFormat(QImage::Format_RGB888).convertToFormat(QImage::Format_RGB32));
 }
 
+double meanGrey(const QImage& img, const QRect& r) {
+    double sum = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) sum += qGray(img.pixel(x, y));
+    return sum / (r.width() * r.height());
+}
+
+// The between-scenes picture is lit by its two wall torches (at x 40 and 280): the stone flags
+// under each lie in a pool of their light, brighter than the flags between them, and the door's
+// iron bands (their tops at rows 128, 158 and 188, across x 120-200) catch the light above them,
+// standing out from the planks below them.
+TEST(CarriedPictures, TheBetweenScenesTorchesLightTheFloorAndTheDoorsIronBands) {
+    const QImage img = QImage(QString::fromStdString(kCarried + "/between_scenes.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(img.size(), QSize(320, 240));
+    const double between = meanGrey(img, QRect(145, 216, 30, 24));
+    for (int torchX : {40, 280}) {
+        const double pool = meanGrey(img, QRect(torchX - 15, 216, 30, 24));
+        EXPECT_GT(pool, 20.0) << "the flags under the torch at x " << torchX << " are lit";
+        EXPECT_GT(pool, 1.6 * between) << "the torch at x " << torchX << " pools its light";
+    }
+    for (int bandTop : {128, 158, 188}) {
+        const double band = meanGrey(img, QRect(130, bandTop, 60, 2)), wood = meanGrey(img, QRect(130, bandTop + 8, 60, 3));
+        EXPECT_GT(band, 2.0 * wood) << "the iron band at row " << bandTop << " glints";
+    }
+}
+
+// The settings dialog and the about box (the run's splash) copy every torch and idle cell 1:1 to
+// the same place over their own background picture. Where a cell's outer pixels differ from the
+// background under them, the cell shows as a rectangle round the torch.
+TEST(CarriedPictures, TorchCellsMeetTheBackgroundOfEveryWindowThatShowsThemWithoutASeam) {
+    struct Window {
+        const char* background;
+        QPoint place;
+    };
+    struct Sheet {
+        const char* name;
+        int cells;
+    };
+    const Window windows[] = {{"setup_background.png", {1, 9}}, {"about_background.png", {1, 9}}};
+    const Sheet sheets[] = {{"torch_frames.png", 15}, {"idle_frames.png", 20}};
+    const int cw = 115, ch = 106, ring = 2;  // the flame keeps off the outer two rings
+    for (const Window& win : windows) {
+        const QImage bg = QImage(QString::fromStdString(kCarried + "/" + win.background)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(bg.isNull()) << win.background;
+        for (const Sheet& sheet : sheets) {
+            const QImage grid = QImage(QString::fromStdString(kCarried + "/" + sheet.name)).convertToFormat(QImage::Format_RGB32);
+            ASSERT_FALSE(grid.isNull()) << sheet.name;
+            for (int c = 0; c < sheet.cells; ++c) {
+                const QPoint origin((c % 5) * cw, (c / 5) * ch);
+                int differing = 0;
+                QPoint first(-1, -1);
+                for (int y = 0; y < ch; ++y)
+                    for (int x = 0; x < cw; ++x) {
+                        if (std::min({x, y, cw - 1 - x, ch - 1 - y}) >= ring) continue;
+                        if (grid.pixel(origin + QPoint(x, y)) == bg.pixel(win.place + QPoint(x, y))) continue;
+                        if (differing++ == 0) first = QPoint(x, y);
+                    }
+                EXPECT_EQ(differing, 0) << sheet.name << " cell " << c << " over " << win.background
+                                        << ": first at " << first.x() << "," << first.y();
+            }
+        }
+    }
+}
+
 TEST(SaverDirectory, ExactBlackIsNeverUsedSoItStaysFreeAsAColourKey) {
     for (const FileSpec& f : saverFiles()) {
         const IndexedImage& img = gif(f.name);
