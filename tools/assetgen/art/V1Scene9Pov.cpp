@@ -90,10 +90,12 @@ const char* const kDemon = R"pov(// The demon, in frame phase T (0..1): chest he
   normal { ripples 0.5 scale 0.02 } finish { diffuse 0.8 specular 0.4 roughness 0.015 } }
 #declare Ember = texture { pigment { rgb <3.4, 2.3, 0.7> } finish { emission 1 diffuse 0 } }
 #declare Maw = texture { pigment { rgb <2.8, 1.0, 0.18> * (0.8 + 0.2 * Pulse) } finish { emission 1 diffuse 0 } }
-#declare Tooth = texture { pigment { rgb <0.12, 0.08, 0.06> } finish { diffuse 0.8 specular 0.5 roughness 0.01 } }
+#declare Tooth = texture { pigment { gradient y scale 0.1 color_map { [0 rgb <0.5, 0.4, 0.27>] [0.7 rgb <0.32, 0.24, 0.16>] [1 rgb <0.5, 0.4, 0.27>] } } finish { diffuse 0.8 specular 0.5 roughness 0.01 } }
+// the maw's walls: dull red at the lips, white-hot down the throat
+#declare MawIn = texture { pigment { function { min(1, max(0, (z + 0.34) / 0.14)) } color_map { [0 rgb <0.35, 0.05, 0.02>] [0.35 rgb <1.6, 0.35, 0.05> * Pulse] [1 rgb <3.2, 1.7, 0.5> * Pulse] } } finish { emission 1 diffuse 0 } }
 
 #ifdef (Matte)
-  #declare Hide = Matte; #declare HideFine = Matte; #declare HornT = Matte; #declare Ember = Matte; #declare Maw = Matte; #declare Tooth = Matte;
+  #declare Hide = Matte; #declare HideFine = Matte; #declare HornT = Matte; #declare Ember = Matte; #declare Maw = Matte; #declare MawIn = Matte; #declare Tooth = Matte;
 #else
   #declare Hide = Hide0; #declare HideFine = HideFine0;
 #end
@@ -155,40 +157,43 @@ const char* const kDemon = R"pov(// The demon, in frame phase T (0..1): chest he
   #end
   // the head
   union {
-    blob { threshold 0.5
-      sphere { <0, 0, 0>, 0.34, 1 scale <1, 1.05, 1> }
-      sphere { <0, -0.1, -0.1>, 0.26, 0.8 scale <1.15, 1, 1> }
-      // brow ridges, drawn down into a scowl
-      cylinder { <-0.17, 0.09, -0.15>, <-0.02, 0.03, -0.2>, 0.09, 1 }
-      cylinder { < 0.17, 0.09, -0.15>, < 0.02, 0.03, -0.2>, 0.09, 1 }
-      // cheekbones
-      sphere { <-0.14, -0.07, -0.15>, 0.11, 0.7 } sphere { <0.14, -0.07, -0.15>, 0.11, 0.7 }
-      // heavy jaw
-      sphere { <0, -0.2, -0.1>, 0.24, 1 scale <1.3, 0.85, 1> }
+    difference {
+      blob { threshold 0.5
+        sphere { <0, 0, 0>, 0.34, 1 scale <1, 1.05, 1> }
+        sphere { <0, -0.1, -0.1>, 0.26, 0.8 scale <1.15, 1, 1> }
+        // brow ridges, heavy and drawn down hard over the eyes
+        cylinder { <-0.18, 0.1, -0.15>, <-0.025, 0.0, -0.21>, 0.1, 1.2 }
+        cylinder { < 0.18, 0.1, -0.15>, < 0.025, 0.0, -0.21>, 0.1, 1.2 }
+        // a short snout, its bridge creased
+        cylinder { <0, -0.02, -0.2>, <0, -0.1, -0.24>, 0.07, 0.8 }
+        // cheekbones
+        sphere { <-0.14, -0.07, -0.15>, 0.11, 0.7 } sphere { <0.14, -0.07, -0.15>, 0.11, 0.7 }
+        // the upper jaw, and the heavy lower jaw dropped open; it works with each breath
+        sphere { <0, -0.15, -0.12>, 0.2, 0.7 scale <1.25, 1, 1> }
+        sphere { <0, -0.31 - 0.025 * B, -0.09>, 0.24, 1 scale <1.25, 0.85, 1> }
+      }
+      // the maw, gaping: its corners dragged down into a snarl, fire deep in the throat
+      union {
+        sphere { 0, 1 scale <0.1, 0.066 + 0.01 * B, 0.13> translate <0, -0.205 - 0.012 * B, -0.3> }
+        #for (S, -1, 1, 2) sphere { 0, 1 scale <0.045, 0.034, 0.11> rotate z * (S * 35) translate <S * 0.078, -0.245 - 0.012 * B, -0.29> } #end
+        texture { MawIn }
+      }
       texture { HideFine }
     }
-    // eyes: slits of fire deep under the scowling brow
+    // eyes: slits of fire slanted under the brow
     #for (S, -1, 1, 2)
-      sphere { 0, 1 scale <0.06, 0.022, 0.04> rotate z * (S * 22) translate <S * 0.078, -0.035, -0.2> texture { Ember } }
-      light_source { <S * 0.075, -0.01, -0.25> rgb <0.5, 0.25, 0.06> fade_distance 0.05 fade_power 2 }
+      sphere { 0, 1 scale <0.058, 0.014, 0.04> rotate z * (S * 24) translate <S * 0.078, -0.05, -0.225> texture { Ember } }
+      light_source { <S * 0.075, -0.02, -0.25> rgb <0.5, 0.25, 0.06> fade_distance 0.05 fade_power 2 }
     #end
-    // the maw: jaws parted on a throat of fire, teeth black against it
+    light_source { <0, -0.21, -0.31> rgb <1.5, 0.6, 0.12> * Pulse fade_distance 0.05 fade_power 2 }
+    // fangs: long upper canines and lower tusks, short teeth between, lit by the throat
     #for (S, -1, 1, 2)
-      difference {
-        sphere { 0, 1 scale <0.075, 0.045 + 0.012 * B, 0.08> }
-        sphere { 0, 1 scale <0.2, 0.06, 0.2> translate <0, 0.075, 0> }
-        rotate z * (S * 14) translate <S * 0.055, -0.215, -0.2> texture { Maw } }
+      cone { <S * 0.068, -0.145, -0.29>, 0.016, <S * 0.064, -0.25 - 0.01 * B, -0.305>, 0 texture { Tooth } }
+      cone { <S * 0.088, -0.275 - 0.02 * B, -0.275>, 0.016, <S * 0.096, -0.2 - 0.015 * B, -0.295>, 0 texture { Tooth } }
+      cone { <S * 0.035, -0.145, -0.295>, 0.013, <S * 0.034, -0.18, -0.3>, 0 texture { Tooth } }
+      cone { <S * 0.04, -0.262 - 0.02 * B, -0.285>, 0.013, <S * 0.04, -0.232 - 0.02 * B, -0.295>, 0 texture { Tooth } }
     #end
-    light_source { <0, -0.2, -0.3> rgb <1.2, 0.45, 0.08> * Pulse fade_distance 0.06 fade_power 2 }
-    #declare Fang = array[6] { 0.075, 0.035, 0.05, 0.03, 0.045, 0.08 }
-    #for (K, 0, 5)
-      #declare Tx = -0.09 + K * 0.036; #declare Ty = -0.175 - 0.1 * abs(Tx);
-      cone { <Tx, Ty, -0.265 + 0.1 * abs(Tx)>, 0.015, <Tx * 0.95, Ty - Fang[K], -0.275 + 0.1 * abs(Tx)>, 0 texture { Tooth } }
-    #end
-    #for (K, 0, 3)
-      #declare Tx = -0.06 + K * 0.04; #declare Ty = -0.265 - 0.1 * abs(Tx);
-      cone { <Tx, Ty, -0.255 + 0.1 * abs(Tx)>, 0.013, <Tx, Ty + 0.04 + 0.015 * mod(K, 2), -0.265 + 0.1 * abs(Tx)>, 0 texture { Tooth } }
-    #end
+    cone { <0, -0.142, -0.3>, 0.012, <0, -0.172, -0.305>, 0 texture { Tooth } }
     // horns: the left sweeps up and out, the right broken off short
     sphere_sweep { cubic_spline 6, <-0.05, 0.05, 0.05>, 0.07, <-0.16, 0.16, 0.02>, 0.072, <-0.3, 0.25, 0.06>, 0.058,
       <-0.44, 0.36, 0.1>, 0.038, <-0.47, 0.46, 0.1>, 0.014, <-0.42, 0.5, 0.1>, 0.005 texture { HornT } }
@@ -205,21 +210,46 @@ const char* const kDemon = R"pov(// The demon, in frame phase T (0..1): chest he
 }
 )pov";
 
-const char* const kFire = R"pov(// Fire rising off the coals and around him, a volume of glowing gas; the demon and the bowl hold
-// it out where they stand in front of it. Tongues are torn upward by noise that climbs one whole
-// step per loop, cross-faded so that the last frame leads into the first; everything fades out
-// well inside the box, so no edge of it shows.
-#declare FlameLo = RimY - 0.08; #declare FlameHi = 1.08; #declare FlameHw = 0.76; #declare FlameD = 0.55;
-#declare Rise = function(x, y, z, s) { f_noise3d(x * 5, (y - s) * 2.2, z * 5) * 0.7 + f_noise3d(x * 11, (y - 2 * s) * 5, z * 11) * 0.3 }
-#declare Edge = function(a, lo, hi) { min(1, max(0, (a - lo) / (hi - lo))) }
-#declare FlameF = function(x, y, z) {
-  (exp(-(y - RimY) / select(z + 0.2, 0.15, 1.0)) * Edge(0.72 - 0.3 * max(0, y - RimY) - sqrt(x * x + z * z * 2), 0, 0.25) * 1.8
-    + 3.2 * (Rise(x, y, z, T * 1.2) * (1 - T) + Rise(x, y, z, (T - 1) * 1.2) * T - 0.5) - 0.15)
-  * Edge(y, FlameLo, FlameLo + 0.05) * Edge(FlameHi - y, 0, 0.3) * Edge(FlameHw - abs(x), 0, 0.18) * Edge(FlameD - abs(z), 0, 0.12) * 1.6 }
-box { <-FlameHw, FlameLo, -FlameD>, <FlameHw, FlameHi, FlameD>
-  pigment { rgbt 1 } hollow
-  interior { media { emission 1 method 3 intervals 1 samples 16, 16
-    density { function { max(0, FlameF(x, y, z)) } color_map { [0 rgb 0] [0.1 rgb <0.5, 0.07, 0.01>] [0.35 rgb <1.3, 0.4, 0.05>] [0.7 rgb <2.0, 1.0, 0.22>] [1 rgb <2.8, 1.9, 0.75>] } } } }
+const char* const kFire = R"pov(// The fire: tongues of glowing gas rising off the coals, behind him, beside him and before his
+// belly. Each tongue narrows and dims from a hot core at its root to a red tip that fades to
+// nothing; waves run up it once a loop (the tongue sways, pinches and sheds its tip), so the last
+// frame leads into the first. The demon and the bowl hold it out where they stand in front of it.
+#declare FlameY0 = RimY - 0.07;
+#declare FU = function(y, Ht) { (y - FlameY0) / Ht }
+#declare FSx = function(Uh, y, Ph) { 0.11 * pow(max(Uh, 0), 1.3) * (sin(2 * pi * (1.4 * y - T) + Ph) + 0.45 * sin(2 * pi * (2.9 * y - 2 * T) + 2.3 * Ph)) }
+#declare FSz = function(Uh, y, Ph) { 0.06 * max(Uh, 0) * sin(2 * pi * (1.3 * y - T) + 1.7 * Ph) }
+#declare FR = function(x, y, z, Uh, Wd, Ph) { Wd * pow(max(0, 1 - Uh), 0.55) * min(1, 0.45 + 4 * Uh)
+  * min(1.25, max(0, 1 + 1.0 * Uh * sin(2 * pi * (2.2 * y - T) + 1.3 * Ph)))
+  * (0.65 + 0.6 * f_noise3d(x * 9 + 0.6 * cos(2 * pi * T + Ph), y * 6, z * 9 + 0.6 * sin(2 * pi * T + Ph))) }
+#declare FD = function(x, z, Uh, y, Bx, Bz, Rr, Ph) { select(Uh, 0, select(Uh - 1,
+  pow(max(0, 1 - sqrt(pow(x - Bx - FSx(Uh, y, Ph), 2) + pow(z - Bz - FSz(Uh, y, Ph), 2)) / (Rr + 1e-4)), 1.1) * pow(max(0, 1 - Uh), 0.45) * min(1, Uh * 12), 0)) }
+#declare Tongue = function(x, y, z, Bx, Bz, Ht, Wd, Ph) { FD(x, z, FU(y, Ht), y, Bx, Bz, FR(x, y, z, FU(y, Ht), Wd, Ph), Ph) }
+#declare Bed = function(x, y, z) { select(y - FlameY0, 0, exp(-(y - FlameY0) / 0.06) * max(0, min(1, (0.5 - sqrt(x * x + z * z)) / 0.15))) }
+#declare FlameMap = color_map { [0 rgb 0] [0.04 rgb <0.25, 0.02, 0.005>] [0.15 rgb <0.9, 0.18, 0.02>] [0.35 rgb <1.6, 0.6, 0.08>] [0.6 rgb <2.3, 1.4, 0.35>] [0.85 rgb <3.0, 2.4, 1.1>] [1 rgb <3.4, 3.1, 2.2>] }
+// One tongue in its own tight box, so that a ray pays only for the tongues it passes through.
+#macro FlameTongue(Bx, Bz, Ht0, Wd, Ph)
+  #local Ht = Ht0 * (0.86 + 0.14 * sin(2 * pi * T + 3 * Ph));
+  #local Ex = 1.3 * Wd + 0.16; #local Ez = 1.3 * Wd + 0.06;
+  box { <Bx - Ex, FlameY0, Bz - Ez>, <Bx + Ex, FlameY0 + Ht, Bz + Ez>
+    pigment { rgbt 1 } hollow
+    interior { media { emission 7 method 3 intervals 1 samples 6, 6
+      density { function { Tongue(x, y, z, Bx, Bz, Ht, Wd, Ph) } color_map { FlameMap } } } } }
+#end
+union {
+  // behind him, showing between his horns, over his shoulders and beside his raised claw
+  FlameTongue(-0.52, 0.30, 1.35, 0.15, 0.0) FlameTongue(-0.26, 0.40, 1.5, 0.17, 1.7) FlameTongue(0.0, 0.45, 1.42, 0.17, 3.6)
+  FlameTongue(0.25, 0.38, 1.5, 0.17, 3.1) FlameTongue(0.5, 0.30, 1.4, 0.16, 4.4)
+  FlameTongue(-0.42, 0.18, 1.3, 0.1, 5.0) FlameTongue(0.36, 0.15, 1.25, 0.11, 0.6)
+  // beside him
+  FlameTongue(-0.55, -0.1, 0.75, 0.1, 2.2) FlameTongue(0.58, 0.1, 0.95, 0.1, 5.3)
+  // before his belly, low
+  FlameTongue(-0.38, -0.40, 0.6, 0.09, 0.9) FlameTongue(-0.12, -0.45, 0.5, 0.1, 2.6)
+  FlameTongue(0.12, -0.42, 0.62, 0.09, 3.9) FlameTongue(0.36, -0.38, 0.55, 0.1, 5.9)
+  // the coals' own glow
+  box { <-0.5, FlameY0, -0.5>, <0.5, FlameY0 + 0.25, 0.5>
+    pigment { rgbt 1 } hollow
+    interior { media { emission 7 method 3 intervals 1 samples 6, 6
+      density { function { 0.6 * Bed(x, y, z) } color_map { FlameMap } } } } }
   translate <AxisX, 0, BowlZ> }
 )pov";
 
@@ -298,25 +328,46 @@ difference { plane { -z, -(WallZ + 0.12) } object { Open } pigment { granite col
     #declare Yc = Yc + H;
   #end
 #end
-// niche back: smaller stones, deeper
-union {
-  #declare Yc = FloorY;
-  #while (Yc < ArchY + ArchR)
-    #declare H = 0.16 + 0.12 * rand(R);
-    #declare Xc = AxisX - ArchR - 0.3 * rand(R);
-    #while (Xc < AxisX + ArchR)
-      #declare L = 0.25 + 0.45 * rand(R);
-      superellipsoid { <0.25, 0.25> scale <L/2 - 0.02, H/2 - 0.02, 0.15> Stone(0.8 + 0.5 * rand(R))
-        rotate <(rand(R)-0.5)*4, (rand(R)-0.5)*4, (rand(R)-0.5)*2> translate <Xc + L/2, Yc + H/2, WallZ + 0.55> }
-      #declare Xc = Xc + L;
+// The niche's back: rough rubble blackened by the fire, each stone set at its own depth, lit only
+// by the fire below it, which rakes up across their faces and leaves the top in soot and shadow.
+#declare RB = seed(4513);
+#declare BackStone = texture { pigment { granite color_map { [0 rgb <0.17, 0.13, 0.11>] [0.45 rgb <0.1, 0.08, 0.07>] [0.8 rgb <0.05, 0.042, 0.04>] [1 rgb <0.02, 0.018, 0.018>] } scale 0.5 }
+  normal { average normal_map { [1 crackle 1.4 turbulence 0.3 scale 0.14] [1 granite 1.2 scale 0.35] [0.6 dents 1.5 scale 0.04] } }
+  finish { diffuse 0.85 specular 0.15 roughness 0.03 } }
+#declare BackSoot = texture { pigment { function { min(1, max(0, (y - 0.15) / 1.5 + 0.5 * f_noise3d(x * 2.2, y * 2.2, z * 2.2) - 0.2)) }
+  color_map { [0 rgbt <0.012, 0.01, 0.01, 0.9>] [0.5 rgbt <0.012, 0.01, 0.01, 0.4>] [1 rgbt <0.006, 0.005, 0.005, 0.03>] } } finish { diffuse 0.3 specular 0.05 roughness 0.05 } }
+light_group {
+  // the fire below, close to the wall: it falls off fast up the niche
+  light_source { <AxisX, RimY + 0.1, WallZ + 0.05> rgb <3.0, 1.15, 0.25> fade_distance 0.35 fade_power 2 }
+  // the tongues that rise behind him: a warm glow on the stones at his back, dying out towards
+  // the vault and the jambs
+  light_source { <AxisX + 0.05, 0.4, WallZ - 0.25> rgb <1.3, 0.5, 0.11> fade_distance 0.45 fade_power 2 }
+  union {
+    #declare Yc = FloorY;
+    #while (Yc < ArchY + ArchR)
+      #declare H = 0.1 + 0.16 * rand(RB);
+      #declare Xc = AxisX - ArchR - 0.3 * rand(RB);
+      #while (Xc < AxisX + ArchR)
+        #declare L = 0.15 + 0.3 * rand(RB);
+        #declare E1 = 0.15 + 0.35 * rand(RB); #declare E2 = 0.15 + 0.35 * rand(RB);
+        #declare G = 0.01 + 0.012 * rand(RB);
+        superellipsoid { <E1, E2> scale <L/2 - G, H/2 - G, 0.12>
+          rotate <(rand(RB)-0.5)*12, (rand(RB)-0.5)*12, (rand(RB)-0.5)*10> translate <Xc + L/2, Yc + H/2 + 0.03 * (rand(RB) - 0.5), WallZ + 0.5 + 0.1 * rand(RB)>
+          // the soot lies in the shrine's own space: it thickens up the niche, whatever stone it is on
+          texture { BackStone translate <rand(RB) * 10, rand(RB) * 10, rand(RB) * 10> scale 0.7 + 0.6 * rand(RB) }
+          texture { BackSoot } }
+        #declare Xc = Xc + L;
+      #end
+      #declare Yc = Yc + H;
     #end
-    #declare Yc = Yc + H;
-  #end
-  clipped_by { object { Open } }
+    clipped_by { object { Open } }
+  }
+  plane { -z, -(WallZ + 0.6) pigment { granite color_map { [0 rgb 0.004] [1 rgb 0.03] } scale 0.05 } normal { granite 0.8 scale 0.03 } }
+  global_lights off
 }
-plane { -z, -(WallZ + 0.68) pigment { rgb 0.04 } }
-// niche side walls and vault
-difference { cylinder { <AxisX, ArchY, WallZ + 0.15>, <AxisX, ArchY, WallZ + 0.66>, ArchR + 0.01 } cylinder { <AxisX, ArchY, WallZ + 0.1>, <AxisX, ArchY, WallZ + 0.7>, ArchR - 0.005 } Stone(0.6) }
+// niche side walls and vault: only the arch's upper half is a vault, so nothing rings the opening below
+intersection { difference { cylinder { <AxisX, ArchY, WallZ + 0.15>, <AxisX, ArchY, WallZ + 0.66>, ArchR + 0.01 } cylinder { <AxisX, ArchY, WallZ + 0.1>, <AxisX, ArchY, WallZ + 0.7>, ArchR - 0.005 } }
+  plane { -y, -ArchY } Stone(0.6) }
 #for (S, -1, 1, 2) box { <AxisX + S * ArchR, FloorY, WallZ + 0.15>, <AxisX + S * (ArchR + 0.05), ArchY, WallZ + 0.66> Stone(0.6) } #end
 // floor flagstones
 difference { plane { y, FloorY } box { <-5, FloorY - 1, -3>, <5, FloorY + 0.1, -0.55> } pigment { crackle color_map { [0 rgb 0.015] [0.05 rgb <0.14,0.11,0.1>] [1 rgb <0.22,0.18,0.16>] } scale 0.45 } normal { crackle 0.7 scale 0.45 } finish { diffuse 0.8 } }

@@ -56,6 +56,30 @@ TEST(PovRender, ArgumentsAskForAQuietDeterministicPngOfTheWindow) {
     for (const char* absent : {"+UA", "+SC11", "+SR0.0"}) EXPECT_FALSE(has(whole, absent)) << absent;
 }
 
+TEST(PovRender, AntiAliasingArgumentsFollowTheJob) {
+    struct Case {
+        bool antialias;
+        double threshold;
+        int depth;
+        std::vector<std::string> want, absent;
+    };
+    const Case cases[] = {
+        {true, 0.08, 2, {"+A0.08", "+AM2", "+R2"}, {"-A"}},
+        {true, 0.3, 1, {"+A0.3", "+AM2", "+R1"}, {"-A", "+A0.08", "+R2"}},
+        {false, 0.3, 1, {"-A"}, {"+A0.3", "+AM2", "+R1"}},
+    };
+    for (const Case& c : cases) {
+        PovJob job{kSphere, 96, 72, {}, false, c.antialias};
+        job.antialiasThreshold = c.threshold;
+        job.antialiasDepth = c.depth;
+        const std::vector<std::string> a = povrayArguments(job, "in.pov", "out.png");
+        for (const std::string& w : c.want) EXPECT_TRUE(has(a, w)) << w << " for threshold " << c.threshold;
+        for (const std::string& w : c.absent) EXPECT_FALSE(has(a, w)) << w << " for threshold " << c.threshold;
+    }
+    // A job that says nothing keeps the fine default.
+    EXPECT_TRUE(has(povrayArguments(PovJob{kSphere, 96, 72, {}}, "in.pov", "out.png"), "+A0.08"));
+}
+
 TEST(PovRender, ATinySceneHasItsSizeItsPictureAndTheSamePixelsEveryTime) {
     std::vector<QImage> first, second;
     std::string error;

@@ -138,7 +138,8 @@ std::vector<std::string> povrayArguments(const PovJob& job, const std::string& i
                                // Adaptive anti-aliasing without jitter, on one thread: the same
                                // text gives the same pixels every time.
                                "-J", "+WT1"};
-    if (job.antialias) a.insert(a.end(), {"+A0.08", "+AM2", "+R2"});
+    if (job.antialias)
+        a.insert(a.end(), {"+A" + povNumber(job.antialiasThreshold), "+AM2", "+R" + std::to_string(job.antialiasDepth)});
     else a.push_back("-A");
     if (job.alpha) a.push_back("+UA");
     if (!job.window.isEmpty()) {

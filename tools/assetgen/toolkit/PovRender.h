@@ -25,6 +25,11 @@ struct PovJob {
     // Adaptive anti-aliasing; a picture rendered larger than it is shown and averaged down is
     // smooth without it.
     bool antialias = true;
+    // How far a pixel may differ from its neighbours before it is traced again, and how deep
+    // those traces go. A soft picture (glowing gas) takes a coarse threshold and one level, so
+    // that only its hard edges are refined.
+    double antialiasThreshold = 0.08;
+    int antialiasDepth = 2;
 };
 
 // The povray program: $VORKA_POVRAY when set, otherwise "povray" found on PATH; empty when there
