@@ -18,19 +18,21 @@ camera { perspective location <0, 0.62, -7> look_at <0, 0.35, 1> right x*512/384
 #declare TorchP = <-4.28, 1.62, 4.2>;
 #declare CandleP = <-2.15, 2.40, 4.15>;
 #declare BasketP = <0.3, 0.62, 1.25>;
-#declare LanternP = <-0.39, 1.12, -1.32>;
+#declare LanternP = <-1.13, 0.68, -3.45>;
 #declare PenGlow = <3.7, 0.6, 5.2>;
 light_source { TorchP rgb <2.4, 1.2, 0.42> fade_distance 0.9 fade_power 2 #if (Soft) area_light <0.2,0,0>,<0,0.2,0>,2,2 adaptive 0 #end }
 light_source { CandleP rgb <0.9, 0.55, 0.24> fade_distance 0.35 fade_power 2 }
 light_source { BasketP + <0, 0.2, 0> rgb <4.0, 1.6, 0.42> fade_distance 1.0 fade_power 2 #if (Soft) area_light <0.45,0,0>,<0,0,0.45>,3,3 adaptive 0 circular orient #end }
 // A horn-paned lantern hung on the post lights the straw in front.
-light_source { LanternP rgb <2.5, 1.35, 0.48> fade_distance 1.0 fade_power 2 #if (Soft) area_light <0.1,0,0>,<0,0.1,0>,2,2 adaptive 0 #end }
+light_source { LanternP rgb <1.6, 0.85, 0.3> fade_distance 0.55 fade_power 2 #if (Soft) area_light <0.1,0,0>,<0,0.1,0>,2,2 adaptive 0 #end }
 // The bedding in the hound's den smoulders, catching its back.
+// They glow up out of the den's mouth, catching its back, horns and quills from behind.
 light_source { <1.5, 0.35, 4.75> rgb <1.0, 0.28, 0.07> fade_distance 0.5 fade_power 2 }
+light_source { <1.45, 0.75, 4.8> rgb <2.6, 0.8, 0.2> fade_distance 0.7 fade_power 2 }
 // The litter's den glows dull red behind the right-hand bars.
-light_source { PenGlow rgb <1.3, 0.3, 0.1> fade_distance 0.9 fade_power 2 }
+light_source { PenGlow rgb <0.7, 0.16, 0.05> fade_distance 0.9 fade_power 2 }
 // Cool fill from the dark above the door behind the viewer.
-light_source { <2, 5, -9> rgb <0.03, 0.036, 0.12> shadowless }
+light_source { <2, 5, -9> rgb <0.06, 0.04, 0.15> shadowless }
 )pov";
 }
 
@@ -87,9 +89,11 @@ union {
   #end
 }
 #end
-#macro PenHole(P) union { box { <-PenW, -0.1, -0.5>, <PenW, PenH, 0.6> } cylinder { <0, PenH, -0.5>, <0, PenH, 0.6>, PenW } translate P } #end
+// An arch-shaped hole running deep into the wall, to open a pen or the den in the dark face behind the stones.
+#macro ArchHole(P, W, Hh) union { box { <-W, -0.1, -0.5>, <W, Hh, 3> } cylinder { <0, Hh, -0.5>, <0, Hh, 3>, W } translate P } #end
 Courses(-5.6, 5.6, -0.05, 4.2, WallZ)
-plane { -z, -(WallZ + 0.12) pigment { granite color_map { [0 rgb 0.06] [1 rgb 0.11] } scale 0.1 } normal { granite 0.6 scale 0.05 } }
+difference { plane { -z, -(WallZ + 0.12) } ArchHole(PenL, PenW, PenH) ArchHole(PenR, PenW, PenH) ArchHole(DenP, DenW, DenH)
+  pigment { granite color_map { [0 rgb 0.06] [1 rgb 0.11] } scale 0.1 } normal { granite 0.6 scale 0.05 } }
 // The arches: voussoirs round the top and jamb stones, the pen floor and back wall inside in the dark.
 #macro Pen(P, Seed)
   #local RR = seed(Seed);
@@ -131,9 +135,32 @@ union {
 Eyes(PenL + <-0.2, 0.42, 0.8>)
 Eyes(PenL + <0.28, 0.33, 1.0>)
 Eyes(PenR + <0.1, 0.36, 0.9>)
-// The floor: worn flags, mud in the joints.
-plane { y, 0 pigment { crackle color_map { [0 rgb <0.02, 0.015, 0.01>] [0.05 rgb <0.1, 0.08, 0.065>] [0.3 rgb <0.17, 0.14, 0.12>] [1 rgb <0.2, 0.17, 0.15>] } scale <0.42, 1, 0.32> }
-  normal { crackle 0.7 scale <0.42, 1, 0.32> } finish { diffuse 0.8 specular 0.1 roughness 0.05 } }
+// The floor: flags of uneven size laid in rough rows, each a slab with worn edges set a little
+// proud of the mud in the joints, some tilted where the ground has sunk.
+plane { y, 0.005 pigment { crackle color_map { [0 rgb <0.012, 0.009, 0.007>] [0.3 rgb <0.05, 0.037, 0.027>] [1 rgb <0.07, 0.055, 0.04>] } scale 0.2 }
+  normal { bumps 0.5 scale 0.05 } finish { diffuse 0.8 specular 0.3 roughness 0.02 } }
+#declare FR = seed(1221);
+#macro FlagT(T) pigment { granite color_map { [0 rgb T*<0.2, 0.17, 0.15>] [0.6 rgb T*<0.15, 0.125, 0.11>] [1 rgb T*<0.085, 0.07, 0.065>] } scale 0.5 }
+  normal { average normal_map { [1 granite 0.35 scale 0.2] [1 dents 0.5 scale 0.06] } } finish { diffuse 0.8 specular 0.18 roughness 0.03 } #end
+// Mud and old dung trodden into the stone, darkest along the joints where the feet do not reach.
+#declare FlagDirt = texture { pigment { bozo turbulence 0.6 scale 0.18 color_map { [0.35 rgbt <0.03, 0.022, 0.015, 1>] [0.75 rgbt <0.03, 0.022, 0.015, 0.2>] } } finish { diffuse 0.6 specular 0.05 } }
+union {
+  #local Zc = -5.6;
+  #while (Zc < 2.3)
+    #local D = 0.32 + 0.22 * rand(FR);
+    #local Xc = -3.2 - 0.5 * rand(FR);
+    #while (Xc < 3.4)
+      #local L = 0.35 + 0.45 * rand(FR);
+      #local G = 0.012 + 0.012 * rand(FR);
+      #local E = 0.12 + 0.15 * rand(FR);
+      #local Df = D * (0.8 + 0.25 * rand(FR));
+      superellipsoid { <E, 0.2> scale <L / 2 - G, 0.03, Df / 2 - G> texture { FlagT((0.6 + 0.5 * rand(FR)) * min(1, 0.5 + 0.15 * (Zc + 5.6))) translate <rand(FR) * 9, 0, rand(FR) * 9> } texture { FlagDirt translate <rand(FR) * 9, 0, rand(FR) * 9> }
+        rotate <(rand(FR) - 0.5) * 3, (rand(FR) - 0.5) * 10, (rand(FR) - 0.5) * 3> translate <Xc + L / 2, 0.025 + 0.015 * rand(FR), Zc + Df / 2 + (D - Df) * rand(FR)> }
+      #local Xc = Xc + L;
+    #end
+    #local Zc = Zc + D;
+  #end
+}
 // Torch bracket and haft on the left wall, the candle's skull on its corbel, the coal basket.
 #declare Wood = texture { pigment { wood turbulence 0.08 scale <0.05, 0.05, 1> color_map { [0 rgb <0.22, 0.13, 0.07>] [0.6 rgb <0.15, 0.09, 0.05>] [1 rgb <0.08, 0.05, 0.03>] } rotate x * 90 }
   normal { wood 0.5 scale <0.05, 0.05, 1> rotate x * 90 } finish { diffuse 0.8 specular 0.1 roughness 0.05 } }
@@ -161,15 +188,7 @@ union {
   sphere { 0, 1 scale <0.22, 0.07, 0.22> translate BasketP + <0, 0.01, 0>
     pigment { crackle scale 0.05 color_map { [0 rgb <3, 1.7, 0.5>] [0.12 rgb <1.8, 0.5, 0.08>] [0.45 rgb <0.2, 0.05, 0.02>] [1 rgb 0.03] } } finish { emission 0.9 } no_shadow }
 }
-// The post the hound's chain is made fast to: a baulk of oak, iron-banded, its foot in the flags.
-#declare PostP = <-0.6, 0, -1.3>;
-union {
-  superellipsoid { <0.3, 0.3> scale <0.1, 0.75, 0.1> translate <0, 0.75, 0> texture { Wood } }
-  cone { <0, 1.5, 0>, 0.09, <0, 1.56, 0>, 0.03 texture { Wood } }
-  #for (Y, 0.25, 1.3, 0.95) cylinder { <0, Y - 0.03, 0>, <0, Y + 0.03, 0>, 0.125 texture { Iron } } #end
-  torus { 0.07, 0.018 rotate x * 90 translate <0.0, 0.36, -0.14> texture { Iron } }
-  translate PostP }
-// The lantern: an iron cage with horn panes, hung from a hook in the post.
+// The lantern: an iron cage with horn panes, hung from an arm on a post of the near pen's rail.
 union {
   box { <-0.06, -0.08, -0.06>, <0.06, 0.08, 0.06> pigment { granite scale 0.05 color_map { [0 rgb <1.5, 0.8, 0.3>] [1 rgb <0.9, 0.4, 0.12>] } } finish { emission 0.8 diffuse 0.2 } }
   #for (K, 0, 3) cylinder { <0.062, -0.09, 0.062>, <0.062, 0.09, 0.062>, 0.008 rotate y * K * 90 texture { Iron } } #end
@@ -178,22 +197,15 @@ union {
   #for (K, 0, 1) box { <-0.008, -0.09, -0.07>, <0.008, 0.09, 0.07> rotate y * K * 90 texture { Iron } } #end
   box { <-0.075, -0.11, -0.075>, <0.075, -0.085, 0.075> texture { Iron } }
   torus { 0.025, 0.006 rotate x * 90 translate <0, 0.18, 0> texture { Iron } }
-  cylinder { <0, 0.2, 0>, <-0.16, 0.22, 0.0>, 0.01 texture { Iron } }
-  no_shadow translate LanternP }
+  cylinder { <0, 0.2, 0>, <-0.16, 0.24, 0.0>, 0.012 texture { Iron } }
+  no_shadow scale 0.7 translate LanternP }
 // The low vault: smoke-black beams across the ceiling, boards between them.
 #declare Beam = texture { pigment { wood turbulence 0.1 scale <0.04, 0.04, 1> color_map { [0 rgb <0.028, 0.019, 0.013>] [1 rgb <0.01, 0.008, 0.006>] } }
   normal { wood 0.6 scale <0.04, 0.04, 1> } finish { diffuse 0.8 } }
 plane { -y, -3.05 texture { Beam rotate y * 90 } }
 #for (Bx, -5.4, 5.5, 1.05) box { <Bx - 0.1, 2.8, -8>, <Bx + 0.1, 3.06, WallZ> texture { Beam translate Bx * 7 } } #end
 box { <-6, 2.7, WallZ - 0.25>, <6, 2.95, WallZ + 0.05> texture { Beam rotate y * 90 } }
-// Trough of slop, right foreground.
-#declare TroughP = <1.9, 0, -0.7>;
-union {
-  difference { box { <-0.55, 0, -0.2>, <0.55, 0.32, 0.2> } box { <-0.5, 0.07, -0.15>, <0.5, 0.4, 0.15> } texture { Wood } }
-  box { <-0.5, 0.07, -0.15>, <0.5, 0.24, 0.15> pigment { rgb <0.16, 0.08, 0.04> } normal { bumps 0.25 scale 0.06 } finish { specular 0.9 roughness 0.006 reflection 0.08 } }
-  #for (X, -0.45, 0.46, 0.9) box { <X - 0.03, 0, -0.21>, <X + 0.03, 0.33, 0.21> texture { Iron } } #end
-  scale 0.75 rotate y * -28 translate TroughP }
-// Straw: loose heaps of stalks across the flags, thickest along the walls and round the hound.
+// Straw: tufts and drifts kicked into the corners and round the hound, the flags bare between.
 #declare SR = seed(1230);
 #declare StrawT = texture { pigment { rgb <0.95, 0.7, 0.32> } finish { diffuse 0.8 specular 0.2 roughness 0.05 } }
 #declare StrawD = texture { pigment { rgb <0.3, 0.22, 0.11> } finish { diffuse 0.8 } }
@@ -206,33 +218,96 @@ union {
   sphere { 0, 1 scale <Rad * 0.9, (0.1 + 0.1 * Rad) * Loft, Rad * 0.72> translate C + <0, -0.03, 0> texture { StrawMound translate C * 3 } }
   union { #local k = 0; #while (k < N)
     #local A = rand(SR) * 2 * pi; #local D = Rad * sqrt(rand(SR));
-    #local P = C + <D * cos(A), 0.012 + (0.05 + 0.1 * (1 - D / Rad)) * (1 - D * D / (Rad * Rad)) * rand(SR) + (0.06 + 0.1 * Rad) * Loft * (1 - D * D / (Rad * Rad)), D * sin(A) * 0.8>;
+    #local P = C + <D * cos(A), 0.03 + (0.05 + 0.1 * (1 - D / Rad)) * (1 - D * D / (Rad * Rad)) * rand(SR) + (0.06 + 0.1 * Rad) * Loft * (1 - D * D / (Rad * Rad)), D * sin(A) * 0.8>;
     #local B = rand(SR) * 2 * pi; #local Ln = 0.1 + 0.14 * rand(SR);
     cylinder { P, P + Ln * <cos(B), (rand(SR) - 0.4) * 0.4, sin(B)>, 0.0045 texture { #if (rand(SR) < 0.8) StrawT #else StrawD #end } }
   #local k = k + 1; #end }
 #end
 HeapL(<1.1, 0, 2.8>, 0.7, 300, 0.25)
-HeapL(<-0.4, 0, 1.4>, 0.8, 450, 0.4)
-HeapL(<0.1, 0, -0.8>, 1.0, 900, 0.45)
-Heap(<-1.15, 0, -3.4>, 0.6, 800)
-Heap(<-1.3, 0.05, -2.4>, 0.35, 250)
+HeapL(<-0.4, 0, 1.4>, 0.55, 260, 0.5)
 Heap(<3.0, 0, 3.6>, 0.8, 350)
 Heap(<-2.7, 0, 3.4>, 0.8, 350)
-Heap(<1.3, 0, -3.9>, 0.5, 300)
-Heap(<1.6, 0, -1.0>, 0.7, 400)
-Heap(<-0.3, 0, -2.6>, 0.8, 900)
-Heap(<0.5, 0, -4.3>, 0.6, 450)
-Heap(<-0.5, 0, -4.6>, 0.5, 300)
-Heap(<1.5, 0, -2.6>, 0.7, 800)
+Heap(<2.3, 0, 1.2>, 0.35, 120)
+Heap(<-1.45, 0, 0.3>, 0.3, 100)
+Heap(<-0.15, 0, -0.75>, 0.22, 70)
+Heap(<0.95, 0, 0.35>, 0.25, 80)
+Heap(<-0.95, 0, -2.4>, 0.22, 70)
+Heap(<0.95, 0, -2.5>, 0.18, 50)
+Heap(<1.6, 0, -0.2>, 0.3, 90)
+Heap(<-0.25, 0, -4.6>, 0.25, 60)
+Heap(<1.25, 0, -4.5>, 0.2, 40)
+Heap(<-0.8, 0, -1.6>, 0.3, 90)
+// The iron ring the hound's chain is made fast to, leaded into a flag.
+#declare RingP = <0.2, 0.06, -4.25>;
+union {
+  cylinder { <0, -0.02, 0>, <0, 0.012, 0>, 0.11 pigment { rgb <0.06, 0.055, 0.05> } finish { specular 0.4 roughness 0.02 } }
+  box { <-0.03, 0, -0.05>, <0.03, 0.06, 0.05> }
+  torus { 0.11, 0.024 rotate z * 80 rotate y * 20 translate <0.09, 0.02, 0> }
+  texture { Iron } translate RingP }
+// A bucket kicked over, its water run out across the flags into a puddle that holds the coals' glow.
+union {
+  difference { cone { 0, 0.17, <0, 0.36, 0>, 0.2 } cone { <0, 0.03, 0>, 0.15, <0, 0.37, 0>, 0.18 } texture { Wood scale 0.5 } }
+  #for (Y, 0.05, 0.32, 0.25) torus { 0.172 + 0.1 * Y, 0.01 translate y * Y texture { Iron } } #end
+  torus { 0.18, 0.007 rotate x * 90 translate <0, 0.33, 0> clipped_by { plane { -y, -0.34 } } texture { Iron } }
+  scale 0.7 rotate z * -90 rotate y * -35 translate <-0.62, 0.15, -3.3> }
+// The puddle: a skin of still water on a dip in the floor.
+union { sphere { 0, 1 scale <0.5, 0.004, 0.3> translate <0.1, 0, 0> } sphere { 0, 1 scale <0.32, 0.004, 0.36> rotate y * 30 translate <-0.2, 0, 0.1> }
+  sphere { 0, 1 scale <0.3, 0.004, 0.2> rotate y * -20 translate <0.35, 0, -0.22> } sphere { 0, 1 scale <0.22, 0.004, 0.14> translate <-0.45, 0, -0.12> }
+  translate <0.1, 0.068, -2.95>
+  pigment { rgb <0.01, 0.008, 0.007> } normal { ripples 0.05 scale 0.2 } finish { diffuse 0.2 specular 0.8 roughness 0.004 reflection 0.75 } }
+// A wooden trough of slop along the right, iron-banded, one leg propped on a stone.
+#declare TroughP = <1.75, 0, -1.75>;
+union {
+  difference { box { <-0.75, 0, -0.24>, <0.75, 0.42, 0.24> } box { <-0.69, 0.07, -0.18>, <0.69, 0.5, 0.18> }
+    #for (Y, 0.1, 0.4, 0.1) box { <-0.8, Y - 0.004, -0.3>, <0.8, Y + 0.004, -0.238> } #end texture { Wood rotate y * 90 scale <1, 0.6, 1> } texture { pigment { rgbt <0.02, 0.012, 0.008, 0.35> } } }
+  box { <-0.69, 0.07, -0.18>, <0.69, 0.3, 0.18> pigment { rgb <0.12, 0.07, 0.035> } normal { bumps 0.25 scale 0.06 } finish { specular 0.9 roughness 0.006 reflection 0.1 } }
+  #for (X, -0.6, 0.61, 1.2) box { <X - 0.035, 0, -0.255>, <X + 0.035, 0.43, 0.255> texture { Iron } } #end
+  rotate y * -40 translate TroughP }
+// A low wall of rough stone capped by an oak rail closes a pen on the near left.
+#declare WallA = <-0.62, 0, -5.8>; #declare WallB = <-2.5, 0, 0.9>;
+#declare WR = seed(1240);
+union {
+  #local Ln = vlength(WallB - WallA);
+  #for (C, 0, 1)
+    #local S = 0.3 * rand(WR) * C;
+    #while (S < Ln)
+      #local L = 0.3 + 0.35 * rand(WR);
+      #local H = 0.12 + 0.03 * rand(WR) + 0.04 * C;
+      #local E = 0.25 + 0.3 * rand(WR);
+      superellipsoid { <E, E> scale <0.11, H / 2 - 0.012, L / 2 - 0.02> texture { StoneT(1.3 + 0.6 * rand(WR)) translate <rand(WR) * 10, rand(WR) * 10, 0> }
+        rotate <(rand(WR) - 0.5) * 5, (rand(WR) - 0.5) * 6, (rand(WR) - 0.5) * 5> translate <0, 0.03 + C * 0.14 + H / 2, S + L / 2> }
+      #local S = S + L;
+    #end
+  #end
+  #for (S, 0.6, Ln, 1.2) superellipsoid { <0.3, 0.3> scale <0.05, 0.2, 0.05> translate <0, 0.22 + 0.2, S> texture { Wood } } #end
+  superellipsoid { <0.2, 0.2> scale <0.05, 0.04, Ln / 2> translate <0, 0.6, Ln / 2> texture { Wood } }
+  Reorient_Trans(z, WallB - WallA) translate WallA }
 // Bones gnawed clean: long bones and a broken rib cage.
 #macro LongBone(A, B, W) union { cylinder { A, B, W } #for (S, -1, 1, 2) sphere { A + vnormalize(vcross(B - A, y)) * S * W * 0.8, W * 1.3 } sphere { B + vnormalize(vcross(B - A, y)) * S * W * 0.8, W * 1.3 } #end texture { BoneT } } #end
-LongBone(<-0.45, 0.02, -4.1>, <-0.15, 0.02, -4.35>, 0.018)
-LongBone(<-0.4, 0.025, -2.2>, <-0.05, 0.04, -2.5>, 0.024)
-LongBone(<0.7, 0.02, 1.6>, <1.0, 0.02, 1.85>, 0.02)
+// The carcass the hound was thrown: a rack of ribs gnawed half bare, a haunch with its bone out.
+#declare MeatT = texture { pigment { granite scale 0.12 color_map { [0 rgb <0.35, 0.06, 0.04>] [0.5 rgb <0.22, 0.035, 0.025>] [1 rgb <0.09, 0.02, 0.015>] } }
+  normal { wrinkles 0.8 scale 0.03 } finish { diffuse 0.8 specular 0.6 roughness 0.01 } }
+union {
+  // It lies on its side: the spine along the flags, the ribs curving up and over from it, three
+  // snapped off short, a rag of flesh still on the back.
+  #for (K, 0, 15) union { sphere { 0, 0.028 scale <0.8, 1, 1> } cone { 0, 0.018, <-0.02, 0.07, -0.03>, 0.004 } translate <-0.48 + K * 0.065, 0.05, -0.2> texture { BoneT } } #end
+  #for (K, 0, 6)
+    #local Rr = 0.2 - 0.012 * abs(K - 3);
+    torus { Rr, 0.011 rotate x * 90 clipped_by { plane { -y, -0.03 } } #if (K = 1 | K = 4 | K = 6) clipped_by { plane { x, Rr * (0.1 + 0.1 * K / 6) } } #end
+      scale <1, 0.85, 1> rotate y * (90 + (K - 3) * 4) translate <-0.3 + K * 0.09, 0.03, -0.2 + Rr> texture { BoneT } }
+  #end
+  blob { threshold 0.5 sphere { <-0.25, 0.08, -0.18>, 0.17, 1 } sphere { <0.0, 0.07, -0.16>, 0.15, 0.8 } sphere { <-0.42, 0.06, -0.14>, 0.12, 0.8 }
+    sphere { <-0.1, 0.05, 0.02>, 0.1, 0.6 } scale <1, 0.6, 1> texture { MeatT } }
+  // The haunch with its bone.
+  blob { threshold 0.5 sphere { <0.75, 0.12, 0.3>, 0.22, 1 } sphere { <0.58, 0.1, 0.22>, 0.16, 1 } texture { MeatT } }
+  LongBone(<0.55, 0.12, 0.2>, <0.3, 0.15, 0.04>, 0.018)
+  scale 1.25 rotate y * -25 translate <0.85, 0.02, -4.0> }
+// Gnawed bones strewn on the flags.
+LongBone(<-0.15, 0.07, -1.3>, <0.2, 0.08, -1.5>, 0.022)
+LongBone(<0.7, 0.07, 1.6>, <1.0, 0.07, 1.85>, 0.02)
+LongBone(<1.05, 0.07, -3.0>, <1.4, 0.08, -2.75>, 0.026)
 union { #for (K, 0, 5) torus { 0.22 - 0.015 * K, 0.012 scale <1, 1, 0.7> clipped_by { plane { -y, -0.02 } } translate <0, 0, K * 0.07> } #end
-  cylinder { <0, 0.2, -0.02>, <0, 0.17, 0.4>, 0.02 } texture { BoneT } rotate z * 20 rotate y * 30 translate <-1.05, 0.08, -1.85> }
-LongBone(<-0.05, 0.12, -1.95>, <0.3, 0.1, -1.75>, 0.024)
-LongBone(<-0.75, 0.1, -1.9>, <-0.5, 0.12, -2.2>, 0.02)
+  cylinder { <0, 0.2, -0.02>, <0, 0.17, 0.4>, 0.02 } texture { BoneT } rotate z * 20 rotate y * 30 translate <-1.25, 0.1, -0.9> }
 // The hound's chain, lying slack across the flags from the post to where it rises to the collar.
 #declare ChainT = texture { pigment { rgb <0.18, 0.16, 0.15> } normal { bumps 0.3 scale 0.02 } finish { specular 0.7 roughness 0.012 metallic diffuse 0.7 } }
 #macro ChainAlong(Sp, N, Len)
@@ -245,8 +320,8 @@ LongBone(<-0.75, 0.1, -1.9>, <-0.5, 0.12, -2.2>, 0.02)
 #end
 
 #declare Gf = <0.98, 0.012, 2.55>;
-#declare FloorSp = spline { natural_spline 0, PostP + <0.05, 0.36, -0.12>, 0.1, PostP + <0.25, 0.012, -0.1>, 0.4, <-0.4, 0.012, 0.2>, 0.75, <0.6, 0.012, 1.6>, 1, Gf }
-ChainAlong(FloorSp, 110, 1)
+#declare FloorSp = spline { natural_spline 0, RingP + <0.2, -0.03, 0.06>, 0.2, <0.5, 0.08, -2.9>, 0.5, <0.7, 0.08, -0.9>, 0.78, <0.75, 0.08, 1.2>, 1, Gf }
+ChainAlong(FloorSp, 150, 1)
 )pov";
 }
 
