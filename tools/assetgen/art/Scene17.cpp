@@ -165,10 +165,7 @@ bool scene17(SceneArt* out, std::string* error) {
     // render's, since the camera is the whole picture's.
     constexpr int kStrips = 16;
     const std::string set = forgeHeader(true) + forgeSet(smithPose(0));
-    for (int k = 0; k < kStrips; ++k) {
-        const int top = H * k / kStrips, bottom = H * (k + 1) / kStrips;
-        jobs.push_back({set, W, H, QRect(0, top, W, bottom - top), false, false});
-    }
+    addStripJobs(&jobs, set, W, H, kStrips, false);
     std::vector<Part> parts{{"smith", kA, {}, {}}, {"fire", kB, {}, {}}, {"bellows", kD, {}, {}}};
     for (int f = 0; f < kFramesA; ++f) parts[0].scenes.push_back(forgeHeader(false) + forgeSmith(smithPose(f)));
     // The fire's loop: its frame 20 leads back into frame 0.
@@ -187,12 +184,7 @@ bool scene17(SceneArt* out, std::string* error) {
     std::vector<QImage> pictures;
     if (!renderPov(jobs, &pictures, error)) return false;
 
-    QImage setHi(W, H, QImage::Format_RGB32);
-    {
-        QPainter p(&setHi);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        for (int k = 0; k < kStrips; ++k) p.drawImage(jobs[k].window.topLeft(), pictures[k], jobs[k].window);
-    }
+    QImage setHi = joinStrips(jobs, pictures, 0, kStrips);
     SceneArt art;
     art.title = "17";
     art.backgroundName = "Vorka17.gif";

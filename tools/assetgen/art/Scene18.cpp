@@ -125,25 +125,14 @@ bool scene18(SceneArt* out, std::string* error) {
     // render's, since the camera is the whole picture's.
     constexpr int kStrips = 12;
     const std::string set = pitHeader(true) + pitSet();
-    for (int k = 0; k < kStrips; ++k) {
-        const int top = H * k / kStrips, bottom = H * (k + 1) / kStrips;
-        jobs.push_back({set, W, H, QRect(0, top, W, bottom - top), false});
-    }
+    addStripJobs(&jobs, set, W, H, kStrips, true);
     const int FW = kW * kFigureScale, FH = kH * kFigureScale;
     for (int f = 0; f < kFrames; ++f)
         jobs.push_back({pitHeader(false) + pitSerpent(serpentPose(f)), FW, FH, cellsWindow(kFigureScale), true, false});
     std::vector<QImage> pictures;
     if (!renderPov(jobs, &pictures, error)) return false;
 
-    QImage setHi(W, H, QImage::Format_RGB32);
-    {
-        QPainter p(&setHi);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        for (int k = 0; k < kStrips; ++k) {
-            const QRect r = jobs[k].window;
-            p.drawImage(r.topLeft(), pictures[k], r);
-        }
-    }
+    QImage setHi = joinStrips(jobs, pictures, 0, kStrips);
     const QImage setLo = downsample(setHi, kSetScale);
     SceneArt art;
     art.title = "18";

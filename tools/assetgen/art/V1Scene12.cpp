@@ -149,10 +149,7 @@ bool v1Scene12(SceneArt* out, std::string* error) {
     const int W = kW * kRenderScale, H = kH * kRenderScale;
     const std::string set = kennelHeader(true) + kennelSet();
     std::vector<PovJob> jobs;
-    for (int k = 0; k < kSetStrips; ++k) {
-        const int top = H * k / kSetStrips, bottom = H * (k + 1) / kSetStrips;
-        jobs.push_back({set, W, H, QRect(0, top, W, bottom - top), false, false});
-    }
+    addStripJobs(&jobs, set, W, H, kSetStrips, false);
     const size_t firstHound = jobs.size();
     for (int f = 0; f < kHoundFrames; ++f)
         jobs.push_back({set + kennelHound(houndPose(f)), W, H, window(kHoundRect), false, false});
@@ -168,11 +165,10 @@ bool v1Scene12(SceneArt* out, std::string* error) {
         return false;
     }
 
-    QImage setHi(W, H, QImage::Format_RGB32);
+    QImage setHi = joinStrips(jobs, pictures, 0, kSetStrips);
     {
         QPainter p(&setHi);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        for (int k = 0; k < kSetStrips; ++k) p.drawImage(jobs[k].window.topLeft(), pictures[k], jobs[k].window);
         // Before a part is first drawn (and while the scene rises into view) the background shows
         // its first frame.
         for (size_t first : {firstHound, firstTorch, firstCandle})

@@ -60,10 +60,7 @@ bool v1Scene9(SceneArt* out, std::string* error) {
     // The shrine in strips, so that it renders on every core.
     constexpr int kStrips = 12;
     const std::string set = shrineSetScene();
-    for (int k = 0; k < kStrips; ++k) {
-        const int top = H * k / kStrips, bottom = H * (k + 1) / kStrips;
-        jobs.push_back({set, W, H, QRect(0, top, W, bottom - top), false});
-    }
+    addStripJobs(&jobs, set, W, H, kStrips, true);
     for (int f = 0; f < kFireFrames; ++f)
         jobs.push_back({shrineDemonScene(f / double(kFireFrames)), W, H, win, true, false});
     for (int f = 0; f < kFireFrames; ++f) {
@@ -75,12 +72,7 @@ bool v1Scene9(SceneArt* out, std::string* error) {
     std::vector<QImage> pictures;
     if (!renderPov(jobs, &pictures, error)) return false;
 
-    QImage setHi(W, H, QImage::Format_RGB32);
-    {
-        QPainter p(&setHi);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        for (int k = 0; k < kStrips; ++k) p.drawImage(jobs[k].window.topLeft(), pictures[k], jobs[k].window);
-    }
+    QImage setHi = joinStrips(jobs, pictures, 0, kStrips);
     std::vector<QImage> cells;
     QImage firstCell;
     for (int f = 0; f < kFireFrames; ++f) {

@@ -1,5 +1,6 @@
 #include "toolkit/PovRender.h"
 
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -194,6 +195,22 @@ std::string povNumber(double v) {
 
 std::string povVector(double x, double y, double z) {
     return "<" + povNumber(x) + ", " + povNumber(y) + ", " + povNumber(z) + ">";
+}
+
+void addStripJobs(std::vector<PovJob>* jobs, const std::string& scene, int width, int height, int strips,
+                  bool antialias) {
+    for (int k = 0; k < strips; ++k) {
+        const int top = height * k / strips, bottom = height * (k + 1) / strips;
+        jobs->push_back({scene, width, height, QRect(0, top, width, bottom - top), false, antialias});
+    }
+}
+
+QImage joinStrips(const std::vector<PovJob>& jobs, const std::vector<QImage>& pictures, size_t first, int strips) {
+    QImage whole(jobs[first].width, jobs[first].height, QImage::Format_RGB32);
+    QPainter p(&whole);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (size_t k = first; k < first + size_t(strips); ++k) p.drawImage(jobs[k].window.topLeft(), pictures[k], jobs[k].window);
+    return whole;
 }
 
 }  // namespace assetgen

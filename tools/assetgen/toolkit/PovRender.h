@@ -45,6 +45,13 @@ std::vector<std::string> povrayArguments(const PovJob& job, const std::string& i
 bool renderPov(const std::vector<PovJob>& jobs, std::vector<QImage>* pictures, std::string* error,
                int parallel = 0);
 
+// A large picture as horizontal strips, one job each, so that it renders on every core; a strip's
+// pixels equal a whole render's, since the camera is the whole picture's. Appends `strips` jobs.
+void addStripJobs(std::vector<PovJob>* jobs, const std::string& scene, int width, int height, int strips,
+                  bool antialias);
+// The picture put together from the `strips` rendered strips that start at jobs[first].
+QImage joinStrips(const std::vector<PovJob>& jobs, const std::vector<QImage>& pictures, size_t first, int strips);
+
 // Numbers written into scene text: fixed, locale-free, short.
 std::string povNumber(double v);
 std::string povVector(double x, double y, double z);
