@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "toolkit/PovRender.h"
+#include "toolkit/PovWall.h"
 #include "toolkit/Rig.h"
 
 namespace assetgen {
@@ -206,7 +207,9 @@ std::string figureBody(const SorcererPose& p, bool forShadow) {
 }
 
 // A crooked stroke of lightning from a to b: a bright core inside a violet glow.
-std::string lightningStroke(Vec3 a, Vec3 b, unsigned seed, double core, double glowR, double bend) {
+// `path`, when given, receives the stroke's bends, for branches to fork from.
+std::string lightningStroke(Vec3 a, Vec3 b, unsigned seed, double core, double glowR, double bend,
+                            std::vector<Vec3>* bends = nullptr) {
     unsigned r = 2654435761u * (seed + 7);
     auto rnd = [&r] { return (r = r * 1664525u + 1013904223u) / 4294967296.0 - 0.5; };
     constexpr int kPoints = 9;
@@ -217,6 +220,7 @@ std::string lightningStroke(Vec3 a, Vec3 b, unsigned seed, double core, double g
         const double off = (i == 0 || i == kPoints - 1) ? 0 : rnd() * bend * length(d);
         path.push_back(a + d * (i / double(kPoints - 1)) + side * off);
     }
+    if (bends) *bends = path;
     auto sweep = [&](double radius, const char* look) {
         std::string t = "sphere_sweep { linear_spline " + std::to_string(kPoints);
         for (const Vec3& q : path) t += ", " + v(q) + ", " + n(radius);
@@ -250,51 +254,37 @@ std::string openingPrism() {
     return s.str();
 }
 
-// Small deterministic generator for the set's stones.
+// Small deterministic generator for the figure's sparks.
 struct Dice {
     unsigned state;
     double next() { return (state = state * 1664525u + 1013904223u) / 4294967296.0; }
 };
 
-// The wall, stone by stone: courses of uneven height, stones of uneven length with rounded,
-// chipped edges, each its own tone; the window cut through them.
+// The wall bows gently away from the room: its stones' faces lie on a cylinder round the
+// camera's side, at kWallZ straight ahead.
+constexpr double kWallRadius = 16;
+double wallFaceZ(double x) { return kWallZ + 0.22 - kWallRadius + std::sqrt(kWallRadius * kWallRadius - x * x) - 0.22; }
+
+// The wall, stone by stone (the shared hand-laid wall), the window cut through the stones it
+// crosses, the mortar behind them.
 std::string wallStones() {
-    std::ostringstream s;
-    Dice d{1601};
     const Opening o = windowOpening();
-    s << "union {\n";
-    for (double y = -0.05; y < 4.7;) {
-        const double h = 0.17 + 0.2 * d.next();
-        for (double x = -3.9 - 0.5 * d.next(); x < 3.9;) {
-            double len = 0.28 + 0.6 * d.next();
-            if (d.next() < 0.15) len *= 0.6;  // a narrow stone wedged in
-            const double gap = 0.018 + 0.012 * d.next();
-            const double round = 0.08 + 0.22 * d.next();
-            const double tone = 0.7 + 0.55 * d.next();
-            const double sh = h * (0.82 + 0.18 * d.next());  // stones of a course are not all as tall
-            const double cx = x + len / 2, cy = y + sh / 2 + (h - sh) * d.next();
-            const bool cut = cx + len / 2 > o.left - 0.03 && cx - len / 2 < o.right + 0.03 && cy + h / 2 > o.bottom - 0.02 &&
-                             cy - h / 2 < o.top + 0.03;
-            if (cut) s << "difference { ";
-            s << "difference {" << " superellipsoid { <" << n(round) << ", " << n(round) << "> scale <"
-              << n(len / 2 - gap) << ", " << n(sh / 2 - gap) << ", 0.2> }\n";
-            for (int k = 0; k < 3; ++k) {
-                const double c = 0.015 + 0.03 * d.next();
-                const double ex = (d.next() - 0.5) * len, ey = (d.next() < 0.5 ? -1 : 1) * sh / 2;
-                s << "  box { " << povVector(-c, -c, -c) << ", " << povVector(c, c, c) << " rotate " << povVector(d.next() * 90, d.next() * 90, d.next() * 90)
-                  << " translate " << povVector(ex, ey, -0.2 + 0.06 * d.next()) << " }\n";
-            }
-            s << "  texture { WallStone(" << n(tone) << ") translate " << povVector(d.next() * 20, d.next() * 20, 0) << " }\n"
-              << "  texture { Grime }\n"
-              << "  rotate " << povVector((d.next() - 0.5) * 4, (d.next() - 0.5) * 4, (d.next() - 0.5) * 2.5) << " translate "
-              << povVector(cx, cy, kWallZ + 0.05 * d.next()) << "\n";
-            s << "}\n";
-            if (cut) s << "  " << openingPrism() << " }\n";
-            x += len;
-        }
-        y += h;
-    }
-    s << "}\n";
+    const double u = kWallRadius * std::asin(o.archCentre.x / kWallRadius);
+    std::ostringstream cutWhere;
+    cutWhere << "abs(U - " << n(u) << ") < " << n((o.right - o.left) / 2 + 0.04) << " + L / 2 & V + H / 2 > " << n(o.bottom - 0.04)
+             << " & V - H / 2 < " << n(o.top + 0.04);
+    StoneWallLayout w{n(kWallRadius), povVector(0, 0, kWallZ + 0.22 - kWallRadius), "-0.12", "4.8", "0.2 + 0.2 * rand(R)", "0.3",
+                      "-4.3 - 0.5 * rand(R)", "4.3",
+                      "texture { WallStone(Tone) translate <rand(R) * 10, rand(R) * 10, rand(R) * 10> }\n    texture { Grime }",
+                      cutWhere.str(), "object { WallHole texture { WallStone(0.85) } texture { Grime } }"};
+    std::ostringstream s;
+    s << "#declare R = seed(1601);\n#declare WallHole = " << openingPrism() << ";\n" << handLaidWall(w);
+    // Mortar in the joints, sandy and rough and only a little behind the stones' faces, so its
+    // grit catches the light at every joint.
+    s << "difference { cylinder { WallC - <0, 1, 0>, WallC + <0, 6, 0>, WallR - 0.1 open } object { WallHole }\n"
+         "  texture { pigment { granite color_map { [0 rgb <0.17, 0.14, 0.115>] [0.6 rgb <0.11, 0.09, 0.08>] [1 rgb <0.06, 0.05, 0.05>] } scale 0.25 }\n"
+         "    normal { granite 0.9 scale 0.05 } finish { diffuse 0.85 } }\n"
+         "  texture { Grime } }\n";
     return s.str();
 }
 
@@ -366,18 +356,52 @@ std::string skullAndCandle() {
     return s.str();
 }
 
-std::string wallTorch(double X, double Y) {
-    const Vec3 b = atPixel(X, Y, kWallZ - 0.25);
+// A wall torch: an iron plate bolted to the wall, an arm out and up to a strap basket, a stave
+// whose head is wrapped in pitch-soaked rags, and its flame, a white-hot core inside tongues of
+// orange that thin to red. In the torch's own units (scaled by kTorchScale): the plate at the
+// origin, -z out of the wall.
+constexpr double kTorchScale = 2.2;
+const Vec3 kTorchFlameAt{0, 0.34, -0.17};
+Vec3 torchBase(double X) {
+    Vec3 b = atPixel(X, 198, kWallZ);
+    for (int i = 0; i < 3; ++i) b = atPixel(X, 198, wallFaceZ(b.x) - 0.01);
+    return b;
+}
+Vec3 torchFlame(double X) { return torchBase(X) + kTorchFlameAt * kTorchScale; }
+
+std::string wallTorch(double X, unsigned seed) {
+    Dice d{seed};
     std::ostringstream s;
-    s << "union { box { <-0.035, -0.09, 0.0>, <0.035, 0.02, 0.27> texture { Iron } }\n"
-         "  cone { <0, -0.04, 0.02>, 0.02, <0, 0.07, -0.02>, 0.05 open texture { Iron } }\n"
-         "  torus { 0.05, 0.008 translate <0, 0.07, -0.02> texture { Iron } }\n"
-         "  cylinder { <0, -0.16, 0.04>, <0, 0.1, -0.02>, 0.025 texture { StaffWood } }\n"
-         "  blob { threshold 0.5 sphere { <0, 0.13, -0.02>, 0.075, 1 } sphere { <0.01, 0.2, -0.02>, 0.05, 1 } sphere { <-0.01, 0.26, -0.02>, 0.03, 0.8 }\n"
-         "    pigment { gradient y color_map { [0 rgb <3.2, 2.6, 1.2>] [0.45 rgb <3, 1.5, 0.35>] [1 rgb <1.2, 0.25, 0.04>] } scale 0.2 translate <0, 0.09, 0> }\n"
-         "    finish { emission 1 diffuse 0 } no_shadow }\n"
-         "  scale 1.7 translate "
-      << v(b) << " }\n";
+    s << "union {\n"
+         "  superellipsoid { <0.3, 0.3> scale <0.05, 0.1, 0.012> translate <0, -0.04, 0> texture { Iron } }\n"
+         "  sphere { <0, 0.03, -0.012>, 0.01 texture { Iron } } sphere { <0, -0.11, -0.012>, 0.01 texture { Iron } }\n"
+         "  sphere_sweep { b_spline 5, <0, -0.12, 0>, 0.011, <0, -0.08, -0.01>, 0.011, <0, -0.05, -0.11>, 0.011, <0, 0.03, -0.17>, 0.01, <0, 0.08, -0.17>, 0.01 texture { Iron } }\n"
+         "  torus { 0.04, 0.007 translate <0, 0.06, -0.17> texture { Iron } } torus { 0.05, 0.007 translate <0, 0.15, -0.17> texture { Iron } }\n"
+         "  #for (K, 0, 4) cylinder { <0.04 * cos(K * 1.2566), 0.06, -0.17 + 0.04 * sin(K * 1.2566)>, <0.05 * cos(K * 1.2566), 0.15, -0.17 + 0.05 * sin(K * 1.2566)>, 0.006 texture { Iron } } #end\n"
+         "  cylinder { <0, -0.07, -0.16>, <0, 0.17, -0.17>, 0.022 texture { StaffWood } }\n";
+    // The rags wound round the head, charred and glowing where the flame licks them.
+    s << "  union {\n";
+    for (int k = 0; k < 5; ++k)
+        s << "    torus { " << n(0.03 + 0.004 * d.next()) << ", 0.012 rotate <" << n((d.next() - 0.5) * 30) << ", 0, " << n((d.next() - 0.5) * 30)
+          << "> translate <0, " << n(0.16 + 0.019 * k) << ", -0.17> }\n";
+    s << "    sphere { <0, 0.2, -0.17>, 0.035 }\n"
+         "    texture { pigment { gradient y color_map { [0 rgb <0.09, 0.06, 0.04>] [0.6 rgb <0.05, 0.03, 0.02>] [0.85 rgb <0.35, 0.08, 0.01>] [1 rgb <0.9, 0.3, 0.04>] }"
+         " scale 0.1 translate <0, 0.145, 0> } normal { wrinkles 0.8 scale 0.01 } finish { emission 0.5 diffuse 0.5 } } }\n";
+    // The flame: tongues that lean their own ways and thin to points, round a bright core.
+    s << "  blob { threshold 0.5\n    sphere { <0, 0.235, -0.17>, 0.08, 1 } sphere { <0, 0.29, -0.17>, 0.07, 1 }\n";
+    for (int k = 0; k < 5; ++k) {
+        const double a = kTau * (k + d.next() * 0.5) / 5, lean = (d.next() - 0.5) * 0.09, len = 0.16 + 0.14 * d.next();
+        for (int j = 0; j < 7; ++j) {
+            const double t = j / 6.0;
+            s << "    sphere { " << povVector(0.03 * std::cos(a) * (1 - t) + lean * t * t, 0.27 + len * t, -0.17 + 0.02 * std::sin(a)) << ", "
+              << n(0.055 * (1 - 0.7 * t)) << ", 1.6 }\n";
+        }
+    }
+    s << "    pigment { gradient y color_map { [0 rgbt <2.8, 1.6, 0.45, 0>] [0.3 rgbt <2.6, 1.05, 0.18, 0.15>] [0.65 rgbt <1.5, 0.36, 0.05, 0.45>] [1 rgbt <0.5, 0.08, 0.02, 0.9>] }"
+         " scale 0.36 translate <0, 0.2, 0> }\n    finish { emission 1 diffuse 0 } hollow no_shadow }\n"
+         "  blob { threshold 0.5 sphere { <0, 0.26, -0.2>, 0.05, 1 } sphere { <0, 0.32, -0.2>, 0.04, 1 } sphere { <0, 0.37, -0.2>, 0.025, 1 }\n"
+         "    pigment { rgb <3.4, 2.7, 1.4> } finish { emission 1 diffuse 0 } no_shadow }\n";
+    s << "  scale " << n(kTorchScale) << " translate " << v(torchBase(X)) << " }\n";
     return s.str();
 }
 
@@ -446,15 +470,14 @@ camera { perspective location <0, 1.84, -8> direction <0, 0, 8> right <5.12, 0, 
 )pov";
     const Vec3 f = candleFlame();
     // The candle: the nearest fire, so its shadows are the hardest.
-    s << "light_source { " << v(f + Vec3{0, 0.01, -0.02}) << " rgb <2.6, 1.45, 0.55> fade_distance 0.55 fade_power 2\n"
+    s << "light_source { " << v(f + Vec3{0, 0.01, -0.02}) << " rgb <2.4, 1.3, 0.5> fade_distance 0.45 fade_power 2\n"
       << "  #if (Soft) area_light <0.03, 0, 0>, <0, 0.03, 0>, 2, 2 adaptive 0 #end }\n";
-    for (double X : {62.0, 462.0}) {
-        const Vec3 t = atPixel(X, 172, kWallZ - 0.45);
-        s << "light_source { " << v(t) << " rgb <4.6, 2.2, 0.7> fade_distance 0.5 fade_power 2\n"
+    // The torches light the wall in pools round them that sink into deep shadow between.
+    for (double X : {62.0, 462.0})
+        s << "light_source { " << v(torchFlame(X) + Vec3{0, 0, -0.05}) << " rgb <7, 3.2, 0.9> fade_distance 0.5 fade_power 3\n"
           << "  #if (Soft) area_light <0.16, 0, 0>, <0, 0.16, 0>, 2, 2 adaptive 0 #end }\n";
-    }
-    // A cool fill from the dark vault above: the shadows' colour.
-    s << "light_source { <-1.5, 6, -5> rgb <0.05, 0.045, 0.11> shadowless }\n";
+    // A cool violet fill from the dark vault above: the shadows' colour.
+    s << "light_source { <-1.5, 6, -5> rgb <0.028, 0.02, 0.068> shadowless }\n";
     if (flash > 0) {
         const Opening o = windowOpening();
         s << "light_source { " << povVector(o.archCentre.x + 0.3, o.archCentre.y + 0.5, kWallZ + 1.4) << " rgb " << n(flash) << " * <4.5, 4.8, 7.0>\n"
@@ -463,9 +486,17 @@ camera { perspective location <0, 1.84, -8> direction <0, 0, 8> right <5.12, 0, 
     return s.str();
 }
 
-std::string cryptSet(const SorcererPose& rest, double flash, int bolt) {
+std::string cryptSet(const SorcererPose& rest, double flash, int bolt, bool orbFlare) {
     std::ostringstream s;
     s << "background { rgb 0 }\n";
+    // Soot over each torch, in a plume that widens as the smoke rises.
+    s << "#declare SootOverTorches = function(x, y) { 0";
+    for (double X : {62.0, 462.0}) {
+        const Vec3 f = torchFlame(X);
+        s << " + 0.95 * max(0, min(1, (y - " << n(f.y + 0.05) << ") / 0.5)) * exp(-pow((x - " << n(f.x) << " + 0.1 * f_noise3d(x, y * 2, 0)) / (0.18 + 0.3 * max(0, y - "
+          << n(f.y) << ")), 2))";
+    }
+    s << " }\n";
     s << R"pov(
 #macro WallStone(T)
   pigment { granite scale 0.7 color_map { [0 rgb T * <0.25, 0.21, 0.19>] [0.4 rgb T * <0.19, 0.16, 0.145>] [0.75 rgb T * <0.13, 0.11, 0.105>] [1 rgb T * <0.07, 0.065, 0.065>] } }
@@ -473,9 +504,8 @@ std::string cryptSet(const SorcererPose& rest, double flash, int bolt) {
   finish { diffuse 0.8 specular 0.06 roughness 0.08 } #end
 // Soot over the torches, damp grime rising from the floor.
 #declare Grime = texture { pigment { function { min(1, max(0,
-    0.9 * max(0, 1 - abs(x + 2.66) / 0.45) * max(0, min(1, (y - 2.1) / 0.6)) + 0.9 * max(0, 1 - abs(x - 2.74) / 0.45) * max(0, min(1, (y - 2.1) / 0.6))
-    + max(0, 0.7 - y / 0.9) + 0.25 * f_noise3d(x * 3, y * 3, z * 3) - 0.1)) }
-  color_map { [0 rgbt <0.02, 0.02, 0.015, 1>] [1 rgbt <0.02, 0.025, 0.015, 0.15>] } } finish { diffuse 0.3 } }
+    SootOverTorches(x, y) + max(0, 0.7 - y / 0.9) + 0.25 * f_noise3d(x * 3, y * 3, z * 3) - 0.1)) }
+  color_map { [0 rgbt <0.02, 0.02, 0.015, 1>] [1 rgbt <0.02, 0.025, 0.015, 0.12>] } } finish { diffuse 0.3 } }
 #declare Oak = texture { pigment { wood turbulence 0.25 scale 0.03 rotate <80, 10, 0> color_map {
     [0 rgb <0.36, 0.2, 0.09>] [0.5 rgb <0.24, 0.12, 0.05>] [0.8 rgb <0.16, 0.08, 0.035>] [1 rgb <0.3, 0.16, 0.07>] } }
   normal { average normal_map { [1 wood 0.5 scale 0.03 rotate <80, 10, 0>] [1 bumps 0.15 scale 0.01] } }
@@ -485,36 +515,40 @@ std::string cryptSet(const SorcererPose& rest, double flash, int bolt) {
 )pov";
     s << kFigureDeclarations;
     s << wallStones();
-    // Mortar behind the stones, pale enough to catch the torchlight between them.
-    s << "difference { plane { -z, " << n(-(kWallZ + 0.1)) << " } " << openingPrism()
-      << " pigment { granite scale 0.08 color_map { [0 rgb <0.24, 0.21, 0.18>] [1 rgb <0.14, 0.12, 0.11>] } }"
-         " normal { granite 0.8 scale 0.04 } finish { diffuse 0.8 } }\n";
     // The window: a sill of dressed stone, iron bars, and the storm beyond.
     const Opening o = windowOpening();
+    const double sink = wallFaceZ(o.archCentre.x) - kWallZ;  // where the curved wall's face is at the window
     s << "superellipsoid { <0.15, 0.15> scale <" << n((o.right - o.left) / 2 + 0.08) << ", 0.035, 0.26> translate "
-      << povVector(o.archCentre.x, o.bottom - 0.03, kWallZ - 0.05) << " texture { WallStone(1.25) } }\n";
+      << povVector(o.archCentre.x, o.bottom - 0.03, kWallZ + sink - 0.05) << " texture { WallStone(1.25) } }\n";
     s << "union {\n";
     for (int i = -1; i <= 1; ++i)
-        s << "  cylinder { " << povVector(o.archCentre.x + i * 0.17, o.bottom - 0.02, kWallZ - 0.02) << ", "
-          << povVector(o.archCentre.x + i * 0.17, o.top + 0.05, kWallZ - 0.02) << ", 0.014 }\n";
-    s << "  cylinder { " << povVector(o.left - 0.05, o.bottom + 0.19, kWallZ - 0.03) << ", " << povVector(o.right + 0.05, o.bottom + 0.19, kWallZ - 0.03)
+        s << "  cylinder { " << povVector(o.archCentre.x + i * 0.17, o.bottom - 0.02, kWallZ + sink + 0.02) << ", "
+          << povVector(o.archCentre.x + i * 0.17, o.top + 0.05, kWallZ + sink + 0.02) << ", 0.014 }\n";
+    s << "  cylinder { " << povVector(o.left - 0.05, o.bottom + 0.19, kWallZ + sink + 0.01) << ", " << povVector(o.right + 0.05, o.bottom + 0.19, kWallZ + sink + 0.01)
       << ", 0.012 }\n  texture { Iron } }\n";
-    // The sky: storm clouds lit from within by the lightning.
-    const double glow = 1 + 7 * flash;
-    s << "plane { -z, -14 pigment { bozo turbulence 0.5 octaves 3 lambda 2 scale <3, 1.4, 1> color_map { [0 rgb "
-      << n(glow) << " * <0.04, 0.04, 0.085>] [0.5 rgb " << n(glow) << " * <0.09, 0.085, 0.17>] [0.8 rgb " << n(glow)
-      << " * <0.16, 0.15, 0.27>] [1 rgb " << n(glow) << " * <0.26, 0.24, 0.38>] } } finish { emission 1 diffuse 0 } }\n";
+    // The sky: banks of storm cloud, their edges lit from within by the lightning.
+    const double glow = 1 + 6 * flash;
+    s << "plane { -z, -14 pigment { bozo turbulence 0.7 octaves 5 omega 0.55 lambda 2.2 scale <0.9, 0.32, 0.6> color_map { [0 rgb "
+      << n(glow) << " * <0.015, 0.015, 0.04>] [0.4 rgb " << n(glow) << " * <0.05, 0.045, 0.11>] [0.65 rgb " << n(glow)
+      << " * <0.12, 0.1, 0.22>] [0.82 rgb " << n(glow) << " * <0.26, 0.23, 0.4>] [1 rgb " << n(glow) << " * <0.45, 0.42, 0.6>] } } finish { emission 1 diffuse 0 } }\n";
     if (bolt > 0) {
+        // A forked stroke from the clouds down past the sill, two branches splitting off it.
         const double k = (14 - kCameraZ) / -kCameraZ;
-        const Vec3 a{(370 + bolt * 12 - 256) / 100.0 * k, kCameraY + (192 - 96) / 100.0 * k, 13.9};
-        const Vec3 b{(385 + bolt * 6 - 256) / 100.0 * k, kCameraY + (192 - 140) / 100.0 * k, 13.9};
-        s << lightningStroke(a, b, 40 + bolt, 0.022, 0.07, 0.16);
+        const Vec3 a{(368 + bolt * 14 - 256) / 100.0 * k, kCameraY + (192 - 94) / 100.0 * k, 13.9};
+        const Vec3 b{(380 + bolt * 5 - 256) / 100.0 * k, kCameraY + (192 - 142) / 100.0 * k, 13.9};
+        std::vector<Vec3> bends;
+        s << lightningStroke(a, b, 40 + bolt, 0.03, 0.11, 0.13, &bends);
+        for (int i : {3, 5}) {
+            const double side = (i == 3 ? -1 : 1) * (bolt == 1 ? 1 : -1);
+            const Vec3 end = bends[i] + Vec3{side * 0.55 * k / 1.375, -0.55 * k / 1.375, 0};
+            s << lightningStroke(bends[i], end, 60 + bolt * 3 + i, 0.016, 0.06, 0.2);
+        }
     }
     // The floor: worn flags, darker where the wall's grime runs down to them.
     s << "plane { y, 0 texture { pigment { crackle scale 0.45 color_map { [0 rgb 0.015] [0.05 rgb <0.1, 0.085, 0.075>] [0.12 rgb <0.2, 0.17, 0.15>] [1 rgb <0.25, 0.21, 0.18>] } }\n"
          "  normal { average normal_map { [1 crackle 0.8 scale 0.45] [1 granite 0.3 scale 0.1] } } finish { diffuse 0.8 specular 0.08 roughness 0.05 } }\n"
          "  texture { pigment { gradient z color_map { [0 rgbt <0.01, 0.01, 0.01, 1>] [0.7 rgbt <0.01, 0.01, 0.01, 1>] [1 rgbt <0.01, 0.01, 0.01, 0.3>] } scale 3.2 } } }\n";
-    s << wallTorch(62, 190) << wallTorch(462, 190);
+    s << wallTorch(62, 11) << wallTorch(462, 23);
     // Chains hanging from the vault.
     for (double X : {118.0, 432.0}) {
         const Vec3 c = atPixel(X, 0, 2.2);
@@ -525,6 +559,8 @@ std::string cryptSet(const SorcererPose& rest, double flash, int bolt) {
     // The orb's resting light, and the sorcerer's rest pose, unseen, for his shadow.
     const Arms a = armsOf(rest);
     s << "light_source { " << v(a.orb) << " rgb <0.55, 0.32, 1.1> fade_distance 0.5 fade_power 2 }\n";
+    if (orbFlare)
+        s << "light_source { " << v(a.orb + Vec3{0, 0.1, 0}) << " rgb <1.6, 0.9, 3.4> fade_distance 0.9 fade_power 2 }\n";
     s << "union {\n" << figureBody(rest, true) << " no_image }\n";
     return s.str();
 }
