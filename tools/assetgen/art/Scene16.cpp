@@ -94,7 +94,7 @@ QImage flaredCell(const QImage& set, const QImage& flared, double amount) {
         u = std::clamp(u, 0.0, 1.0);
         return int(std::lround(255 * (u <= 0.0031308 ? 12.92 * u : 1.055 * std::pow(u, 1 / 2.4) - 0.055)));
     };
-    constexpr double kFade = 12;
+    constexpr double kFade = 28;
     for (int y = 0; y < kA.h; ++y)
         for (int x = 0; x < kA.w; ++x) {
             const int X = kA.x + x, Y = kA.y + y;

@@ -64,14 +64,14 @@ struct Arms {
 
 Arms armsOf(const SorcererPose& p) {
     Arms a;
-    const double sy = 1.88 + 0.014 * p.breathe;
-    a.lShoulder = {kFigureX - 0.215 + bend(sy, p), sy, kFigureZ};
-    a.rShoulder = {kFigureX + 0.215 + 0.8 * bend(sy, p), sy, kFigureZ};
+    const double sy = 1.84 + 0.014 * p.breathe;
+    a.lShoulder = {kFigureX - 0.25 + bend(sy, p), sy, kFigureZ};
+    a.rShoulder = {kFigureX + 0.25 + 0.8 * bend(sy, p), sy, kFigureZ};
     a.lWrist = p.leftHand;
-    a.lElbow = elbowFor(a.lShoulder, a.lWrist, 0.33, 0.31, {0.15, -0.55, 1.0});
+    a.lElbow = elbowFor(a.lShoulder, a.lWrist, 0.33, 0.31, {0.05, -0.6, 0.9});
     a.staffFoot = {0.31, p.staffLift, kFigureZ + 0.04};
     a.rWrist = {0.26, 1.44 + p.staffLift, kFigureZ - 0.02};
-    a.rElbow = elbowFor(a.rShoulder, a.rWrist, 0.33, 0.31, {1, -0.5, 0.5});
+    a.rElbow = elbowFor(a.rShoulder, a.rWrist, 0.33, 0.31, {0.55, -0.5, 0.8});
     a.orb = a.staffFoot + Vec3{0.005, 2.31, 0};
     return a;
 }
@@ -117,27 +117,36 @@ std::string figureBody(const SorcererPose& p, bool forShadow) {
     const Arms a = armsOf(p);
     const double fx = kFigureX;
     // One soft form from the hem to the shoulders: the skirt is a ring of long strokes that
-    // meet at the waist and spread to the hem, so the cloth falls in folds that deepen towards
-    // the floor; the hem trails the shoulders' drift a little. The upper body bends with the
-    // lean.
+    // meet at the waist and spread to the hem, deep and shallow in turn, so the heavy cloth falls
+    // in folds that deepen towards the floor and pools there; the hem trails the shoulders'
+    // drift a little. The upper body bends with the lean; the shoulders slope from the neck.
     const double hemDrift = -0.35 * p.sway;
     s << "blob { threshold 0.5\n";
-    constexpr int kFolds = 11;
+    constexpr int kFolds = 14;
     for (int i = 0; i < kFolds; ++i) {
         const double ang = kTau * (i + 0.3) / kFolds;
-        const double hem = 0.29 + 0.025 * std::sin(i * 2.7);
-        s << "  cylinder { " << povVector(fx + 0.07 * std::cos(ang), 1.2, kFigureZ + 0.07 * std::sin(ang)) << ", "
-          << povVector(fx + hemDrift + hem * std::cos(ang), -0.02, kFigureZ + hem * std::sin(ang)) << ", 0.2, 1 }\n";
+        const double hem = (i % 2 ? 0.35 : 0.4) + 0.02 * std::sin(i * 2.7);
+        const Vec3 foot{fx + hemDrift + hem * std::cos(ang), -0.02, kFigureZ + hem * std::sin(ang)};
+        s << "  cylinder { " << povVector(fx + 0.08 * std::cos(ang), 1.22, kFigureZ + 0.08 * std::sin(ang)) << ", " << v(foot) << ", "
+          << n(i % 2 ? 0.17 : 0.2) << ", 1 }\n";
+        // Where the cloth meets the floor it spreads out a little further.
+        s << "  sphere { " << v(foot + Vec3{0.06 * std::cos(ang), 0, 0.06 * std::sin(ang)}) << ", " << n(i % 2 ? 0.12 : 0.15) << ", 0.9 }\n";
     }
     auto body = [&](double x, double y, double r) {
         s << "  sphere { " << povVector(fx + x + bend(y, p), y, kFigureZ) << ", " << n(r) << ", 1 }\n";
     };
-    body(0, 1.12, 0.34);
-    body(0, 1.32, 0.34);
-    body(0, 1.55, 0.38 + 0.01 * p.breathe);
-    body(0, 1.75, 0.36 + 0.012 * p.breathe);
-    s << "  sphere { " << v(a.lShoulder + Vec3{0.03, -0.04, 0}) << ", 0.25, 1 }\n";
-    s << "  sphere { " << v(a.rShoulder + Vec3{-0.03, -0.04, 0}) << ", 0.25, 1 }\n";
+    body(0, 1.12, 0.36);
+    body(0, 1.32, 0.37);
+    body(0, 1.55, 0.42 + 0.01 * p.breathe);
+    body(0, 1.72, 0.37 + 0.012 * p.breathe);
+    for (int side = -1; side <= 1; side += 2) {
+        const Vec3 sh = side < 0 ? a.lShoulder : a.rShoulder;
+        const Vec3 neck{fx + bend(1.98, p) + side * 0.07, 1.98, kFigureZ};
+        for (int k = 0; k < 3; ++k) {
+            const double t = k / 2.0;
+            s << "  sphere { " << v(neck + (sh + Vec3{-side * 0.03, -0.05, 0} - neck) * t) << ", " << n(0.14 + 0.04 * t) << ", 0.8 }\n";
+        }
+    }
     s << "  texture { gradient y texture_map { [0.035 Gold] [0.035 Wool] } }\n"
       << "  translate <0, 0, " << n(-kFigureZ) << "> scale <1, 1, 0.75> translate <0, 0, " << n(kFigureZ) << "> clipped_by { plane { -y, 0 } } }\n";
     // The belt: a cord of gold round the waist, its knot and hanging ends.
@@ -148,38 +157,44 @@ std::string figureBody(const SorcererPose& p, bool forShadow) {
       << v(waist + Vec3{-0.05 - 0.3 * p.sway, -0.2, -0.2}) << ", 0.011, " << v(waist + Vec3{-0.04 - 0.5 * p.sway, -0.42, -0.19})
       << ", 0.01, " << v(waist + Vec3{-0.03 - 0.5 * p.sway, -0.5, -0.18}) << ", 0.01 texture { Gold } }\n";
 
-    // The hood and its mantle over the shoulders; the face deep in its shadow, two embers of eyes.
-    const Vec3 neck{fx + bend(2.0, p), 2.0, kFigureZ};
+    // The cowl: a deep hood whose heavy rim stands off the face, falling into a mantle over the
+    // shoulders; the face deep in its shadow, two embers of eyes that light the lining round them.
+    const Vec3 neck{fx + bend(1.96, p), 1.96, kFigureZ};
     s << "union {\n  difference {\n    blob { threshold 0.5\n"
-      << "      sphere { <0, 0.2, 0.03>, 0.3, 1 } sphere { <0, 0.32, 0.08>, 0.15, 0.8 } sphere { <0, 0.4, 0.13>, 0.07, 0.6 }\n"
-      << "      sphere { <-0.15, -0.06, 0.02>, 0.26, 0.9 } sphere { <0.15, -0.06, 0.02>, 0.26, 0.9 } sphere { <0, -0.04, -0.06>, 0.22, 0.7 } }\n"
-      << "    sphere { 0, 1 scale <0.078, 0.112, 0.2> translate <0, 0.17, -0.16> }\n"
+      << "      sphere { <0, 0.18, 0.04>, 0.31, 1 } sphere { <0, 0.27, 0.12>, 0.19, 0.7 } sphere { <0, 0.3, 0.2>, 0.1, 0.5 }\n"
+      << "      sphere { <-0.15, -0.04, 0.02>, 0.24, 0.9 } sphere { <0.15, -0.04, 0.02>, 0.24, 0.9 } sphere { <0, -0.05, -0.07>, 0.22, 0.8 }\n"
+      << "    }\n"
+      << "    sphere { 0, 1 scale <0.078, 0.13, 0.22> translate <0, 0.175, -0.17> }\n"
       << "    texture { Wool } interior_texture { Lining } }\n"
-      << "  torus { 0.092, 0.009 scale <0.9, 1.2, 1> rotate x * 75 translate <0, 0.175, -0.12> texture { Gold } }\n"
-      << "  sphere { 0, 1 scale <0.06, 0.075, 0.06> translate <0, 0.15, -0.02> texture { Lining } }\n";
-    if (!forShadow)
+      << "  torus { 0.1, 0.024 scale <0.82, 1.4, 1> rotate x * 72 translate <0, 0.18, -0.16> texture { Wool } }\n"
+      << "  sphere { 0, 1 scale <0.065, 0.08, 0.06> translate <0, 0.15, -0.03> texture { Lining } }\n";
+    if (!forShadow) {
         for (int side = -1; side <= 1; side += 2) {
-            s << "  sphere { <" << n(side * 0.028) << ", 0.175, -0.07>, 0.0105 pigment { rgb <3.2, 1.9, 0.5> } finish { emission 1 diffuse 0 } }\n"
-              << "  sphere { <" << n(side * 0.028) << ", 0.175, -0.07>, 0.024 pigment { rgbt <1.0, 0.45, 0.08, 0.75> } finish { emission 1 diffuse 0 } }\n";
+            s << "  sphere { <" << n(side * 0.029) << ", 0.172, -0.08>, 0.011 pigment { rgb <3.2, 1.9, 0.5> } finish { emission 1 diffuse 0 } no_shadow }\n"
+              << "  sphere { <" << n(side * 0.029) << ", 0.172, -0.08>, 0.026 pigment { rgbt <1.0, 0.45, 0.08, 0.75> } finish { emission 1 diffuse 0 } no_shadow }\n";
         }
-    s << "  rotate x * " << n(p.headDip) << " rotate y * " << n(p.headTurn) << " translate " << v(neck) << " }\n";
+        s << "  light_source { <0, 0.165, -0.1> rgb <0.6, 0.3, 0.08> fade_distance 0.04 fade_power 2 }\n";
+    }
+    s << "  scale 1.14 rotate x * " << n(p.headDip) << " rotate y * " << n(p.headTurn) << " translate " << v(neck) << " }\n";
 
     // The arms: bell sleeves from the shoulders, the hands out of their cuffs.
     auto arm = [&](Vec3 sh, Vec3 el, Vec3 wr) {
         const Vec3 dir = unit(wr - el);
         const Vec3 cuff = wr + dir * 0.02;
-        s << "sphere_sweep { linear_spline 2, " << v(sh) << ", 0.1, " << v(el) << ", 0.082 texture { Wool } }\n";
-        s << "cone { " << v(el) << ", 0.08, " << v(cuff) << ", 0.115 open texture { Wool } interior_texture { Lining } }\n";
-        s << "sphere { " << v(wr - dir * 0.03) << ", 0.05 texture { Lining } }\n";
+        // The sleeve starts inside the shoulder's slope, so the arm grows out of it.
+        const Vec3 root = sh + Vec3{(sh.x < kFigureX ? 0.07 : -0.07), -0.03, 0.04};
+        s << "sphere_sweep { linear_spline 3, " << v(root) << ", 0.1, " << v(root + (el - root) * 0.45) << ", 0.11, " << v(el) << ", 0.092 texture { Wool } }\n";
+        s << "cone { " << v(el) << ", 0.09, " << v(cuff) << ", 0.13 open texture { Wool } interior_texture { Lining } }\n";
+        s << "sphere { " << v(wr - dir * 0.03) << ", 0.06 texture { Lining } }\n";
     };
     arm(a.lShoulder, a.lElbow, a.lWrist);
     arm(a.rShoulder, a.rElbow, a.rWrist);
     // The left hand follows its forearm, bent at the wrist by the gesture, its palm turned.
     const Vec3 fore = unit(a.lWrist - a.lElbow);
-    s << "object { Hand(" << n(p.fingers) << ") scale 1.3 rotate x * " << n(p.palm) << " Reorient_Trans(x, " << v(fore)
+    s << "object { Hand(" << n(p.fingers) << ") scale 1.55 rotate x * " << n(p.palm) << " Reorient_Trans(x, " << v(fore)
       << ") translate " << v(a.lWrist) << " }\n";
     // The right hand closes round the staff.
-    s << "object { Hand(1) scale 1.3 rotate x * -90 translate " << v(a.rWrist + Vec3{-0.04, -0.01, -0.02}) << " }\n";
+    s << "object { Hand(1) scale 1.6 rotate x * -90 translate " << v(a.rWrist + Vec3{-0.06, -0.01, -0.03}) << " }\n";
 
     // The staff: knotted dark wood, an iron claw and the orb it holds.
     const Vec3 top = a.orb - Vec3{0.005, 0.07, 0};
@@ -281,9 +296,9 @@ std::string wallStones() {
     s << "#declare R = seed(1601);\n#declare WallHole = " << openingPrism() << ";\n" << handLaidWall(w);
     // Mortar in the joints, sandy and rough and only a little behind the stones' faces, so its
     // grit catches the light at every joint.
-    s << "difference { cylinder { WallC - <0, 1, 0>, WallC + <0, 6, 0>, WallR - 0.1 open } object { WallHole }\n"
+    s << "cylinder { WallC - <0, 1, 0>, WallC + <0, 6, 0>, WallR - 0.1 open clipped_by { object { WallHole inverse } }\n"
          "  texture { pigment { granite color_map { [0 rgb <0.17, 0.14, 0.115>] [0.6 rgb <0.11, 0.09, 0.08>] [1 rgb <0.06, 0.05, 0.05>] } scale 0.25 }\n"
-         "    normal { granite 0.9 scale 0.05 } finish { diffuse 0.85 } }\n"
+         "    normal { granite 0.5 scale 0.08 } finish { diffuse 0.85 } }\n"
          "  texture { Grime } }\n";
     return s.str();
 }
@@ -431,10 +446,10 @@ SorcererPose sorcererPose(int frame) {
     s.breathe = 0.5 - 0.5 * std::cos(kTau * u / 26.0);
     static const Track lift{{0, 0}, {4, 0.06f}, {7, 0.12f}, {14, 0.12f}, {17, 0.03f}, {19, 0}, {26, 0}};
     static const Track power{{0, 1}, {4, 1.4f}, {7, 2.4f}, {10, 2.8f}, {13, 2.3f}, {16, 1.4f}, {19, 1.1f}, {26, 1}};
-    static const Track hx{{0, -0.36f}, {3, -0.3f}, {5, -0.38f}, {7, -0.47f}, {13, -0.48f}, {16, -0.57f}, {19, -0.66f}, {21, -0.69f},
-                          {23, -0.7f}, {24, -0.7f}, {26, -0.7f}};
-    static const Track hy{{0, 1.22f}, {3, 1.55f}, {5, 1.92f}, {7, 2.14f}, {13, 2.16f}, {16, 1.98f}, {19, 1.77f}, {21, 1.73f},
-                          {23, 1.73f}, {24, 1.625f}, {26, 1.625f}};
+    static const Track hx{{0, -0.36f}, {3, -0.3f}, {5, -0.38f}, {7, -0.47f}, {13, -0.48f}, {16, -0.56f}, {19, -0.63f}, {21, -0.65f},
+                          {23, -0.66f}, {24, -0.68f}, {26, -0.68f}};
+    static const Track hy{{0, 1.22f}, {3, 1.55f}, {5, 1.92f}, {7, 2.14f}, {13, 2.16f}, {16, 2.02f}, {19, 1.9f}, {21, 1.9f},
+                          {23, 1.88f}, {24, 1.625f}, {26, 1.625f}};
     static const Track hz{{0, 0.08f}, {3, -0.15f}, {7, -0.12f}, {13, -0.12f}, {16, 0.06f}, {19, 0.18f}, {23, 0.22f},
                           {24, 0.24f}, {26, 0.24f}};
     static const Track palm{{0, 0}, {3, 40}, {7, 95}, {13, 95}, {16, 20}, {19, -80}, {26, -90}};
@@ -470,11 +485,11 @@ camera { perspective location <0, 1.84, -8> direction <0, 0, 8> right <5.12, 0, 
 )pov";
     const Vec3 f = candleFlame();
     // The candle: the nearest fire, so its shadows are the hardest.
-    s << "light_source { " << v(f + Vec3{0, 0.01, -0.02}) << " rgb <2.4, 1.3, 0.5> fade_distance 0.45 fade_power 2\n"
+    s << "light_source { " << v(f + Vec3{0, 0.01, -0.02}) << " rgb <2.6, 1.4, 0.5> fade_distance 0.6 fade_power 3\n"
       << "  #if (Soft) area_light <0.03, 0, 0>, <0, 0.03, 0>, 2, 2 adaptive 0 #end }\n";
     // The torches light the wall in pools round them that sink into deep shadow between.
     for (double X : {62.0, 462.0})
-        s << "light_source { " << v(torchFlame(X) + Vec3{0, 0, -0.05}) << " rgb <7, 3.2, 0.9> fade_distance 0.5 fade_power 3\n"
+        s << "light_source { " << v(torchFlame(X) + Vec3{0, 0, -0.05}) << " rgb <7, 3.2, 0.9> fade_distance 0.45 fade_power 3.5\n"
           << "  #if (Soft) area_light <0.16, 0, 0>, <0, 0.16, 0>, 2, 2 adaptive 0 #end }\n";
     // A cool violet fill from the dark vault above: the shadows' colour.
     s << "light_source { <-1.5, 6, -5> rgb <0.028, 0.02, 0.068> shadowless }\n";
@@ -527,10 +542,10 @@ std::string cryptSet(const SorcererPose& rest, double flash, int bolt, bool orbF
     s << "  cylinder { " << povVector(o.left - 0.05, o.bottom + 0.19, kWallZ + sink + 0.01) << ", " << povVector(o.right + 0.05, o.bottom + 0.19, kWallZ + sink + 0.01)
       << ", 0.012 }\n  texture { Iron } }\n";
     // The sky: banks of storm cloud, their edges lit from within by the lightning.
-    const double glow = 1 + 6 * flash;
-    s << "plane { -z, -14 pigment { bozo turbulence 0.7 octaves 5 omega 0.55 lambda 2.2 scale <0.9, 0.32, 0.6> color_map { [0 rgb "
-      << n(glow) << " * <0.015, 0.015, 0.04>] [0.4 rgb " << n(glow) << " * <0.05, 0.045, 0.11>] [0.65 rgb " << n(glow)
-      << " * <0.12, 0.1, 0.22>] [0.82 rgb " << n(glow) << " * <0.26, 0.23, 0.4>] [1 rgb " << n(glow) << " * <0.45, 0.42, 0.6>] } } finish { emission 1 diffuse 0 } }\n";
+    const double glow = 1 + 2.2 * flash;
+    s << "plane { -z, -14 pigment { bozo turbulence 0.5 octaves 3 omega 0.5 lambda 2 scale <0.55, 0.2, 0.5> color_map { [0 rgb "
+      << n(glow) << " * <0.008, 0.008, 0.025>] [0.45 rgb " << n(glow) << " * <0.03, 0.028, 0.075>] [0.7 rgb " << n(glow)
+      << " * <0.09, 0.08, 0.18>] [0.88 rgb " << n(glow) << " * <0.22, 0.2, 0.36>] [1 rgb " << n(glow) << " * <0.42, 0.38, 0.58>] } } finish { emission 1 diffuse 0 } }\n";
     if (bolt > 0) {
         // A forked stroke from the clouds down past the sill, two branches splitting off it.
         const double k = (14 - kCameraZ) / -kCameraZ;
@@ -560,7 +575,7 @@ std::string cryptSet(const SorcererPose& rest, double flash, int bolt, bool orbF
     const Arms a = armsOf(rest);
     s << "light_source { " << v(a.orb) << " rgb <0.55, 0.32, 1.1> fade_distance 0.5 fade_power 2 }\n";
     if (orbFlare)
-        s << "light_source { " << v(a.orb + Vec3{0, 0.1, 0}) << " rgb <1.6, 0.9, 3.4> fade_distance 0.9 fade_power 2 }\n";
+        s << "light_source { " << v(a.orb + Vec3{0, 0.1, 0}) << " rgb <2.4, 1.3, 5.0> fade_distance 1.0 fade_power 3 }\n";
     s << "union {\n" << figureBody(rest, true) << " no_image }\n";
     return s.str();
 }
