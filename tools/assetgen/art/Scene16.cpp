@@ -28,11 +28,11 @@ constexpr Rect kA{176, 122, 127, 260}, kB{146, 214, 54, 23}, kC{351, 98, 73, 38}
 constexpr int kFramesA = 69, kFramesC = 25;
 constexpr int kFirstUncovered = 66;  // from this frame on the lectern's cover B is not drawn
 constexpr int kW = 512, kH = 384;
-// Rendered larger than shown and averaged down: the set at twice the design size, which keeps its
-// edges smooth once stretched to a screen at under half the cost of three times; the sorcerer,
-// laid over the set at design size, at three times, for his hands and face.
+// Rendered at twice the design size and averaged down, which keeps edges smooth once stretched
+// to a screen at under half the cost of three times. The set and the sorcerer are composed at
+// design size, so each could take its own scale.
 constexpr int kSetScale = 2;
-constexpr int kRenderScale = 3;
+constexpr int kRenderScale = 2;  // the sorcerer's
 
 // The lightning's light in each frame of the window's 25, and which stroke is seen.
 float flashAt(int f) {

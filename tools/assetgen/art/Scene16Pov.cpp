@@ -162,11 +162,11 @@ std::string figureBody(const SorcererPose& p, bool forShadow) {
     const Vec3 neck{fx + bend(1.96, p), 1.96, kFigureZ};
     s << "union {\n  difference {\n    blob { threshold 0.5\n"
       << "      sphere { <0, 0.18, 0.04>, 0.31, 1 } sphere { <0, 0.27, 0.12>, 0.19, 0.7 } sphere { <0, 0.3, 0.2>, 0.1, 0.5 }\n"
-      << "      sphere { <-0.15, -0.04, 0.02>, 0.24, 0.9 } sphere { <0.15, -0.04, 0.02>, 0.24, 0.9 } sphere { <0, -0.05, -0.07>, 0.22, 0.8 }\n"
+      << "      sphere { <-0.15, -0.04, 0.02>, 0.24, 0.9 } sphere { <0.15, -0.04, 0.02>, 0.24, 0.9 } sphere { <0, -0.08, -0.03>, 0.2, 0.7 }\n"
       << "    }\n"
       << "    sphere { 0, 1 scale <0.078, 0.13, 0.22> translate <0, 0.175, -0.17> }\n"
       << "    texture { Wool } interior_texture { Lining } }\n"
-      << "  torus { 0.1, 0.024 scale <0.82, 1.4, 1> rotate x * 72 translate <0, 0.18, -0.16> texture { Wool } }\n"
+      << "  torus { 0.1, 0.017 scale <0.82, 1.4, 1> rotate x * 72 translate <0, 0.18, -0.16> texture { Wool } }\n"
       << "  sphere { 0, 1 scale <0.065, 0.08, 0.06> translate <0, 0.15, -0.03> texture { Lining } }\n";
     if (!forShadow) {
         for (int side = -1; side <= 1; side += 2) {
@@ -467,7 +467,7 @@ SorcererPose sorcererPose(int frame) {
     s.headTurn = turn.at(u);
     s.headDip = dip.at(u);
     s.spark = (u >= 7 && u <= 12) ? 1.0 : 0.0;
-    s.charge = std::clamp(double(Track{{0, 0}, {7, 0}, {9, 1}, {23, 1}, {25, 0.6f}, {26, 0.3f}}.at(u)), 0.0, 1.0);
+    s.charge = std::clamp(double(Track{{0, 0}, {7, 0}, {9, 1}, {23, 1}, {24, 0.45f}, {25, 0.25f}, {26, 0.12f}}.at(u)), 0.0, 1.0);
     s.skullGlow = u >= 24 ? (u >= 26 ? 0.7 : 1.0) : 0.0;
     return s;
 }
