@@ -28,7 +28,11 @@ constexpr Rect kA{176, 122, 127, 260}, kB{146, 214, 54, 23}, kC{351, 98, 73, 38}
 constexpr int kFramesA = 69, kFramesC = 25;
 constexpr int kFirstUncovered = 66;  // from this frame on the lectern's cover B is not drawn
 constexpr int kW = 512, kH = 384;
-constexpr int kRenderScale = 3;  // rendered at three times the design size, then averaged down
+// Rendered at twice the design size and averaged down, which keeps edges smooth once stretched
+// to a screen at under half the cost of three times. The set and the sorcerer are composed at
+// design size, so each could take its own scale.
+constexpr int kSetScale = 2;
+constexpr int kRenderScale = 2;  // the sorcerer's
 
 // The lightning's light in each frame of the window's 25, and which stroke is seen.
 float flashAt(int f) {
@@ -38,9 +42,7 @@ float flashAt(int f) {
 }
 int boltAt(int f) { return (f >= 2 && f <= 4) ? 1 : (f >= 9 && f <= 10 ? 2 : 0); }
 
-QRect hiRect(const Rect& r) {
-    return QRect(r.x * kRenderScale, r.y * kRenderScale, r.w * kRenderScale, r.h * kRenderScale);
-}
+QRect hiRect(const Rect& r, int scale = kRenderScale) { return QRect(r.x * scale, r.y * scale, r.w * scale, r.h * scale); }
 
 // Where a frame of the sorcerer may not reach: outside his cell it would be cut off by the
 // cell's straight edge, and under the lectern's cover (before it stops being drawn) it would be
@@ -62,7 +64,7 @@ QPoint strayPixel(const QImage& figure, int frame) {
 // The window's frame f: the flash render blended into the background towards the cell's edge,
 // so the cell's border pixels are the background's own and no rectangle shows.
 QImage windowFrame(const QImage& background, const QImage& flashHi) {
-    const QImage flash = downsample(flashHi.copy(hiRect(kC)), kRenderScale);
+    const QImage flash = downsample(flashHi.copy(hiRect(kC, kSetScale)), kSetScale);
     QImage out = background.copy(kC.x, kC.y, kC.w, kC.h);
     constexpr float kFade = 5.0f;
     for (int y = 0; y < kC.h; ++y)
@@ -76,27 +78,58 @@ QImage windowFrame(const QImage& background, const QImage& flashHi) {
     return out;
 }
 
+
+// How strongly the orb's flare lights the wall in a frame: not at all at rest (so the idle loop
+// leaves the wall's pixels alone), fully at the flare's height.
+double flareOf(const SorcererPose& p) { return std::clamp((p.orbPower - 1.2) / 1.6, 0.0, 1.0); }
+
+// The set's pixels in the sorcerer's cell with the orb's flare on them: `flared` (the set lit by
+// the flare too) mixed in by `amount`, in linear light. The mix fades out towards the cell's edge
+// and towards the lectern's cover, whose pixels are the plain set's, so no edge shows.
+QImage flaredCell(const QImage& set, const QImage& flared, double amount) {
+    QImage out = set.copy(kA.x, kA.y, kA.w, kA.h);
+    if (amount <= 0) return out;
+    auto linear = [](int c) { const double u = c / 255.0; return u <= 0.04045 ? u / 12.92 : std::pow((u + 0.055) / 1.055, 2.4); };
+    auto encoded = [](double u) {
+        u = std::clamp(u, 0.0, 1.0);
+        return int(std::lround(255 * (u <= 0.0031308 ? 12.92 * u : 1.055 * std::pow(u, 1 / 2.4) - 0.055)));
+    };
+    constexpr double kFade = 28;
+    for (int y = 0; y < kA.h; ++y)
+        for (int x = 0; x < kA.w; ++x) {
+            const int X = kA.x + x, Y = kA.y + y;
+            const double edge = std::min({x, y, kA.w - 1 - x, kA.h - 1 - y});
+            const double dx = std::max({kB.x - X, 0, X - (kB.x + kB.w - 1)}), dy = std::max({kB.y - Y, 0, Y - (kB.y + kB.h - 1)});
+            const double cover = std::max(dx, dy) - 1;
+            const double m = amount * std::clamp(std::min(edge, cover) / kFade, 0.0, 1.0);
+            if (m <= 0) continue;
+            const QRgb a = out.pixel(x, y), b = flared.pixel(X, Y);
+            auto mix = [&](int from, int to) { return encoded(linear(from) + (linear(to) - linear(from)) * m); };
+            out.setPixel(x, y, qRgb(mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)), mix(qBlue(a), qBlue(b))));
+        }
+    return out;
+}
+
 }  // namespace
 
 bool scene16(SceneArt* out, std::string* error) {
-    const int W = kW * kRenderScale, H = kH * kRenderScale;
+    const int W = kW * kSetScale, H = kH * kSetScale;
     const SorcererPose rest = sorcererPose(0);
     std::vector<PovJob> jobs;
-    // The set, in strips so that it renders on every core; a strip's pixels equal a whole
-    // render's, since the camera is the whole picture's.
-    constexpr int kStrips = 16;
-    const std::string set = cryptHeader(true, 0) + cryptSet(rest, 0, 0);
-    for (int k = 0; k < kStrips; ++k) {
-        const int top = H * k / kStrips, bottom = H * (k + 1) / kStrips;
-        jobs.push_back({set, W, H, QRect(0, top, W, bottom - top), false, false});
-    }
+    constexpr int kStrips = 16;  // the set in strips, to render on every core
+    const std::string set = cryptHeader(true, 0) + cryptSet(rest, 0, 0, false);
+    addStripJobs(&jobs, set, W, H, kStrips, false);
+    // The set in the sorcerer's cell with the orb's flare lighting it as well.
+    const size_t flareJob = jobs.size();
+    jobs.push_back({cryptHeader(true, 0) + cryptSet(rest, 0, 0, true), W, H, hiRect(kA, kSetScale), false, false});
     // The sorcerer, each different pose once.
     std::map<std::string, size_t> jobOfText;
     std::vector<size_t> figureJob(kFramesA);
+    const int FW = kW * kRenderScale, FH = kH * kRenderScale;
     for (int f = 0; f < kFramesA; ++f) {
         const std::string text = cryptHeader(false, 0) + cryptSorcerer(sorcererPose(f));
         auto [it, added] = jobOfText.emplace(text, jobs.size());
-        if (added) jobs.push_back({text, W, H, hiRect(kA), true, false});
+        if (added) jobs.push_back({text, FW, FH, hiRect(kA), true, false});
         figureJob[f] = it->second;
     }
     // The window, in the frames where the storm is lit.
@@ -104,22 +137,23 @@ bool scene16(SceneArt* out, std::string* error) {
     for (int f = 0; f < kFramesC; ++f)
         if (flashAt(f) > 0 || boltAt(f) > 0) {
             windowJob[f] = jobs.size();
-            jobs.push_back({cryptHeader(true, flashAt(f)) + cryptSet(rest, flashAt(f), boltAt(f)), W, H, hiRect(kC), false, false});
+            jobs.push_back({cryptHeader(true, flashAt(f)) + cryptSet(rest, flashAt(f), boltAt(f), false), W, H, hiRect(kC, kSetScale), false, false});
         }
     std::vector<QImage> pictures;
     if (!renderPov(jobs, &pictures, error)) return false;
 
-    QImage setHi(W, H, QImage::Format_RGB32);
+    QImage setHi = joinStrips(jobs, pictures, 0, kStrips);
+    const QImage setLo = downsample(setHi, kSetScale);
     {
         QPainter p(&setHi);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        for (int k = 0; k < kStrips; ++k) p.drawImage(jobs[k].window.topLeft(), pictures[k], jobs[k].window);
+        p.drawImage(jobs[flareJob].window.topLeft(), pictures[flareJob], jobs[flareJob].window);
     }
+    const QImage flaredLo = downsample(setHi, kSetScale);
     SceneArt art;
     art.title = "16";
     art.backgroundName = "Vorka16.gif";
     std::vector<QImage> sorcerer;
-    const QRect cell = hiRect(kA);
     for (int f = 0; f < kFramesA; ++f) {
         const QImage& figure = pictures[figureJob[f]];
         if (const QPoint at = strayPixel(figure, f); at.x() >= 0) {
@@ -128,18 +162,20 @@ bool scene16(SceneArt* out, std::string* error) {
                          std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")";
             return false;
         }
-        QImage frameHi = setHi.copy(cell);
+        QImage frameHi = blownUp(flaredCell(setLo, flaredLo, flareOf(sorcererPose(f))), kRenderScale);
         {
             QPainter p(&frameHi);
-            p.drawImage(QPoint(0, 0), figure.convertToFormat(QImage::Format_ARGB32_Premultiplied), cell);
+            p.drawImage(QPoint(0, 0), figure.convertToFormat(QImage::Format_ARGB32_Premultiplied), hiRect(kA));
         }
         sorcerer.push_back(downsample(frameHi, kRenderScale));
     }
+    // Before the sorcerer is first drawn the background shows him: the set with his first frame.
+    art.background = setLo;
     {
-        QPainter p(&setHi);
-        p.drawImage(cell.topLeft(), pictures[figureJob[0]].convertToFormat(QImage::Format_ARGB32_Premultiplied), cell);
+        QPainter p(&art.background);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QPoint(kA.x, kA.y), sorcerer[0]);
     }
-    art.background = downsample(setHi, kRenderScale);
     std::vector<QImage> window;
     for (int f = 0; f < kFramesC; ++f)
         window.push_back(windowJob[f] ? windowFrame(art.background, pictures[windowJob[f]])

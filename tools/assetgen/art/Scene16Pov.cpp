@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "toolkit/PovRender.h"
+#include "toolkit/PovWall.h"
 #include "toolkit/Rig.h"
 
 namespace assetgen {
@@ -63,14 +64,14 @@ struct Arms {
 
 Arms armsOf(const SorcererPose& p) {
     Arms a;
-    const double sy = 1.88 + 0.014 * p.breathe;
-    a.lShoulder = {kFigureX - 0.215 + bend(sy, p), sy, kFigureZ};
-    a.rShoulder = {kFigureX + 0.215 + 0.8 * bend(sy, p), sy, kFigureZ};
+    const double sy = 1.84 + 0.014 * p.breathe;
+    a.lShoulder = {kFigureX - 0.25 + bend(sy, p), sy, kFigureZ};
+    a.rShoulder = {kFigureX + 0.25 + 0.8 * bend(sy, p), sy, kFigureZ};
     a.lWrist = p.leftHand;
-    a.lElbow = elbowFor(a.lShoulder, a.lWrist, 0.33, 0.31, {0.15, -0.55, 1.0});
+    a.lElbow = elbowFor(a.lShoulder, a.lWrist, 0.33, 0.31, {0.05, -0.6, 0.9});
     a.staffFoot = {0.31, p.staffLift, kFigureZ + 0.04};
     a.rWrist = {0.26, 1.44 + p.staffLift, kFigureZ - 0.02};
-    a.rElbow = elbowFor(a.rShoulder, a.rWrist, 0.33, 0.31, {1, -0.5, 0.5});
+    a.rElbow = elbowFor(a.rShoulder, a.rWrist, 0.33, 0.31, {0.55, -0.5, 0.8});
     a.orb = a.staffFoot + Vec3{0.005, 2.31, 0};
     return a;
 }
@@ -116,27 +117,36 @@ std::string figureBody(const SorcererPose& p, bool forShadow) {
     const Arms a = armsOf(p);
     const double fx = kFigureX;
     // One soft form from the hem to the shoulders: the skirt is a ring of long strokes that
-    // meet at the waist and spread to the hem, so the cloth falls in folds that deepen towards
-    // the floor; the hem trails the shoulders' drift a little. The upper body bends with the
-    // lean.
+    // meet at the waist and spread to the hem, deep and shallow in turn, so the heavy cloth falls
+    // in folds that deepen towards the floor and pools there; the hem trails the shoulders'
+    // drift a little. The upper body bends with the lean; the shoulders slope from the neck.
     const double hemDrift = -0.35 * p.sway;
     s << "blob { threshold 0.5\n";
-    constexpr int kFolds = 11;
+    constexpr int kFolds = 14;
     for (int i = 0; i < kFolds; ++i) {
         const double ang = kTau * (i + 0.3) / kFolds;
-        const double hem = 0.29 + 0.025 * std::sin(i * 2.7);
-        s << "  cylinder { " << povVector(fx + 0.07 * std::cos(ang), 1.2, kFigureZ + 0.07 * std::sin(ang)) << ", "
-          << povVector(fx + hemDrift + hem * std::cos(ang), -0.02, kFigureZ + hem * std::sin(ang)) << ", 0.2, 1 }\n";
+        const double hem = (i % 2 ? 0.35 : 0.4) + 0.02 * std::sin(i * 2.7);
+        const Vec3 foot{fx + hemDrift + hem * std::cos(ang), -0.02, kFigureZ + hem * std::sin(ang)};
+        s << "  cylinder { " << povVector(fx + 0.08 * std::cos(ang), 1.22, kFigureZ + 0.08 * std::sin(ang)) << ", " << v(foot) << ", "
+          << n(i % 2 ? 0.17 : 0.2) << ", 1 }\n";
+        // Where the cloth meets the floor it spreads out a little further.
+        s << "  sphere { " << v(foot + Vec3{0.06 * std::cos(ang), 0, 0.06 * std::sin(ang)}) << ", " << n(i % 2 ? 0.12 : 0.15) << ", 0.9 }\n";
     }
     auto body = [&](double x, double y, double r) {
         s << "  sphere { " << povVector(fx + x + bend(y, p), y, kFigureZ) << ", " << n(r) << ", 1 }\n";
     };
-    body(0, 1.12, 0.34);
-    body(0, 1.32, 0.34);
-    body(0, 1.55, 0.38 + 0.01 * p.breathe);
-    body(0, 1.75, 0.36 + 0.012 * p.breathe);
-    s << "  sphere { " << v(a.lShoulder + Vec3{0.03, -0.04, 0}) << ", 0.25, 1 }\n";
-    s << "  sphere { " << v(a.rShoulder + Vec3{-0.03, -0.04, 0}) << ", 0.25, 1 }\n";
+    body(0, 1.12, 0.36);
+    body(0, 1.32, 0.37);
+    body(0, 1.55, 0.42 + 0.01 * p.breathe);
+    body(0, 1.72, 0.37 + 0.012 * p.breathe);
+    for (int side = -1; side <= 1; side += 2) {
+        const Vec3 sh = side < 0 ? a.lShoulder : a.rShoulder;
+        const Vec3 neck{fx + bend(1.98, p) + side * 0.07, 1.98, kFigureZ};
+        for (int k = 0; k < 3; ++k) {
+            const double t = k / 2.0;
+            s << "  sphere { " << v(neck + (sh + Vec3{-side * 0.03, -0.05, 0} - neck) * t) << ", " << n(0.14 + 0.04 * t) << ", 0.8 }\n";
+        }
+    }
     s << "  texture { gradient y texture_map { [0.035 Gold] [0.035 Wool] } }\n"
       << "  translate <0, 0, " << n(-kFigureZ) << "> scale <1, 1, 0.75> translate <0, 0, " << n(kFigureZ) << "> clipped_by { plane { -y, 0 } } }\n";
     // The belt: a cord of gold round the waist, its knot and hanging ends.
@@ -147,38 +157,44 @@ std::string figureBody(const SorcererPose& p, bool forShadow) {
       << v(waist + Vec3{-0.05 - 0.3 * p.sway, -0.2, -0.2}) << ", 0.011, " << v(waist + Vec3{-0.04 - 0.5 * p.sway, -0.42, -0.19})
       << ", 0.01, " << v(waist + Vec3{-0.03 - 0.5 * p.sway, -0.5, -0.18}) << ", 0.01 texture { Gold } }\n";
 
-    // The hood and its mantle over the shoulders; the face deep in its shadow, two embers of eyes.
-    const Vec3 neck{fx + bend(2.0, p), 2.0, kFigureZ};
+    // The cowl: a deep hood whose heavy rim stands off the face, falling into a mantle over the
+    // shoulders; the face deep in its shadow, two embers of eyes that light the lining round them.
+    const Vec3 neck{fx + bend(1.96, p), 1.96, kFigureZ};
     s << "union {\n  difference {\n    blob { threshold 0.5\n"
-      << "      sphere { <0, 0.2, 0.03>, 0.3, 1 } sphere { <0, 0.32, 0.08>, 0.15, 0.8 } sphere { <0, 0.4, 0.13>, 0.07, 0.6 }\n"
-      << "      sphere { <-0.15, -0.06, 0.02>, 0.26, 0.9 } sphere { <0.15, -0.06, 0.02>, 0.26, 0.9 } sphere { <0, -0.04, -0.06>, 0.22, 0.7 } }\n"
-      << "    sphere { 0, 1 scale <0.078, 0.112, 0.2> translate <0, 0.17, -0.16> }\n"
+      << "      sphere { <0, 0.18, 0.04>, 0.31, 1 } sphere { <0, 0.27, 0.12>, 0.19, 0.7 } sphere { <0, 0.3, 0.2>, 0.1, 0.5 }\n"
+      << "      sphere { <-0.15, -0.04, 0.02>, 0.24, 0.9 } sphere { <0.15, -0.04, 0.02>, 0.24, 0.9 } sphere { <0, -0.08, -0.03>, 0.2, 0.7 }\n"
+      << "    }\n"
+      << "    sphere { 0, 1 scale <0.078, 0.13, 0.22> translate <0, 0.175, -0.17> }\n"
       << "    texture { Wool } interior_texture { Lining } }\n"
-      << "  torus { 0.092, 0.009 scale <0.9, 1.2, 1> rotate x * 75 translate <0, 0.175, -0.12> texture { Gold } }\n"
-      << "  sphere { 0, 1 scale <0.06, 0.075, 0.06> translate <0, 0.15, -0.02> texture { Lining } }\n";
-    if (!forShadow)
+      << "  torus { 0.1, 0.017 scale <0.82, 1.4, 1> rotate x * 72 translate <0, 0.18, -0.16> texture { Wool } }\n"
+      << "  sphere { 0, 1 scale <0.065, 0.08, 0.06> translate <0, 0.15, -0.03> texture { Lining } }\n";
+    if (!forShadow) {
         for (int side = -1; side <= 1; side += 2) {
-            s << "  sphere { <" << n(side * 0.028) << ", 0.175, -0.07>, 0.0105 pigment { rgb <3.2, 1.9, 0.5> } finish { emission 1 diffuse 0 } }\n"
-              << "  sphere { <" << n(side * 0.028) << ", 0.175, -0.07>, 0.024 pigment { rgbt <1.0, 0.45, 0.08, 0.75> } finish { emission 1 diffuse 0 } }\n";
+            s << "  sphere { <" << n(side * 0.029) << ", 0.172, -0.08>, 0.011 pigment { rgb <3.2, 1.9, 0.5> } finish { emission 1 diffuse 0 } no_shadow }\n"
+              << "  sphere { <" << n(side * 0.029) << ", 0.172, -0.08>, 0.026 pigment { rgbt <1.0, 0.45, 0.08, 0.75> } finish { emission 1 diffuse 0 } no_shadow }\n";
         }
-    s << "  rotate x * " << n(p.headDip) << " rotate y * " << n(p.headTurn) << " translate " << v(neck) << " }\n";
+        s << "  light_source { <0, 0.165, -0.1> rgb <0.6, 0.3, 0.08> fade_distance 0.04 fade_power 2 }\n";
+    }
+    s << "  scale 1.14 rotate x * " << n(p.headDip) << " rotate y * " << n(p.headTurn) << " translate " << v(neck) << " }\n";
 
     // The arms: bell sleeves from the shoulders, the hands out of their cuffs.
     auto arm = [&](Vec3 sh, Vec3 el, Vec3 wr) {
         const Vec3 dir = unit(wr - el);
         const Vec3 cuff = wr + dir * 0.02;
-        s << "sphere_sweep { linear_spline 2, " << v(sh) << ", 0.1, " << v(el) << ", 0.082 texture { Wool } }\n";
-        s << "cone { " << v(el) << ", 0.08, " << v(cuff) << ", 0.115 open texture { Wool } interior_texture { Lining } }\n";
-        s << "sphere { " << v(wr - dir * 0.03) << ", 0.05 texture { Lining } }\n";
+        // The sleeve starts inside the shoulder's slope, so the arm grows out of it.
+        const Vec3 root = sh + Vec3{(sh.x < kFigureX ? 0.07 : -0.07), -0.03, 0.04};
+        s << "sphere_sweep { linear_spline 3, " << v(root) << ", 0.1, " << v(root + (el - root) * 0.45) << ", 0.11, " << v(el) << ", 0.092 texture { Wool } }\n";
+        s << "cone { " << v(el) << ", 0.09, " << v(cuff) << ", 0.13 open texture { Wool } interior_texture { Lining } }\n";
+        s << "sphere { " << v(wr - dir * 0.03) << ", 0.06 texture { Lining } }\n";
     };
     arm(a.lShoulder, a.lElbow, a.lWrist);
     arm(a.rShoulder, a.rElbow, a.rWrist);
     // The left hand follows its forearm, bent at the wrist by the gesture, its palm turned.
     const Vec3 fore = unit(a.lWrist - a.lElbow);
-    s << "object { Hand(" << n(p.fingers) << ") scale 1.3 rotate x * " << n(p.palm) << " Reorient_Trans(x, " << v(fore)
+    s << "object { Hand(" << n(p.fingers) << ") scale 1.55 rotate x * " << n(p.palm) << " Reorient_Trans(x, " << v(fore)
       << ") translate " << v(a.lWrist) << " }\n";
     // The right hand closes round the staff.
-    s << "object { Hand(1) scale 1.3 rotate x * -90 translate " << v(a.rWrist + Vec3{-0.04, -0.01, -0.02}) << " }\n";
+    s << "object { Hand(1) scale 1.6 rotate x * -90 translate " << v(a.rWrist + Vec3{-0.06, -0.01, -0.03}) << " }\n";
 
     // The staff: knotted dark wood, an iron claw and the orb it holds.
     const Vec3 top = a.orb - Vec3{0.005, 0.07, 0};
@@ -206,7 +222,9 @@ std::string figureBody(const SorcererPose& p, bool forShadow) {
 }
 
 // A crooked stroke of lightning from a to b: a bright core inside a violet glow.
-std::string lightningStroke(Vec3 a, Vec3 b, unsigned seed, double core, double glowR, double bend) {
+// `path`, when given, receives the stroke's bends, for branches to fork from.
+std::string lightningStroke(Vec3 a, Vec3 b, unsigned seed, double core, double glowR, double bend,
+                            std::vector<Vec3>* bends = nullptr) {
     unsigned r = 2654435761u * (seed + 7);
     auto rnd = [&r] { return (r = r * 1664525u + 1013904223u) / 4294967296.0 - 0.5; };
     constexpr int kPoints = 9;
@@ -217,6 +235,7 @@ std::string lightningStroke(Vec3 a, Vec3 b, unsigned seed, double core, double g
         const double off = (i == 0 || i == kPoints - 1) ? 0 : rnd() * bend * length(d);
         path.push_back(a + d * (i / double(kPoints - 1)) + side * off);
     }
+    if (bends) *bends = path;
     auto sweep = [&](double radius, const char* look) {
         std::string t = "sphere_sweep { linear_spline " + std::to_string(kPoints);
         for (const Vec3& q : path) t += ", " + v(q) + ", " + n(radius);
@@ -250,51 +269,37 @@ std::string openingPrism() {
     return s.str();
 }
 
-// Small deterministic generator for the set's stones.
+// Small deterministic generator for the figure's sparks.
 struct Dice {
     unsigned state;
     double next() { return (state = state * 1664525u + 1013904223u) / 4294967296.0; }
 };
 
-// The wall, stone by stone: courses of uneven height, stones of uneven length with rounded,
-// chipped edges, each its own tone; the window cut through them.
+// The wall bows gently away from the room: its stones' faces lie on a cylinder round the
+// camera's side, at kWallZ straight ahead.
+constexpr double kWallRadius = 16;
+double wallFaceZ(double x) { return kWallZ + 0.22 - kWallRadius + std::sqrt(kWallRadius * kWallRadius - x * x) - 0.22; }
+
+// The wall, stone by stone (the shared hand-laid wall), the window cut through the stones it
+// crosses, the mortar behind them.
 std::string wallStones() {
-    std::ostringstream s;
-    Dice d{1601};
     const Opening o = windowOpening();
-    s << "union {\n";
-    for (double y = -0.05; y < 4.7;) {
-        const double h = 0.17 + 0.2 * d.next();
-        for (double x = -3.9 - 0.5 * d.next(); x < 3.9;) {
-            double len = 0.28 + 0.6 * d.next();
-            if (d.next() < 0.15) len *= 0.6;  // a narrow stone wedged in
-            const double gap = 0.018 + 0.012 * d.next();
-            const double round = 0.08 + 0.22 * d.next();
-            const double tone = 0.7 + 0.55 * d.next();
-            const double sh = h * (0.82 + 0.18 * d.next());  // stones of a course are not all as tall
-            const double cx = x + len / 2, cy = y + sh / 2 + (h - sh) * d.next();
-            const bool cut = cx + len / 2 > o.left - 0.03 && cx - len / 2 < o.right + 0.03 && cy + h / 2 > o.bottom - 0.02 &&
-                             cy - h / 2 < o.top + 0.03;
-            if (cut) s << "difference { ";
-            s << "difference {" << " superellipsoid { <" << n(round) << ", " << n(round) << "> scale <"
-              << n(len / 2 - gap) << ", " << n(sh / 2 - gap) << ", 0.2> }\n";
-            for (int k = 0; k < 3; ++k) {
-                const double c = 0.015 + 0.03 * d.next();
-                const double ex = (d.next() - 0.5) * len, ey = (d.next() < 0.5 ? -1 : 1) * sh / 2;
-                s << "  box { " << povVector(-c, -c, -c) << ", " << povVector(c, c, c) << " rotate " << povVector(d.next() * 90, d.next() * 90, d.next() * 90)
-                  << " translate " << povVector(ex, ey, -0.2 + 0.06 * d.next()) << " }\n";
-            }
-            s << "  texture { WallStone(" << n(tone) << ") translate " << povVector(d.next() * 20, d.next() * 20, 0) << " }\n"
-              << "  texture { Grime }\n"
-              << "  rotate " << povVector((d.next() - 0.5) * 4, (d.next() - 0.5) * 4, (d.next() - 0.5) * 2.5) << " translate "
-              << povVector(cx, cy, kWallZ + 0.05 * d.next()) << "\n";
-            s << "}\n";
-            if (cut) s << "  " << openingPrism() << " }\n";
-            x += len;
-        }
-        y += h;
-    }
-    s << "}\n";
+    const double u = kWallRadius * std::asin(o.archCentre.x / kWallRadius);
+    std::ostringstream cutWhere;
+    cutWhere << "abs(U - " << n(u) << ") < " << n((o.right - o.left) / 2 + 0.04) << " + L / 2 & V + H / 2 > " << n(o.bottom - 0.04)
+             << " & V - H / 2 < " << n(o.top + 0.04);
+    StoneWallLayout w{n(kWallRadius), povVector(0, 0, kWallZ + 0.22 - kWallRadius), "-0.12", "4.8", "0.2 + 0.2 * rand(R)", "0.3",
+                      "-4.3 - 0.5 * rand(R)", "4.3",
+                      "texture { WallStone(Tone) translate <rand(R) * 10, rand(R) * 10, rand(R) * 10> }\n    texture { Grime }",
+                      cutWhere.str(), "object { WallHole texture { WallStone(0.85) } texture { Grime } }"};
+    std::ostringstream s;
+    s << "#declare R = seed(1601);\n#declare WallHole = " << openingPrism() << ";\n" << handLaidWall(w);
+    // Mortar in the joints, sandy and rough and only a little behind the stones' faces, so its
+    // grit catches the light at every joint.
+    s << "cylinder { WallC - <0, 1, 0>, WallC + <0, 6, 0>, WallR - 0.1 open clipped_by { object { WallHole inverse } }\n"
+         "  texture { pigment { granite color_map { [0 rgb <0.17, 0.14, 0.115>] [0.6 rgb <0.11, 0.09, 0.08>] [1 rgb <0.06, 0.05, 0.05>] } scale 0.25 }\n"
+         "    normal { granite 0.5 scale 0.08 } finish { diffuse 0.85 } }\n"
+         "  texture { Grime } }\n";
     return s.str();
 }
 
@@ -366,18 +371,52 @@ std::string skullAndCandle() {
     return s.str();
 }
 
-std::string wallTorch(double X, double Y) {
-    const Vec3 b = atPixel(X, Y, kWallZ - 0.25);
+// A wall torch: an iron plate bolted to the wall, an arm out and up to a strap basket, a stave
+// whose head is wrapped in pitch-soaked rags, and its flame, a white-hot core inside tongues of
+// orange that thin to red. In the torch's own units (scaled by kTorchScale): the plate at the
+// origin, -z out of the wall.
+constexpr double kTorchScale = 2.2;
+const Vec3 kTorchFlameAt{0, 0.34, -0.17};
+Vec3 torchBase(double X) {
+    Vec3 b = atPixel(X, 198, kWallZ);
+    for (int i = 0; i < 3; ++i) b = atPixel(X, 198, wallFaceZ(b.x) - 0.01);
+    return b;
+}
+Vec3 torchFlame(double X) { return torchBase(X) + kTorchFlameAt * kTorchScale; }
+
+std::string wallTorch(double X, unsigned seed) {
+    Dice d{seed};
     std::ostringstream s;
-    s << "union { box { <-0.035, -0.09, 0.0>, <0.035, 0.02, 0.27> texture { Iron } }\n"
-         "  cone { <0, -0.04, 0.02>, 0.02, <0, 0.07, -0.02>, 0.05 open texture { Iron } }\n"
-         "  torus { 0.05, 0.008 translate <0, 0.07, -0.02> texture { Iron } }\n"
-         "  cylinder { <0, -0.16, 0.04>, <0, 0.1, -0.02>, 0.025 texture { StaffWood } }\n"
-         "  blob { threshold 0.5 sphere { <0, 0.13, -0.02>, 0.075, 1 } sphere { <0.01, 0.2, -0.02>, 0.05, 1 } sphere { <-0.01, 0.26, -0.02>, 0.03, 0.8 }\n"
-         "    pigment { gradient y color_map { [0 rgb <3.2, 2.6, 1.2>] [0.45 rgb <3, 1.5, 0.35>] [1 rgb <1.2, 0.25, 0.04>] } scale 0.2 translate <0, 0.09, 0> }\n"
-         "    finish { emission 1 diffuse 0 } no_shadow }\n"
-         "  scale 1.7 translate "
-      << v(b) << " }\n";
+    s << "union {\n"
+         "  superellipsoid { <0.3, 0.3> scale <0.05, 0.1, 0.012> translate <0, -0.04, 0> texture { Iron } }\n"
+         "  sphere { <0, 0.03, -0.012>, 0.01 texture { Iron } } sphere { <0, -0.11, -0.012>, 0.01 texture { Iron } }\n"
+         "  sphere_sweep { b_spline 5, <0, -0.12, 0>, 0.011, <0, -0.08, -0.01>, 0.011, <0, -0.05, -0.11>, 0.011, <0, 0.03, -0.17>, 0.01, <0, 0.08, -0.17>, 0.01 texture { Iron } }\n"
+         "  torus { 0.04, 0.007 translate <0, 0.06, -0.17> texture { Iron } } torus { 0.05, 0.007 translate <0, 0.15, -0.17> texture { Iron } }\n"
+         "  #for (K, 0, 4) cylinder { <0.04 * cos(K * 1.2566), 0.06, -0.17 + 0.04 * sin(K * 1.2566)>, <0.05 * cos(K * 1.2566), 0.15, -0.17 + 0.05 * sin(K * 1.2566)>, 0.006 texture { Iron } } #end\n"
+         "  cylinder { <0, -0.07, -0.16>, <0, 0.17, -0.17>, 0.022 texture { StaffWood } }\n";
+    // The rags wound round the head, charred and glowing where the flame licks them.
+    s << "  union {\n";
+    for (int k = 0; k < 5; ++k)
+        s << "    torus { " << n(0.03 + 0.004 * d.next()) << ", 0.012 rotate <" << n((d.next() - 0.5) * 30) << ", 0, " << n((d.next() - 0.5) * 30)
+          << "> translate <0, " << n(0.16 + 0.019 * k) << ", -0.17> }\n";
+    s << "    sphere { <0, 0.2, -0.17>, 0.035 }\n"
+         "    texture { pigment { gradient y color_map { [0 rgb <0.09, 0.06, 0.04>] [0.6 rgb <0.05, 0.03, 0.02>] [0.85 rgb <0.35, 0.08, 0.01>] [1 rgb <0.9, 0.3, 0.04>] }"
+         " scale 0.1 translate <0, 0.145, 0> } normal { wrinkles 0.8 scale 0.01 } finish { emission 0.5 diffuse 0.5 } } }\n";
+    // The flame: tongues that lean their own ways and thin to points, round a bright core.
+    s << "  blob { threshold 0.5\n    sphere { <0, 0.235, -0.17>, 0.08, 1 } sphere { <0, 0.29, -0.17>, 0.07, 1 }\n";
+    for (int k = 0; k < 5; ++k) {
+        const double a = kTau * (k + d.next() * 0.5) / 5, lean = (d.next() - 0.5) * 0.09, len = 0.16 + 0.14 * d.next();
+        for (int j = 0; j < 7; ++j) {
+            const double t = j / 6.0;
+            s << "    sphere { " << povVector(0.03 * std::cos(a) * (1 - t) + lean * t * t, 0.27 + len * t, -0.17 + 0.02 * std::sin(a)) << ", "
+              << n(0.055 * (1 - 0.7 * t)) << ", 1.6 }\n";
+        }
+    }
+    s << "    pigment { gradient y color_map { [0 rgbt <2.8, 1.6, 0.45, 0>] [0.3 rgbt <2.6, 1.05, 0.18, 0.15>] [0.65 rgbt <1.5, 0.36, 0.05, 0.45>] [1 rgbt <0.5, 0.08, 0.02, 0.9>] }"
+         " scale 0.36 translate <0, 0.2, 0> }\n    finish { emission 1 diffuse 0 } hollow no_shadow }\n"
+         "  blob { threshold 0.5 sphere { <0, 0.26, -0.2>, 0.05, 1 } sphere { <0, 0.32, -0.2>, 0.04, 1 } sphere { <0, 0.37, -0.2>, 0.025, 1 }\n"
+         "    pigment { rgb <3.4, 2.7, 1.4> } finish { emission 1 diffuse 0 } no_shadow }\n";
+    s << "  scale " << n(kTorchScale) << " translate " << v(torchBase(X)) << " }\n";
     return s.str();
 }
 
@@ -407,10 +446,10 @@ SorcererPose sorcererPose(int frame) {
     s.breathe = 0.5 - 0.5 * std::cos(kTau * u / 26.0);
     static const Track lift{{0, 0}, {4, 0.06f}, {7, 0.12f}, {14, 0.12f}, {17, 0.03f}, {19, 0}, {26, 0}};
     static const Track power{{0, 1}, {4, 1.4f}, {7, 2.4f}, {10, 2.8f}, {13, 2.3f}, {16, 1.4f}, {19, 1.1f}, {26, 1}};
-    static const Track hx{{0, -0.36f}, {3, -0.3f}, {5, -0.38f}, {7, -0.47f}, {13, -0.48f}, {16, -0.57f}, {19, -0.66f}, {21, -0.69f},
-                          {23, -0.7f}, {24, -0.7f}, {26, -0.7f}};
-    static const Track hy{{0, 1.22f}, {3, 1.55f}, {5, 1.92f}, {7, 2.14f}, {13, 2.16f}, {16, 1.98f}, {19, 1.77f}, {21, 1.73f},
-                          {23, 1.73f}, {24, 1.625f}, {26, 1.625f}};
+    static const Track hx{{0, -0.36f}, {3, -0.3f}, {5, -0.38f}, {7, -0.47f}, {13, -0.48f}, {16, -0.56f}, {19, -0.63f}, {21, -0.65f},
+                          {23, -0.66f}, {24, -0.68f}, {26, -0.68f}};
+    static const Track hy{{0, 1.22f}, {3, 1.55f}, {5, 1.92f}, {7, 2.14f}, {13, 2.16f}, {16, 2.02f}, {19, 1.9f}, {21, 1.9f},
+                          {23, 1.88f}, {24, 1.625f}, {26, 1.625f}};
     static const Track hz{{0, 0.08f}, {3, -0.15f}, {7, -0.12f}, {13, -0.12f}, {16, 0.06f}, {19, 0.18f}, {23, 0.22f},
                           {24, 0.24f}, {26, 0.24f}};
     static const Track palm{{0, 0}, {3, 40}, {7, 95}, {13, 95}, {16, 20}, {19, -80}, {26, -90}};
@@ -428,7 +467,7 @@ SorcererPose sorcererPose(int frame) {
     s.headTurn = turn.at(u);
     s.headDip = dip.at(u);
     s.spark = (u >= 7 && u <= 12) ? 1.0 : 0.0;
-    s.charge = std::clamp(double(Track{{0, 0}, {7, 0}, {9, 1}, {23, 1}, {25, 0.6f}, {26, 0.3f}}.at(u)), 0.0, 1.0);
+    s.charge = std::clamp(double(Track{{0, 0}, {7, 0}, {9, 1}, {23, 1}, {24, 0.45f}, {25, 0.25f}, {26, 0.12f}}.at(u)), 0.0, 1.0);
     s.skullGlow = u >= 24 ? (u >= 26 ? 0.7 : 1.0) : 0.0;
     return s;
 }
@@ -446,15 +485,14 @@ camera { perspective location <0, 1.84, -8> direction <0, 0, 8> right <5.12, 0, 
 )pov";
     const Vec3 f = candleFlame();
     // The candle: the nearest fire, so its shadows are the hardest.
-    s << "light_source { " << v(f + Vec3{0, 0.01, -0.02}) << " rgb <2.6, 1.45, 0.55> fade_distance 0.55 fade_power 2\n"
+    s << "light_source { " << v(f + Vec3{0, 0.01, -0.02}) << " rgb <2.6, 1.4, 0.5> fade_distance 0.6 fade_power 3\n"
       << "  #if (Soft) area_light <0.03, 0, 0>, <0, 0.03, 0>, 2, 2 adaptive 0 #end }\n";
-    for (double X : {62.0, 462.0}) {
-        const Vec3 t = atPixel(X, 172, kWallZ - 0.45);
-        s << "light_source { " << v(t) << " rgb <4.6, 2.2, 0.7> fade_distance 0.5 fade_power 2\n"
+    // The torches light the wall in pools round them that sink into deep shadow between.
+    for (double X : {62.0, 462.0})
+        s << "light_source { " << v(torchFlame(X) + Vec3{0, 0, -0.05}) << " rgb <7, 3.2, 0.9> fade_distance 0.45 fade_power 3.5\n"
           << "  #if (Soft) area_light <0.16, 0, 0>, <0, 0.16, 0>, 2, 2 adaptive 0 #end }\n";
-    }
-    // A cool fill from the dark vault above: the shadows' colour.
-    s << "light_source { <-1.5, 6, -5> rgb <0.05, 0.045, 0.11> shadowless }\n";
+    // A cool violet fill from the dark vault above: the shadows' colour.
+    s << "light_source { <-1.5, 6, -5> rgb <0.028, 0.02, 0.068> shadowless }\n";
     if (flash > 0) {
         const Opening o = windowOpening();
         s << "light_source { " << povVector(o.archCentre.x + 0.3, o.archCentre.y + 0.5, kWallZ + 1.4) << " rgb " << n(flash) << " * <4.5, 4.8, 7.0>\n"
@@ -463,9 +501,17 @@ camera { perspective location <0, 1.84, -8> direction <0, 0, 8> right <5.12, 0, 
     return s.str();
 }
 
-std::string cryptSet(const SorcererPose& rest, double flash, int bolt) {
+std::string cryptSet(const SorcererPose& rest, double flash, int bolt, bool orbFlare) {
     std::ostringstream s;
     s << "background { rgb 0 }\n";
+    // Soot over each torch, in a plume that widens as the smoke rises.
+    s << "#declare SootOverTorches = function(x, y) { 0";
+    for (double X : {62.0, 462.0}) {
+        const Vec3 f = torchFlame(X);
+        s << " + 0.95 * max(0, min(1, (y - " << n(f.y + 0.05) << ") / 0.5)) * exp(-pow((x - " << n(f.x) << " + 0.1 * f_noise3d(x, y * 2, 0)) / (0.18 + 0.3 * max(0, y - "
+          << n(f.y) << ")), 2))";
+    }
+    s << " }\n";
     s << R"pov(
 #macro WallStone(T)
   pigment { granite scale 0.7 color_map { [0 rgb T * <0.25, 0.21, 0.19>] [0.4 rgb T * <0.19, 0.16, 0.145>] [0.75 rgb T * <0.13, 0.11, 0.105>] [1 rgb T * <0.07, 0.065, 0.065>] } }
@@ -473,9 +519,8 @@ std::string cryptSet(const SorcererPose& rest, double flash, int bolt) {
   finish { diffuse 0.8 specular 0.06 roughness 0.08 } #end
 // Soot over the torches, damp grime rising from the floor.
 #declare Grime = texture { pigment { function { min(1, max(0,
-    0.9 * max(0, 1 - abs(x + 2.66) / 0.45) * max(0, min(1, (y - 2.1) / 0.6)) + 0.9 * max(0, 1 - abs(x - 2.74) / 0.45) * max(0, min(1, (y - 2.1) / 0.6))
-    + max(0, 0.7 - y / 0.9) + 0.25 * f_noise3d(x * 3, y * 3, z * 3) - 0.1)) }
-  color_map { [0 rgbt <0.02, 0.02, 0.015, 1>] [1 rgbt <0.02, 0.025, 0.015, 0.15>] } } finish { diffuse 0.3 } }
+    SootOverTorches(x, y) + max(0, 0.7 - y / 0.9) + 0.25 * f_noise3d(x * 3, y * 3, z * 3) - 0.1)) }
+  color_map { [0 rgbt <0.02, 0.02, 0.015, 1>] [1 rgbt <0.02, 0.025, 0.015, 0.12>] } } finish { diffuse 0.3 } }
 #declare Oak = texture { pigment { wood turbulence 0.25 scale 0.03 rotate <80, 10, 0> color_map {
     [0 rgb <0.36, 0.2, 0.09>] [0.5 rgb <0.24, 0.12, 0.05>] [0.8 rgb <0.16, 0.08, 0.035>] [1 rgb <0.3, 0.16, 0.07>] } }
   normal { average normal_map { [1 wood 0.5 scale 0.03 rotate <80, 10, 0>] [1 bumps 0.15 scale 0.01] } }
@@ -485,36 +530,40 @@ std::string cryptSet(const SorcererPose& rest, double flash, int bolt) {
 )pov";
     s << kFigureDeclarations;
     s << wallStones();
-    // Mortar behind the stones, pale enough to catch the torchlight between them.
-    s << "difference { plane { -z, " << n(-(kWallZ + 0.1)) << " } " << openingPrism()
-      << " pigment { granite scale 0.08 color_map { [0 rgb <0.24, 0.21, 0.18>] [1 rgb <0.14, 0.12, 0.11>] } }"
-         " normal { granite 0.8 scale 0.04 } finish { diffuse 0.8 } }\n";
     // The window: a sill of dressed stone, iron bars, and the storm beyond.
     const Opening o = windowOpening();
+    const double sink = wallFaceZ(o.archCentre.x) - kWallZ;  // where the curved wall's face is at the window
     s << "superellipsoid { <0.15, 0.15> scale <" << n((o.right - o.left) / 2 + 0.08) << ", 0.035, 0.26> translate "
-      << povVector(o.archCentre.x, o.bottom - 0.03, kWallZ - 0.05) << " texture { WallStone(1.25) } }\n";
+      << povVector(o.archCentre.x, o.bottom - 0.03, kWallZ + sink - 0.05) << " texture { WallStone(1.25) } }\n";
     s << "union {\n";
     for (int i = -1; i <= 1; ++i)
-        s << "  cylinder { " << povVector(o.archCentre.x + i * 0.17, o.bottom - 0.02, kWallZ - 0.02) << ", "
-          << povVector(o.archCentre.x + i * 0.17, o.top + 0.05, kWallZ - 0.02) << ", 0.014 }\n";
-    s << "  cylinder { " << povVector(o.left - 0.05, o.bottom + 0.19, kWallZ - 0.03) << ", " << povVector(o.right + 0.05, o.bottom + 0.19, kWallZ - 0.03)
+        s << "  cylinder { " << povVector(o.archCentre.x + i * 0.17, o.bottom - 0.02, kWallZ + sink + 0.02) << ", "
+          << povVector(o.archCentre.x + i * 0.17, o.top + 0.05, kWallZ + sink + 0.02) << ", 0.014 }\n";
+    s << "  cylinder { " << povVector(o.left - 0.05, o.bottom + 0.19, kWallZ + sink + 0.01) << ", " << povVector(o.right + 0.05, o.bottom + 0.19, kWallZ + sink + 0.01)
       << ", 0.012 }\n  texture { Iron } }\n";
-    // The sky: storm clouds lit from within by the lightning.
-    const double glow = 1 + 7 * flash;
-    s << "plane { -z, -14 pigment { bozo turbulence 0.5 octaves 3 lambda 2 scale <3, 1.4, 1> color_map { [0 rgb "
-      << n(glow) << " * <0.04, 0.04, 0.085>] [0.5 rgb " << n(glow) << " * <0.09, 0.085, 0.17>] [0.8 rgb " << n(glow)
-      << " * <0.16, 0.15, 0.27>] [1 rgb " << n(glow) << " * <0.26, 0.24, 0.38>] } } finish { emission 1 diffuse 0 } }\n";
+    // The sky: banks of storm cloud, their edges lit from within by the lightning.
+    const double glow = 1 + 2.2 * flash;
+    s << "plane { -z, -14 pigment { bozo turbulence 0.5 octaves 3 omega 0.5 lambda 2 scale <0.55, 0.2, 0.5> color_map { [0 rgb "
+      << n(glow) << " * <0.008, 0.008, 0.025>] [0.45 rgb " << n(glow) << " * <0.03, 0.028, 0.075>] [0.7 rgb " << n(glow)
+      << " * <0.09, 0.08, 0.18>] [0.88 rgb " << n(glow) << " * <0.22, 0.2, 0.36>] [1 rgb " << n(glow) << " * <0.42, 0.38, 0.58>] } } finish { emission 1 diffuse 0 } }\n";
     if (bolt > 0) {
+        // A forked stroke from the clouds down past the sill, two branches splitting off it.
         const double k = (14 - kCameraZ) / -kCameraZ;
-        const Vec3 a{(370 + bolt * 12 - 256) / 100.0 * k, kCameraY + (192 - 96) / 100.0 * k, 13.9};
-        const Vec3 b{(385 + bolt * 6 - 256) / 100.0 * k, kCameraY + (192 - 140) / 100.0 * k, 13.9};
-        s << lightningStroke(a, b, 40 + bolt, 0.022, 0.07, 0.16);
+        const Vec3 a{(368 + bolt * 14 - 256) / 100.0 * k, kCameraY + (192 - 94) / 100.0 * k, 13.9};
+        const Vec3 b{(380 + bolt * 5 - 256) / 100.0 * k, kCameraY + (192 - 142) / 100.0 * k, 13.9};
+        std::vector<Vec3> bends;
+        s << lightningStroke(a, b, 40 + bolt, 0.03, 0.11, 0.13, &bends);
+        for (int i : {3, 5}) {
+            const double side = (i == 3 ? -1 : 1) * (bolt == 1 ? 1 : -1);
+            const Vec3 end = bends[i] + Vec3{side * 0.55 * k / 1.375, -0.55 * k / 1.375, 0};
+            s << lightningStroke(bends[i], end, 60 + bolt * 3 + i, 0.016, 0.06, 0.2);
+        }
     }
     // The floor: worn flags, darker where the wall's grime runs down to them.
     s << "plane { y, 0 texture { pigment { crackle scale 0.45 color_map { [0 rgb 0.015] [0.05 rgb <0.1, 0.085, 0.075>] [0.12 rgb <0.2, 0.17, 0.15>] [1 rgb <0.25, 0.21, 0.18>] } }\n"
          "  normal { average normal_map { [1 crackle 0.8 scale 0.45] [1 granite 0.3 scale 0.1] } } finish { diffuse 0.8 specular 0.08 roughness 0.05 } }\n"
          "  texture { pigment { gradient z color_map { [0 rgbt <0.01, 0.01, 0.01, 1>] [0.7 rgbt <0.01, 0.01, 0.01, 1>] [1 rgbt <0.01, 0.01, 0.01, 0.3>] } scale 3.2 } } }\n";
-    s << wallTorch(62, 190) << wallTorch(462, 190);
+    s << wallTorch(62, 11) << wallTorch(462, 23);
     // Chains hanging from the vault.
     for (double X : {118.0, 432.0}) {
         const Vec3 c = atPixel(X, 0, 2.2);
@@ -525,6 +574,8 @@ std::string cryptSet(const SorcererPose& rest, double flash, int bolt) {
     // The orb's resting light, and the sorcerer's rest pose, unseen, for his shadow.
     const Arms a = armsOf(rest);
     s << "light_source { " << v(a.orb) << " rgb <0.55, 0.32, 1.1> fade_distance 0.5 fade_power 2 }\n";
+    if (orbFlare)
+        s << "light_source { " << v(a.orb + Vec3{0, 0.1, 0}) << " rgb <2.4, 1.3, 5.0> fade_distance 1.0 fade_power 3 }\n";
     s << "union {\n" << figureBody(rest, true) << " no_image }\n";
     return s.str();
 }

@@ -40,8 +40,9 @@ SorcererPose sorcererPose(int frame);
 std::string cryptHeader(bool softShadows, double flash);
 // The set without the sorcerer, to follow cryptHeader(). `flash` brightens the storm sky, `bolt`
 // (0 none) picks a stroke of lightning in it. The sorcerer's rest pose stands in it unseen, so
-// that he casts his shadow on the floor and the wall.
-std::string cryptSet(const SorcererPose& rest, double flash, int bolt);
+// that he casts his shadow on the floor and the wall. `orbFlare` adds the light of the orb at
+// its brightest, as it falls on the wall behind him.
+std::string cryptSet(const SorcererPose& rest, double flash, int bolt, bool orbFlare);
 // The sorcerer in `pose` with his own lights (the orb, the lightning, the skull), to follow
 // cryptHeader().
 std::string cryptSorcerer(const SorcererPose& pose);

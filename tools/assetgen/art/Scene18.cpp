@@ -92,19 +92,6 @@ bool insideCells(int x, int y) {
     return in(kA, x / kFigureScale, y / kFigureScale) || in(kB, x / kFigureScale, y / kFigureScale);
 }
 
-// The design-size picture under the serpent, each pixel repeated into a block of the figure's
-// scale: averaged down again with the serpent laid over it, a pixel the serpent does not touch
-// comes back exactly as it was, and one it covers in part mixes in the right share of it.
-QImage blownUp(const QImage& lo, int f) {
-    QImage hi(lo.width() * f, lo.height() * f, QImage::Format_RGB32);
-    for (int y = 0; y < hi.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(lo.constScanLine(y / f));
-        auto* out = reinterpret_cast<QRgb*>(hi.scanLine(y));
-        for (int x = 0; x < hi.width(); ++x) out[x] = in[x / f];
-    }
-    return hi;
-}
-
 // The set's design-size pixels in the cells' window with the serpent of one frame laid over it.
 QImage withSerpent(const QImage& set, const QImage& serpent) {
     const QRect lo = cellsWindow(1), hi = cellsWindow(kFigureScale);

@@ -5,6 +5,7 @@
 
 #include "art/PovStone.h"
 #include "toolkit/PovRender.h"
+#include "toolkit/PovWall.h"
 
 namespace assetgen {
 
@@ -45,60 +46,11 @@ std::string pitSet() {
   + 0.45 * Plume(x, y, WellX, 0.4, 0.9), 0), 1) }
 #declare Soot = texture { pigment { function { SootAmount(x, y, z) }
   color_map { [0 rgbt <0.02, 0.014, 0.012, 1>] [1 rgbt <0.02, 0.014, 0.012, 0.06>] } } finish { diffuse 0.15 } }
-// The wall is laid by hand on a gentle curve around the pit: courses of different heights,
-// stones of different lengths, some of a course split into two smaller ones, each stone with
-// rounded, chipped edges and its face tilted its own way, so the light catches every one
-// differently.
-#declare WallR = 11;
-#declare WallC = <0, 0, WallZ + 0.22 - WallR>;
-#macro OnWall(U, V, D) transform { Reorient_Trans(<0, 0, -1>, <-sin(U / WallR), 0, -cos(U / WallR)>) translate WallC + <WallR * sin(U / WallR), V, WallR * cos(U / WallR)> + D * <-sin(U / WallR), 0, -cos(U / WallR)> } #end
-#macro Stone(L, H, D, Tone, Tilt, U, V, Out)
-  #local E1 = 0.3 + 0.35 * rand(R); #local E2 = 0.3 + 0.35 * rand(R);
-  difference {
-    superellipsoid { <E1, E2> scale <L / 2, H / 2, D> }
-    // Chips knocked out of the edges and corners: round scoops, as stone breaks.
-    #local k = 0; #while (k < 3)
-      #local C = 0.05 + 0.07 * rand(R);
-      #local Side = floor(rand(R) * 4);
-      #local P = (Side < 2 ? <(rand(R) - 0.5) * L, (Side = 0 ? -1 : 1) * H / 2, -D> : <(Side = 2 ? -1 : 1) * L / 2, (rand(R) - 0.5) * H, -D>);
-      sphere { 0, 1 scale <C * 1.6, C, C> rotate z * rand(R) * 180 translate P }
-    #local k = k + 1; #end
-    rotate Tilt OnWall(U, V, Out)
-    // After the stone is placed, so the soot follows the smoke's rise in the world.
-    texture { StoneT(Tone) translate <rand(R) * 10, rand(R) * 10, rand(R) * 10> }
-    texture { Soot }
-  }
-#end
-union {
-  #declare Yc = LavaY - 0.2;
-  #while (Yc < 4.0)
-    #declare H = 0.26 + 0.3 * rand(R);
-    #declare Uc = -5.4 - 0.6 * rand(R);
-    #while (Uc < 5.6)
-      #declare L = max(0.25, H * (0.9 + 1.7 * rand(R)));
-      #declare Gap = 0.025 + 0.025 * rand(R);
-      #declare Tone = 0.7 + 0.6 * rand(R);
-      #declare Lift = (rand(R) - 0.5) * 0.08;
-      #declare Tilt = <(rand(R) - 0.5) * 10, (rand(R) - 0.5) * 10, (rand(R) - 0.5) * 5>;
-      #declare Out = rand(R) * 0.1;
-      #if (rand(R) < 0.22 & H > 0.36)
-        // Two small stones stacked where one course is too tall for them.
-        #declare Hs = H * (0.4 + 0.2 * rand(R));
-        Stone(L - 2 * Gap, Hs - 2 * Gap, 0.2, Tone, Tilt, Uc + L / 2, Yc + Hs / 2 + Lift, Out)
-        #declare L2 = L * (0.45 + 0.5 * rand(R));
-        Stone(L2 - 2 * Gap, H - Hs - 2 * Gap, 0.19, 0.7 + 0.6 * rand(R), Tilt, Uc + L2 / 2, Yc + Hs + (H - Hs) / 2, rand(R) * 0.07)
-        #if (L - L2 > 0.15)
-          Stone(L - L2 - 2 * Gap, H - Hs - 2 * Gap, 0.19, 0.7 + 0.6 * rand(R), -Tilt, Uc + L2 + (L - L2) / 2, Yc + Hs + (H - Hs) / 2, rand(R) * 0.07)
-        #end
-      #else
-        Stone(L - 2 * Gap, H - 2 * Gap - abs(Lift), 0.22, Tone, Tilt, Uc + L / 2, Yc + H / 2 + Lift / 2, Out)
-      #end
-      #declare Uc = Uc + L;
-    #end
-    #declare Yc = Yc + H;
-  #end
-}
-// Mortar in the joints, sandy and rough and only a little behind the stones' faces, so that its
+// The wall is laid by hand on a gentle curve around the pit.
+)pov" + handLaidWall({"11", "<0, 0, WallZ + 0.22 - WallR>", "LavaY - 0.2", "4.0", "0.26 + 0.3 * rand(R)", "0.36",
+                      "-5.4 - 0.6 * rand(R)", "5.6",
+                      "texture { StoneT(Tone) translate <rand(R) * 10, rand(R) * 10, rand(R) * 10> }\n    texture { Soot }", "", ""}) +
+           R"pov(// Mortar in the joints, sandy and rough and only a little behind the stones' faces, so that its
 // grit catches the light at every joint.
 cylinder { WallC - <0, 5, 0>, WallC + <0, 6, 0>, WallR - 0.1 open
   texture { pigment { granite color_map { [0 rgb <0.24, 0.19, 0.16>] [0.5 rgb <0.15, 0.12, 0.1>] [1 rgb <0.07, 0.06, 0.06>] } scale 0.12 }

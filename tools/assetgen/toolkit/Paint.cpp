@@ -36,6 +36,17 @@ QImage downsample(const QImage& src, int f) {
     return out;
 }
 
+QImage blownUp(const QImage& src, int f) {
+    const QImage lo = src.convertToFormat(QImage::Format_RGB32);
+    QImage hi(lo.width() * f, lo.height() * f, QImage::Format_RGB32);
+    for (int y = 0; y < hi.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(lo.constScanLine(y / f));
+        auto* out = reinterpret_cast<QRgb*>(hi.scanLine(y));
+        for (int x = 0; x < hi.width(); ++x) out[x] = in[x / f];
+    }
+    return hi;
+}
+
 QImage crop(const QImage& img, int x, int y, int w, int h) { return img.copy(x, y, w, h); }
 
 QColor mix(const QColor& a, const QColor& b, float t) {

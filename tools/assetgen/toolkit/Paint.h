@@ -20,6 +20,10 @@ inline constexpr int kSuper = 2;
 
 QImage makeCanvas(int w, int h, QColor fill = QColor(0, 0, 0));   // RGB32 (opaque)
 QImage downsample(const QImage& hi, int factor);                      // box filter, RGB32
+// Each pixel repeated into a factor x factor block: averaged down again with a figure laid over
+// it, a pixel the figure does not touch comes back exactly as it was, and one it covers in part
+// mixes in the right share of it. RGB32.
+QImage blownUp(const QImage& lo, int factor);
 QImage crop(const QImage& img, int x, int y, int w, int h);
 
 QColor mix(const QColor& a, const QColor& b, float t);
