@@ -78,6 +78,11 @@ Vec3 hammerGripOnBar(double angle) {
 
 Vec3 tongsGrip() { return {0.86, -0.24, -0.47}; }
 
+namespace {
+// Where the tongs' jaws close on the bar's end.
+Vec3 tongsJaw() { return {kBar.x + 0.17, kBar.y - 0.01, kBar.z}; }
+}  // namespace
+
 std::string forgeHeader(bool softShadows) {
     return povDesignPreamble(softShadows) + R"pov(#declare FloorY = -1.3;
 #declare WallZ = 2.6;
@@ -175,18 +180,39 @@ std::string smithBody(const SmithPose& p) {
     for (int side = -1; side <= 1; side += 2) {  // the chest's two slabs, a little apart
         s << blobEgg(chest + Vec3{0, 0.07, 0} + fw * 0.13 + rt * (0.15 * side), {0.16, 0.11, 0.1}, rt, up, fw, 0.7);
     }
-    s << blobRod(chest + Vec3{0, 0.16, 0}, neck + Vec3{0, 0.1, 0}, 0.12);
-    s << blobRod(neck + rt * 0.02, shoulderR, 0.1, 0.7);  // the slope of the shoulders
-    s << blobRod(neck - rt * 0.02, shoulderL, 0.1, 0.7);
-    for (const auto& [sh, el, hand, side] :
-         {std::tuple{shoulderR, elbowR, p.hammerHand, 1.0}, std::tuple{shoulderL, elbowL, p.tongsHand, -1.0}}) {
-        s << blobBall(sh, 0.15);  // the shoulder's cap
-        s << blobRod(sh, el, 0.105);
-        s << blobBall(lerp(sh, el, 0.45) + unit(cross(el - sh, rt * side)) * 0.02, 0.115, 0.6);  // biceps
-        s << blobRod(el, hand, 0.085);
-        s << blobBall(lerp(el, hand, 0.25), 0.1, 0.6);  // forearm
-        s << blobBall(hand, 0.085);
-        (void)side;
+    // A bull's neck, and the trapezius sloping from it into the shoulders.
+    s << blobRod(chest + Vec3{0, 0.12, 0}, neck + Vec3{0, 0.12, 0}, 0.155);
+    for (const Vec3& sh : {shoulderR, shoulderL}) {
+        const Vec3 along = unit(sh - neck);
+        s << blobEgg(lerp(neck, sh, 0.45) + Vec3{0, 0.03, 0} - fw * 0.03, {0.17, 0.09, 0.11}, along, up, unit(cross(along, up)) * -1.0, 0.8);
+    }
+    // Each arm: the deltoid capping the shoulder, biceps before and triceps behind the bone, a
+    // knob of elbow, the forearm swelling below it and narrowing to the wrist, then the fist.
+    const double swing = p.hammerAngle * kPi / 180;
+    const Vec3 hammerAxis{std::cos(swing), std::sin(swing), 0};
+    const Vec3 tongsAxis = unit(tongsJaw() - p.tongsHand);
+    for (const auto& [sh, el, hand, side, grip] : {std::tuple{shoulderR, elbowR, p.hammerHand, 1.0, hammerAxis},
+                                                   std::tuple{shoulderL, elbowL, p.tongsHand, -1.0, tongsAxis}}) {
+        const Vec3 a = unit(el - sh), aFront = unit(fw - a * dot(fw, a)), aOut = unit(cross(a, aFront)) * side;
+        s << blobEgg(sh + a * 0.05 + aOut * 0.03, {0.14, 0.17, 0.15}, aOut, a, aFront);  // deltoid
+        s << blobRod(sh, el, 0.085);
+        s << blobEgg(lerp(sh, el, 0.52) + aFront * 0.05, {0.085, 0.16, 0.09}, aOut, a, aFront, 0.75);   // biceps
+        s << blobEgg(lerp(sh, el, 0.42) - aFront * 0.05, {0.09, 0.17, 0.085}, aOut, a, aFront, 0.7);    // triceps
+        s << blobBall(el, 0.075, 0.8);
+        const Vec3 f = unit(hand - el), fFront = unit(aOut - f * dot(aOut, f)), fSide = unit(cross(f, fFront));
+        s << blobRod(el, lerp(el, hand, 0.85), 0.06);
+        s << blobEgg(lerp(el, hand, 0.27), {0.105, 0.15, 0.09}, fFront, f, fSide, 0.8);  // the forearm's swell
+        // The fist closed round the haft: a palm, four knuckles in a row along the haft on the
+        // back of the hand, the curled fingers below them and the thumb across.
+        const Vec3 back = unit(unit(Vec3{0, 0, -1} + aOut * 0.6) - grip * dot(unit(Vec3{0, 0, -1} + aOut * 0.6), grip));
+        const Vec3 wrap = unit(cross(grip, back));
+        s << blobEgg(hand - back * 0.01, {0.07, 0.075, 0.07}, back, grip, wrap);
+        for (int k = 0; k < 4; ++k) {
+            const double along = (k - 1.5) * 0.034;
+            s << blobBall(hand + back * 0.058 + grip * along, 0.024, 0.9);
+            s << blobBall(hand + back * 0.02 + wrap * 0.055 + grip * along, 0.022, 0.8);
+        }
+        s << blobRod(hand - wrap * 0.04 + grip * 0.05, hand + wrap * 0.03 + back * 0.03 + grip * 0.06, 0.022, 0.8);  // thumb
     }
     s << "  texture { SkinT }\n}\n";
 
@@ -213,12 +239,21 @@ std::string smithBody(const SmithPose& p) {
     // and a belt with an iron buckle.
     {
         const Vec3 top = chest + Vec3{0, -0.02, 0};
-        s << "intersection {\n  difference { cone { <0, 0.12, 0>, 1, <0, -1.22, 0>, 1.2 } cone { <0, 0.13, 0>, 0.94, <0, -1.23, 0>, 1.13 } "
-             "scale <0.42, 1, 0.37> translate <0, 0, -0.04> }\n"
-             "  plane { -z, 0.02 }\n"
-             "  prism { linear_sweep linear_spline -0.5, 0.5, 7, <-0.2, 0.12>, <0.2, 0.12>, <0.33, -0.2>, <0.46, -1.2>, <-0.46, -1.2>, <-0.33, -0.2>, <-0.2, 0.12> rotate x * -90 }\n"
-          << "  texture { LeatherT normal { average normal_map { [2 gradient x 0.5 sine_wave scale 0.14 turbulence 0.15] [1 wrinkles 0.5 scale 0.09] } } } "
-          << frame(rt, up, fw, top) << " }\n";
+        // Hung from the chest it falls in a curve over the belly and flares toward the knees; the
+        // leather's weight draws it into soft vertical folds, deeper toward the hem, and the hem
+        // rides higher at the sides.
+        s << "blob { threshold 0.5\n";
+        constexpr int kFolds = 7;
+        auto at = [&](double u, double t, double fold) {
+            const double x = u * (0.19 + 0.29 * t), rx = 0.42 + 0.09 * t, rz = 0.37 + 0.08 * t;
+            const double y = 0.1 - (1.3 - 0.14 * u * u) * t;
+            return top + rt * x + up * y + fw * (-0.04 + rz * std::sqrt(std::max(0.0, 1 - (x / rx) * (x / rx))) + fold);
+        };
+        for (int i = 0; i < kFolds; ++i) {
+            const double u = 2.0 * i / (kFolds - 1) - 1;
+            s << blobRod(at(u, 0, 0), at(u, 1, i % 2 ? 0.03 : -0.012), 0.07, i % 2 ? 1.0 : 0.8);
+        }
+        s << "  texture { ApronT } }\n";
         s << "sphere_sweep { linear_spline 3, " << v(top + fw * 0.22 + rt * 0.17 + Vec3{0, 0.1, 0}) << ", 0.02, "
           << v(neck + rt * 0.1 + Vec3{0, 0.05, 0}) << ", 0.02, " << v(neck - fw * 0.08 + Vec3{0, 0.05, 0}) << ", 0.02 texture { LeatherT } }\n";
         s << "sphere_sweep { linear_spline 3, " << v(top + fw * 0.22 - rt * 0.17 + Vec3{0, 0.1, 0}) << ", 0.02, "
@@ -259,12 +294,18 @@ std::string smithBody(const SmithPose& p) {
 
 std::string smithTextures() {
     return R"pov(
-#declare SkinT = texture { pigment { granite scale 0.3 color_map { [0 rgb <0.52, 0.34, 0.25>] [0.6 rgb <0.46, 0.29, 0.21>] [1 rgb <0.38, 0.22, 0.16>] } }
-  normal { average normal_map { [1 bumps 0.2 scale 0.025] [1 wrinkles 0.15 scale 0.1] } } finish { diffuse 0.8 specular 0.35 roughness 0.025 } }
+// A hide of deep red-brown: warm even in shadow (as light scattered under the skin would be),
+// lit through from behind at its thin edges, and slick with sweat.
+#declare SkinT = texture { pigment { granite scale 0.25 color_map { [0 rgb <0.17, 0.064, 0.036>] [0.6 rgb <0.135, 0.05, 0.03>] [1 rgb <0.1, 0.035, 0.024>] } }
+  normal { average normal_map { [1 bumps 0.22 scale 0.02] [1 wrinkles 0.18 scale 0.08] } }
+  finish { diffuse 0.78, 0.22 brilliance 0.85 specular 0.6 roughness 0.035 emission rgb <0.016, 0.004, 0.002> } }
+// The apron: thick old leather, darker than the hide, rubbed to a dull shine where the work wears it.
+#declare ApronT = texture { pigment { bozo turbulence 0.5 scale 0.1 color_map { [0 rgb <0.09, 0.047, 0.026>] [0.5 rgb <0.062, 0.032, 0.019>] [0.8 rgb <0.038, 0.021, 0.014>] [1 rgb <0.13, 0.07, 0.04>] } }
+  normal { average normal_map { [1 wrinkles 0.45 scale 0.07] [1 bumps 0.25 scale 0.015] } } finish { diffuse 0.75 specular 0.45 roughness 0.035 } }
 #declare LeatherT = texture { pigment { bozo turbulence 0.4 scale 0.12 color_map { [0 rgb <0.3, 0.17, 0.09>] [0.6 rgb <0.24, 0.13, 0.07>] [0.85 rgb <0.12, 0.07, 0.04>] [1 rgb <0.05, 0.03, 0.02>] } }
   normal { average normal_map { [1 wrinkles 0.55 scale 0.09] [1 bumps 0.2 scale 0.02] } } finish { diffuse 0.8 specular 0.2 roughness 0.04 } }
 #declare BeltT = texture { pigment { rgb <0.13, 0.08, 0.05> } normal { bumps 0.3 scale 0.02 } finish { diffuse 0.8 specular 0.3 roughness 0.03 } }
-#declare ClothT = texture { pigment { granite scale 0.1 color_map { [0 rgb <0.15, 0.12, 0.11>] [1 rgb <0.09, 0.075, 0.07>] } }
+#declare ClothT = texture { pigment { granite scale 0.1 color_map { [0 rgb <0.09, 0.07, 0.065>] [1 rgb <0.05, 0.04, 0.04>] } }
   normal { wrinkles 0.6 scale 0.07 } finish { diffuse 0.8 } }
 #declare BootT = texture { pigment { rgb <0.1, 0.07, 0.05> } normal { wrinkles 0.5 scale 0.04 } finish { diffuse 0.7 specular 0.3 roughness 0.03 } }
 #declare HairT = texture { pigment { rgb <0.035, 0.026, 0.024> } normal { gradient y 0.5 sine_wave scale 0.012 turbulence 0.4 } finish { diffuse 0.8 specular 0.2 roughness 0.03 } }
@@ -374,6 +415,14 @@ std::string forgeSmith(const SmithPose& p) {
     std::ostringstream s;
     s << smithTextures() << anvil();
     s << "background { rgbt <0, 0, 0, 1> }\n";
+    // Light that reaches the smith and not the room's walls: the glowing bar lighting his chest
+    // and face from below, the night's violet on his far side, and two rims off his back (the
+    // fire's glow on the smoke, the cold door) that part him from the dark wall behind.
+    s << "light_source { Bar + <0.02, 0.05, -0.2> rgb <2.4, 0.85, 0.2> fade_distance 0.5 fade_power 2 shadowless }\n"
+
+         "light_source { <4.5, 1.2, -1.0> rgb <0.22, 0.13, 0.5> shadowless }\n"
+         "light_source { <2.6, 2.0, 2.5> rgb <0.8, 0.65, 1.5> shadowless }\n"
+         "light_source { <-0.5, 1.4, 2.5> rgb <1.8, 0.7, 0.2> shadowless }\n";
     s << "object { Anvil texture { Holdout } no_shadow }\nobject { Stump texture { Holdout } no_shadow }\nobject { HotBar }\n";
     s << smithBody(p);
     // The hammer: an ash handle, a head of bright-worn iron with a rounded peen. It swings in the
@@ -388,7 +437,7 @@ std::string forgeSmith(const SmithPose& p) {
          "  sphere { <0, 0.44, -0.15>, 0.03 texture { BrightIronT } }\n"
       << "  " << frame(nrm, h, across, p.hammerHand) << " }\n";
     // The tongs from the fist to the bar's end.
-    const Vec3 grip = p.tongsHand, jaw = Vec3{kBar.x + 0.17, kBar.y - 0.01, kBar.z};
+    const Vec3 grip = p.tongsHand, jaw = tongsJaw();
     s << "union { sphere_sweep { linear_spline 3, " << v(grip + Vec3{0, 0.02, 0}) << ", 0.016, " << v(lerp(grip, jaw, 0.8) + Vec3{0, 0.01, 0})
       << ", 0.014, " << v(jaw + Vec3{0, 0.025, 0}) << ", 0.012 }\n"
       << "  sphere_sweep { linear_spline 3, " << v(grip + Vec3{0, -0.02, 0}) << ", 0.016, " << v(lerp(grip, jaw, 0.8) + Vec3{0, -0.01, 0})
