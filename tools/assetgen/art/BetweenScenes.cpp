@@ -64,9 +64,9 @@ Lit flamesOn(QPointF p, QVector3D n, float shininess) {
         const QVector3D dir = d / dist;
         const float fall = 1.25f / (1.0f + 9.0f * (dist / 170.0f) * (dist / 170.0f));
         const float diff = std::max(0.0f, QVector3D::dotProduct(n, dir)) * fall;
-        const float spec = std::pow(std::max(0.0f, QVector3D::dotProduct(n, (dir + view).normalized())), shininess) * fall;
+        const float specular = std::pow(std::max(0.0f, QVector3D::dotProduct(n, (dir + view).normalized())), shininess) * fall;
         const float c[3] = {1.0f, 140 / 255.0f, 60 / 255.0f};
-        for (int k = 0; k < 3; ++k) out.diffuse[k] += c[k] * diff, out.glint[k] += c[k] * spec;
+        for (int k = 0; k < 3; ++k) out.diffuse[k] += c[k] * diff, out.glint[k] += c[k] * specular;
     }
     return out;
 }
