@@ -585,6 +585,29 @@ TEST(OpenAlNoDriver, DeviceOpenWithoutAnyDriverIsNoDriver) {
               0);
 }
 
+// A user who names an OpenAL Soft configuration of their own keeps it: ours is not laid over it.
+TEST(OpenAlUsersConfig, DISABLED_MixesAsConfigured) {
+    const char* expected = std::getenv("VORKA_TEST_MIXES");
+    if (!expected) GTEST_SKIP() << "run by OpenAlUsersConfig.DecidesOverOurs";
+    OpenAlSoundSystem system;
+    const auto device = system.createDevice();
+    const MixerState m = InspectMixer(*device);
+    EXPECT_NEAR(m.refresh, std::atoi(expected), 1) << "(the library rounds its period to whole blocks)";
+    EXPECT_GT(m.monoSources, 64) << "the library's own number of voices";
+    EXPECT_EQ(std::getenv("ALSOFT_CONF") != nullptr, true) << "the user's setting is left in place";
+}
+
+TEST(OpenAlUsersConfig, DecidesOverOurs) {
+    TempDir dir;
+    // 4410 frames of the library's 44100 Hz default: ten mixes a second at any rate.
+    WriteText(dir.file("alsoft.conf"), "[general]\nperiod_size=4410\n");
+    EXPECT_EQ(RunDisabledTest("OpenAlUsersConfig.DISABLED_MixesAsConfigured",
+                              {{"ALSOFT_DRIVERS", "null"},
+                               {"ALSOFT_CONF", dir.file("alsoft.conf")},
+                               {"VORKA_TEST_MIXES", "10"}}),
+              0);
+}
+
 // Plays a 0.2 s tone at full volume, silenced, at -20 dB and at -40 dB, one after the other with
 // gaps of silence, into the wave driver's output file.
 TEST(OpenAlWaveOutput, DISABLED_PlayTonesAtFourVolumes) {
