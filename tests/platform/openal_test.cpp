@@ -484,6 +484,65 @@ TEST_F(OpenAlDeviceTest, OneShotStopsPlayingOnItsOwn) {
 }
 
 
+// The mixer is opened for what the saver plays, so it neither resamples every wave nor wakes
+// more often than a screen saver needs.
+TEST_F(OpenAlDeviceTest, MixerRunsAtTheWavesRateWithFewVoicesAndNoHrtf) {
+    const MixerState m = InspectMixer(*device_);
+    EXPECT_EQ(m.frequency, 22050);
+    EXPECT_GT(m.refresh, 0);
+    EXPECT_LE(m.refresh, 25);
+    EXPECT_GE(m.monoSources, 16) << "a scene may play sixteen buffers of one wave";
+    EXPECT_LE(m.monoSources, 64);
+    EXPECT_LE(m.stereoSources, 16);
+    EXPECT_FALSE(m.hrtf);
+}
+
+// Polls `done` every 5 ms for up to 5 s (the null driver mixes in real time).
+template <class Done>
+bool Eventually(Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// The mixer rests while nothing plays (a fresh device, after a stop, after a one-shot ended) and
+// wakes for any voice that starts: a resting device would leave that voice where it is.
+TEST_F(OpenAlDeviceTest, MixerRestsWhileNothingPlaysAndWakesForAVoice) {
+    const auto resting = [&] { return InspectMixer(*device_).resting; };
+    const auto advancesPast = [](SoundBuffer& b, int frames) {
+        return Eventually([&] { return InspectBuffer(b).sampleOffset > frames; });
+    };
+    EXPECT_TRUE(Eventually(resting)) << "a fresh device mixes silence";
+
+    const std::string drone = dir_.file("drone.wav");
+    WriteSine(drone, WaveSpec{.seconds = 2.0});  // longer than every wait below, so no wrap
+    auto loop = device_->createBuffer(drone);
+    loop->play(platform::snd::PlayLooping);
+    EXPECT_FALSE(resting());
+    // Longer than the device's rest hold: a looping voice keeps it mixing.
+    EXPECT_TRUE(advancesPast(*loop, 22050 / 2 + 100)) << "the looping voice stands still";
+    EXPECT_FALSE(resting());
+
+    loop->stop();
+    EXPECT_TRUE(Eventually(resting)) << "a stopped loop leaves the device mixing";
+
+    const std::string blip = dir_.file("blip.wav");
+    WriteSine(blip, WaveSpec{.seconds = 0.05});
+    auto once = device_->createBuffer(blip);
+    once->play(0);
+    EXPECT_FALSE(resting());
+    EXPECT_TRUE(Eventually([&] { return once->status() == 0; })) << "the one-shot never ended";
+    EXPECT_TRUE(Eventually(resting)) << "an ended one-shot leaves the device mixing";
+
+    // From rest, the stopped loop plays on from where it stood.
+    const int stoodAt = InspectBuffer(*loop).sampleOffset;
+    loop->play(platform::snd::PlayLooping);
+    EXPECT_TRUE(advancesPast(*loop, stoodAt + 2205)) << "the woken device does not mix";
+}
+
 // ---- Runs in a process of its own ------------------------------------------------------------
 // OpenAL Soft reads ALSOFT_DRIVERS and ALSOFT_CONF once per process, so checks that need another
 // driver run this test binary again with one disabled test selected and the environment changed.
@@ -523,6 +582,29 @@ TEST(OpenAlNoDriver, DISABLED_CreateDeviceFails) {
 TEST(OpenAlNoDriver, DeviceOpenWithoutAnyDriverIsNoDriver) {
     EXPECT_EQ(RunDisabledTest("OpenAlNoDriver.DISABLED_CreateDeviceFails",
                               {{"ALSOFT_DRIVERS", "no-such-driver"}}),
+              0);
+}
+
+// A user who names an OpenAL Soft configuration of their own keeps it: ours is not laid over it.
+TEST(OpenAlUsersConfig, DISABLED_MixesAsConfigured) {
+    const char* expected = std::getenv("VORKA_TEST_MIXES");
+    if (!expected) GTEST_SKIP() << "run by OpenAlUsersConfig.DecidesOverOurs";
+    OpenAlSoundSystem system;
+    const auto device = system.createDevice();
+    const MixerState m = InspectMixer(*device);
+    EXPECT_NEAR(m.refresh, std::atoi(expected), 1) << "(the library rounds its period to whole blocks)";
+    EXPECT_GT(m.monoSources, 64) << "the library's own number of voices";
+    EXPECT_EQ(std::getenv("ALSOFT_CONF") != nullptr, true) << "the user's setting is left in place";
+}
+
+TEST(OpenAlUsersConfig, DecidesOverOurs) {
+    TempDir dir;
+    // 4410 frames of the library's 44100 Hz default: ten mixes a second at any rate.
+    WriteText(dir.file("alsoft.conf"), "[general]\nperiod_size=4410\n");
+    EXPECT_EQ(RunDisabledTest("OpenAlUsersConfig.DISABLED_MixesAsConfigured",
+                              {{"ALSOFT_DRIVERS", "null"},
+                               {"ALSOFT_CONF", dir.file("alsoft.conf")},
+                               {"VORKA_TEST_MIXES", "10"}}),
               0);
 }
 

@@ -4,12 +4,15 @@
 #include <AL/alc.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/Errors.h"
 #include "platform/RegularFile.h"
 #include "platform/openal/CaseFiles.h"
+#include "platform/openal/MixerConfig.h"
+#include "platform/openal/MixerRest.h"
 #include "platform/openal/SoundConvert.h"
 
 namespace vorka::openal {
@@ -24,14 +27,36 @@ constexpr int kHighestLevel = 4;
 // effects; refuse them instead of decoding them into memory.
 constexpr sf_count_t kMaxSamples = sf_count_t{64} * 1024 * 1024;
 
+// What the mixer is opened for. Every wave the saver ships is 22050 Hz, so mixing at that rate
+// resamples nothing; a screen saver can start a sound a few tens of milliseconds late, so the
+// mixer runs twenty times a second instead of its default forty-odd; a scene plays at most a dozen or
+// so voices at once (sixteen buffers are its most), and nothing is placed in space, so no HRTF.
+// (OpenAL Soft takes the last three from its configuration: see MixerConfig.)
+constexpr ALCint kMixRate = 22050;
+constexpr ALCint kStereoVoices = 8;
+constexpr ALCint kMonoVoices = kMixerVoices - kStereoVoices;
+
+std::vector<ALCint> MixerAttributes(ALCdevice* device) {
+    std::vector<ALCint> attributes = {ALC_FREQUENCY,    kMixRate,    ALC_REFRESH,        kMixesPerSecond,
+                                      ALC_MONO_SOURCES, kMonoVoices, ALC_STEREO_SOURCES, kStereoVoices};
+    if (alcIsExtensionPresent(device, "ALC_SOFT_HRTF")) {
+        attributes.push_back(alcGetEnumValue(device, "ALC_HRTF_SOFT"));
+        attributes.push_back(ALC_FALSE);
+    }
+    attributes.push_back(0);
+    return attributes;
+}
+
 // One opened device with its context. Every buffer keeps it alive, because the sound objects of
 // the saver live until the process ends, longer than the device object handed out.
 class AlContext {
 public:
-    AlContext(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
+    AlContext(ALCdevice* device, ALCcontext* context)
+        : device_(device), context_(context), rest_(std::make_unique<MixerRest>(device, context)) {}
     AlContext(const AlContext&) = delete;
     AlContext& operator=(const AlContext&) = delete;
     ~AlContext() {
+        rest_.reset();  // its watcher uses the context
         if (alcGetCurrentContext() == context_) alcMakeContextCurrent(nullptr);
         alcDestroyContext(context_);
         alcCloseDevice(device_);
@@ -57,9 +82,13 @@ public:
         return value != 0;
     }
 
+    MixerRest& rest() { return *rest_; }
+    ALCdevice* device() { return device_; }
+
 private:
     ALCdevice* device_;
     ALCcontext* context_;
+    std::unique_ptr<MixerRest> rest_;
 };
 
 // Throws the run-time error for the AL error the last calls left, if any.
@@ -127,10 +156,12 @@ public:
             alDeleteSources(1, &source_);
             throw RuntimeError(number);
         }
+        samples_->context().rest().add(source_, samples_->frames(), samples_->frequency());
     }
     OpenAlBuffer(const OpenAlBuffer&) = delete;
     OpenAlBuffer& operator=(const OpenAlBuffer&) = delete;
     ~OpenAlBuffer() override {
+        samples_->context().rest().remove(source_);
         // The source goes first: an AL buffer cannot be deleted while a source holds it.
         if (samples_->context().tryEnter()) {
             alSourceStop(source_);
@@ -147,6 +178,7 @@ public:
         if (state() == AL_PLAYING) {
             alSourcePause(source_);
             CheckAl();
+            samples_->context().rest().changed();
         }
     }
 
@@ -161,6 +193,7 @@ public:
             alSourcei(source_, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
         }
         CheckAl();
+        if (current == AL_PLAYING) samples_->context().rest().changed();
     }
 
     // OpenAL buffers are never lost, so there is nothing to bring back.
@@ -177,8 +210,10 @@ public:
     // is and only takes the new looping choice.
     void play(uint32_t flags) override {
         const ALint current = state();
-        alSourcei(source_, AL_LOOPING, (flags & platform::snd::PlayLooping) ? AL_TRUE : AL_FALSE);
-        if (current != AL_PLAYING) alSourcePlay(source_);
+        samples_->context().rest().wakeFor([&] {
+            alSourcei(source_, AL_LOOPING, (flags & platform::snd::PlayLooping) ? AL_TRUE : AL_FALSE);
+            if (current != AL_PLAYING) alSourcePlay(source_);
+        });
         CheckAl();
     }
 
@@ -271,6 +306,27 @@ public:
         return std::make_shared<OpenAlBuffer>(ours->samples());
     }
 
+    MixerState inspect() {
+        ALCdevice* device = context_->device();
+        ALCint size = 0;
+        alcGetIntegerv(device, ALC_ATTRIBUTES_SIZE, 1, &size);
+        std::vector<ALCint> attributes(static_cast<size_t>(std::max(size, 1)), 0);
+        alcGetIntegerv(device, ALC_ALL_ATTRIBUTES, size, attributes.data());
+        alcGetError(device);
+        MixerState m;
+        const ALCint hrtf = alcIsExtensionPresent(device, "ALC_SOFT_HRTF") ? alcGetEnumValue(device, "ALC_HRTF_SOFT") : -1;
+        for (size_t i = 0; i + 1 < attributes.size() && attributes[i] != 0; i += 2) {
+            const ALCint key = attributes[i], value = attributes[i + 1];
+            if (key == ALC_FREQUENCY) m.frequency = value;
+            if (key == ALC_REFRESH) m.refresh = value;
+            if (key == ALC_MONO_SOURCES) m.monoSources = value;
+            if (key == ALC_STEREO_SOURCES) m.stereoSources = value;
+            if (key == hrtf) m.hrtf = value != ALC_FALSE;
+        }
+        m.resting = context_->rest().resting();
+        return m;
+    }
+
 private:
     std::shared_ptr<AlContext> context_;
 };
@@ -278,12 +334,15 @@ private:
 }  // namespace
 
 std::unique_ptr<platform::SoundDevice> OpenAlSoundSystem::createDevice() {
+    ApplyMixerConfig();
     ALCdevice* device = alcOpenDevice(nullptr);
+    ForgetMixerConfig();
     if (!device) {
         alcGetError(nullptr);
         throw RuntimeError(err::SoundNoDriver);
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    const std::vector<ALCint> attributes = MixerAttributes(device);
+    ALCcontext* context = alcCreateContext(device, attributes.data());
     if (!context) {
         const int32_t number = AlcErrorNumber(alcGetError(device));
         alcCloseDevice(device);
@@ -292,6 +351,12 @@ std::unique_ptr<platform::SoundDevice> OpenAlSoundSystem::createDevice() {
     auto shared = std::make_shared<AlContext>(device, context);
     shared->enter();
     return std::make_unique<OpenAlDevice>(std::move(shared));
+}
+
+MixerState InspectMixer(platform::SoundDevice& device) {
+    auto* ours = dynamic_cast<OpenAlDevice*>(&device);
+    if (!ours) throw RuntimeError(err::IllegalFunctionCall);
+    return ours->inspect();
 }
 
 SourceState InspectBuffer(platform::SoundBuffer& buffer) {

@@ -36,4 +36,17 @@ struct SourceState {
 // err::IllegalFunctionCall when the buffer was not made by OpenAlSoundSystem.
 SourceState InspectBuffer(platform::SoundBuffer& buffer);
 
+// How OpenAL runs the mixer of a device made by this service.
+struct MixerState {
+    int frequency = 0;      // mixing rate, Hz
+    int refresh = 0;        // mixes a second
+    int monoSources = 0;    // voices the device is opened for
+    int stereoSources = 0;
+    bool hrtf = false;
+    bool resting = false;   // paused while nothing plays
+};
+
+// err::IllegalFunctionCall when the device was not made by OpenAlSoundSystem.
+MixerState InspectMixer(platform::SoundDevice& device);
+
 }  // namespace vorka::openal

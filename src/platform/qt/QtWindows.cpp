@@ -406,6 +406,9 @@ void QtWindows::waitForEvents(uint32_t maxMs) {
     if (!queue_.empty() || terminationPending_) return;
     QTimer wake;
     wake.setSingleShot(true);
+    // To the millisecond: a coarse timer may end the wait up to a twentieth early, before the
+    // form timer it waits for is due, and every such tick then costs a second wake.
+    wake.setTimerType(Qt::PreciseTimer);
     wake.start(static_cast<int>(std::min<uint32_t>(maxMs, INT_MAX)));
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
