@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -364,6 +365,38 @@ TEST(SiblingDirectory, KennelPartsStayInsideTheirCells) {
                 EXPECT_EQ(differing, 0) << f.name << " cell " << c << "," << r << " first at " << first.x() << ","
                                         << first.y();
             }
+    }
+}
+
+// The shed's keeper is keyed over his patch, and the cauldron's plain cell is drawn after him over
+// its left edge: any of his pixels there would be wiped out each step, and any in the outer ring
+// of his cell would be cut off by a straight line. His cells show only the key in both places.
+TEST(SiblingDirectory, ShedKeeperKeepsClearOfTheCauldronAndHisCellsEdges) {
+    if (!paintedScenes().count(10)) GTEST_SKIP() << "scene 10 is not painted yet";
+    constexpr int kCellW = 269, kCellH = 239, kX = 193, kY = 130;
+    const QRect pot(123, 208, 94, 93);
+    struct Zone {
+        const char* what;
+        std::function<bool(int x, int y)> holds;  // cell coordinates
+    };
+    const Zone zones[] = {
+        {"under the cauldron's cell", [&](int x, int y) { return pot.contains(kX + x, kY + y); }},
+        {"on the cell's outer ring", [](int x, int y) { return x == 0 || y == 0 || x == kCellW - 1 || y == kCellH - 1; }},
+    };
+    for (int page = 0; page < 12; ++page) {
+        const std::string name = "sc10_" + std::to_string(page + 4) + ".bmp";
+        const QImage& img = bmp(name);
+        ASSERT_EQ(img.size(), QSize(2 * kCellW, 2 * kCellH)) << name;
+        for (int cell = 0; cell < 4; ++cell) {
+            const int ox = (cell % 2) * kCellW, oy = (cell / 2) * kCellH;
+            for (const Zone& z : zones) {
+                int shown = 0;
+                for (int y = 0; y < kCellH; ++y)
+                    for (int x = 0; x < kCellW; ++x)
+                        if (z.holds(x, y) && !isBlack(img.pixel(ox + x, oy + y))) ++shown;
+                EXPECT_EQ(shown, 0) << name << " cell " << cell << ": the keeper shows " << z.what;
+            }
+        }
     }
 }
 
