@@ -40,6 +40,23 @@ Vec3 skullCentre() { return atPixel(184, 225, kLecternZ + 0.02); }
 Vec3 candleFlame() { return atPixel(157, 219, kLecternZ - 0.02); }
 // The lectern's top surface.
 double lecternTop() { return atPixel(0, 234, kLecternZ).y; }
+// The skull is modelled round its centre with its face towards -z, then scaled and turned a
+// little towards the sorcerer, resting on the desk.
+constexpr double kSkullScale = 1.25, kSkullTurn = -18;
+Vec3 skullAt() { return {skullCentre().x, lecternTop() + 0.095 * kSkullScale, skullCentre().z}; }
+// A point given in the skull's own units, in the world.
+Vec3 onSkull(Vec3 p) {
+    const double a = kSkullTurn * kTau / 360;
+    p = p * kSkullScale;
+    return skullAt() + Vec3{p.x * std::cos(a) + p.z * std::sin(a), p.y, -p.x * std::sin(a) + p.z * std::cos(a)};
+}
+
+// The orb's own light at `power` (1 at rest): it reaches the staff hand and the hood, and, faintly,
+// the floor and the wall. It shines from the orb's front, so the sleeve under it does not hide
+// the hand on the staff from it. The set and the sorcerer light by the same one.
+std::string orbLight(Vec3 orb, double power) {
+    return "light_source { " + v(orb + Vec3{-0.04, 0, -0.12}) + " rgb " + n(power) + " * <0.55, 0.32, 1.1> fade_distance 0.9 fade_power 2 }\n";
+}
 
 // Two-bone reach: the elbow of an arm from `shoulder` to `hand`, bent towards `pole`.
 Vec3 elbowFor(Vec3 shoulder, Vec3 hand, double upper, double fore, Vec3 pole) {
@@ -68,7 +85,10 @@ Arms armsOf(const SorcererPose& p) {
     a.lShoulder = {kFigureX - 0.25 + bend(sy, p), sy, kFigureZ};
     a.rShoulder = {kFigureX + 0.25 + 0.8 * bend(sy, p), sy, kFigureZ};
     a.lWrist = p.leftHand;
-    a.lElbow = elbowFor(a.lShoulder, a.lWrist, 0.33, 0.31, {0.05, -0.6, 0.9});
+    // A hanging arm's elbow bends back; a raised one's comes forward and down, so the forearm is seen
+    // from the side and the hand stands out of the sleeve against the wall.
+    const double raised = std::clamp((a.lWrist.y - 1.5) / 0.4, 0.0, 1.0);
+    a.lElbow = elbowFor(a.lShoulder, a.lWrist, 0.33, 0.31, Vec3{0.05, -0.6, 0.9} * (1 - raised) + Vec3{-0.15, -0.45, -0.88} * raised);
     a.staffFoot = {0.31, p.staffLift, kFigureZ + 0.04};
     a.rWrist = {0.26, 1.44 + p.staffLift, kFigureZ - 0.02};
     a.rElbow = elbowFor(a.rShoulder, a.rWrist, 0.33, 0.31, {0.55, -0.5, 0.8});
@@ -78,14 +98,20 @@ Arms armsOf(const SorcererPose& p) {
 
 // Materials and the shapes the figure is built from.
 const char* kFigureDeclarations = R"pov(
+// Heavy wool dyed violet, the dye uneven in long streaks down the cloth; a soft sheen where
+// light grazes it. Its weave is too fine to show; what shows is the cloth's slow rumple.
 #declare Wool = texture {
-  pigment { granite scale 0.35 color_map { [0 rgb <0.36, 0.13, 0.42>] [0.5 rgb <0.28, 0.09, 0.34>] [1 rgb <0.2, 0.06, 0.26>] } }
-  normal { average normal_map { [1 bumps 0.35 scale 0.012] [1 wrinkles 0.25 scale 0.09] } }
-  finish { diffuse 0.85 specular 0.06 roughness 0.08 } }
-#declare Lining = texture { pigment { rgb <0.07, 0.025, 0.06> } finish { diffuse 0.6 } }
+  pigment { bozo turbulence 0.4 scale <0.2, 0.6, 0.2> color_map { [0 rgb <0.46, 0.18, 0.52>] [0.55 rgb <0.36, 0.13, 0.44>] [1 rgb <0.26, 0.08, 0.34>] } }
+  normal { average normal_map { [1 wrinkles 0.35 scale <0.07, 0.16, 0.07>] [1 bumps 0.1 scale 0.03] } }
+  finish { diffuse 0.85 specular 0.14 roughness 0.07 } }
+// The inside of the hood and the sleeves: darker, with a wine-red cast where light gets in.
+#declare Lining = texture { pigment { rgb <0.13, 0.035, 0.07> } finish { diffuse 0.7 } }
+// A band of gold stitching: chevrons that catch the light stitch by stitch.
+#declare Trim = texture { pigment { gradient y triangle_wave scale 0.05 color_map { [0 rgb <1.0, 0.74, 0.32>] [0.6 rgb <0.8, 0.55, 0.2>] [1 rgb <0.55, 0.35, 0.12>] } }
+  normal { gradient y 0.3 triangle_wave scale 0.05 } finish { diffuse 0.8 specular 0.5 roughness 0.02 } }
 #declare Gold = texture { pigment { rgb <0.75, 0.52, 0.2> } normal { bumps 0.2 scale 0.01 }
   finish { diffuse 0.6 specular 0.7 roughness 0.015 metallic } }
-#declare Skin = texture { pigment { granite scale 0.05 color_map { [0 rgb <0.78, 0.7, 0.6>] [1 rgb <0.62, 0.55, 0.48>] } }
+#declare Skin = texture { pigment { granite scale 0.05 color_map { [0 rgb <0.9, 0.74, 0.6>] [1 rgb <0.74, 0.58, 0.47>] } }
   normal { wrinkles 0.3 scale 0.01 } finish { diffuse 0.8 specular 0.2 roughness 0.04 } }
 #declare StaffWood = texture { pigment { wood turbulence 0.3 scale 0.02 rotate x * 90 color_map { [0 rgb <0.32, 0.19, 0.1>] [0.6 rgb <0.2, 0.11, 0.06>] [1 rgb <0.12, 0.07, 0.04>] } }
   normal { wood 0.4 scale 0.02 rotate x * 90 } finish { diffuse 0.8 specular 0.25 roughness 0.03 } }
@@ -125,10 +151,10 @@ std::string figureBody(const SorcererPose& p, bool forShadow) {
     constexpr int kFolds = 14;
     for (int i = 0; i < kFolds; ++i) {
         const double ang = kTau * (i + 0.3) / kFolds;
-        const double hem = (i % 2 ? 0.35 : 0.4) + 0.02 * std::sin(i * 2.7);
+        const double hem = (i % 2 ? 0.32 : 0.4) + 0.02 * std::sin(i * 2.7);
         const Vec3 foot{fx + hemDrift + hem * std::cos(ang), -0.02, kFigureZ + hem * std::sin(ang)};
         s << "  cylinder { " << povVector(fx + 0.08 * std::cos(ang), 1.22, kFigureZ + 0.08 * std::sin(ang)) << ", " << v(foot) << ", "
-          << n(i % 2 ? 0.17 : 0.2) << ", 1 }\n";
+          << n(i % 2 ? 0.15 : 0.2) << ", 1 }\n";
         // Where the cloth meets the floor it spreads out a little further.
         s << "  sphere { " << v(foot + Vec3{0.06 * std::cos(ang), 0, 0.06 * std::sin(ang)}) << ", " << n(i % 2 ? 0.12 : 0.15) << ", 0.9 }\n";
     }
@@ -147,7 +173,8 @@ std::string figureBody(const SorcererPose& p, bool forShadow) {
             s << "  sphere { " << v(neck + (sh + Vec3{-side * 0.03, -0.05, 0} - neck) * t) << ", " << n(0.14 + 0.04 * t) << ", 0.8 }\n";
         }
     }
-    s << "  texture { gradient y texture_map { [0.035 Gold] [0.035 Wool] } }\n"
+    // A band of gold stitching round the hem.
+    s << "  texture { gradient y texture_map { [0.055 Trim] [0.055 Wool] } }\n"
       << "  translate <0, 0, " << n(-kFigureZ) << "> scale <1, 1, 0.75> translate <0, 0, " << n(kFigureZ) << "> clipped_by { plane { -y, 0 } } }\n";
     // The belt: a cord of gold round the waist, its knot and hanging ends.
     const Vec3 waist{fx + bend(1.22, p), 1.22, kFigureZ};
@@ -162,11 +189,13 @@ std::string figureBody(const SorcererPose& p, bool forShadow) {
     const Vec3 neck{fx + bend(1.96, p), 1.96, kFigureZ};
     s << "union {\n  difference {\n    blob { threshold 0.5\n"
       << "      sphere { <0, 0.18, 0.04>, 0.31, 1 } sphere { <0, 0.27, 0.12>, 0.19, 0.7 } sphere { <0, 0.3, 0.2>, 0.1, 0.5 }\n"
+      // The cowl's peak, falling back.
+      << "      sphere { <0, 0.37, 0.17>, 0.1, 0.6 } sphere { <0, 0.42, 0.25>, 0.065, 0.6 } sphere { <0, 0.43, 0.31>, 0.045, 0.6 }\n"
       << "      sphere { <-0.15, -0.04, 0.02>, 0.24, 0.9 } sphere { <0.15, -0.04, 0.02>, 0.24, 0.9 } sphere { <0, -0.08, -0.03>, 0.2, 0.7 }\n"
       << "    }\n"
       << "    sphere { 0, 1 scale <0.078, 0.13, 0.22> translate <0, 0.175, -0.17> }\n"
       << "    texture { Wool } interior_texture { Lining } }\n"
-      << "  torus { 0.1, 0.017 scale <0.82, 1.4, 1> rotate x * 72 translate <0, 0.18, -0.16> texture { Wool } }\n"
+      << "  torus { 0.1, 0.013 scale <0.82, 1.4, 1> rotate x * 72 translate <0, 0.18, -0.16> texture { Wool } }\n"
       << "  sphere { 0, 1 scale <0.065, 0.08, 0.06> translate <0, 0.15, -0.03> texture { Lining } }\n";
     if (!forShadow) {
         for (int side = -1; side <= 1; side += 2) {
@@ -174,24 +203,29 @@ std::string figureBody(const SorcererPose& p, bool forShadow) {
               << "  sphere { <" << n(side * 0.029) << ", 0.172, -0.08>, 0.026 pigment { rgbt <1.0, 0.45, 0.08, 0.75> } finish { emission 1 diffuse 0 } no_shadow }\n";
         }
         s << "  light_source { <0, 0.165, -0.1> rgb <0.6, 0.3, 0.08> fade_distance 0.04 fade_power 2 }\n";
+        // The orb's glow reaching in under the hood's rim on the staff's side.
+        s << "  light_source { <0.07, 0.2, -0.2> rgb " << n(p.orbPower) << " * <0.25, 0.14, 0.55> fade_distance 0.08 fade_power 2 }\n";
     }
     s << "  scale 1.14 rotate x * " << n(p.headDip) << " rotate y * " << n(p.headTurn) << " translate " << v(neck) << " }\n";
 
-    // The arms: bell sleeves from the shoulders, the hands out of their cuffs.
-    auto arm = [&](Vec3 sh, Vec3 el, Vec3 wr) {
+    // The arms: bell sleeves from the shoulders, their cuffs edged with stitching and ending short
+    // of the wrist, so the hands stand clear of them.
+    auto arm = [&](Vec3 sh, Vec3 el, Vec3 wr, double bare) {
         const Vec3 dir = unit(wr - el);
-        const Vec3 cuff = wr + dir * 0.02;
+        const Vec3 cuff = wr - dir * bare;
         // The sleeve starts inside the shoulder's slope, so the arm grows out of it.
         const Vec3 root = sh + Vec3{(sh.x < kFigureX ? 0.07 : -0.07), -0.03, 0.04};
         s << "sphere_sweep { linear_spline 3, " << v(root) << ", 0.1, " << v(root + (el - root) * 0.45) << ", 0.11, " << v(el) << ", 0.092 texture { Wool } }\n";
-        s << "cone { " << v(el) << ", 0.09, " << v(cuff) << ", 0.13 open texture { Wool } interior_texture { Lining } }\n";
-        s << "sphere { " << v(wr - dir * 0.03) << ", 0.06 texture { Lining } }\n";
+        s << "cone { " << v(el) << ", 0.09, " << v(cuff) << ", 0.105 open texture { Wool } interior_texture { Lining } }\n";
+        s << "torus { 0.103, 0.011 Reorient_Trans(y, " << v(dir) << ") translate " << v(cuff) << " texture { Trim } }\n";
+        s << "cylinder { " << v(wr - dir * 0.12) << ", " << v(wr + dir * 0.01) << ", 0.028 texture { Skin } }\n";
     };
-    arm(a.lShoulder, a.lElbow, a.lWrist);
-    arm(a.rShoulder, a.rElbow, a.rWrist);
+    arm(a.lShoulder, a.lElbow, a.lWrist, 0.025);
+    // The staff arm's sleeve has slid back off the wrist, so the gripping hand shows under it.
+    arm(a.rShoulder, a.rElbow, a.rWrist, 0.07);
     // The left hand follows its forearm, bent at the wrist by the gesture, its palm turned.
     const Vec3 fore = unit(a.lWrist - a.lElbow);
-    s << "object { Hand(" << n(p.fingers) << ") scale 1.55 rotate x * " << n(p.palm) << " Reorient_Trans(x, " << v(fore)
+    s << "object { Hand(" << n(p.fingers) << ") scale 1.7 rotate x * " << n(p.palm) << " Reorient_Trans(x, " << v(fore)
       << ") translate " << v(a.lWrist) << " }\n";
     // The right hand closes round the staff.
     s << "object { Hand(1) scale 1.6 rotate x * -90 translate " << v(a.rWrist + Vec3{-0.06, -0.01, -0.03}) << " }\n";
@@ -346,20 +380,27 @@ std::string lectern() {
 
 std::string skullAndCandle() {
     std::ostringstream s;
-    const Vec3 k = skullCentre();
-    const double top = lecternTop();
+    // A yellowed skull: the dome, the brow over deep sockets, cheekbones, the nose's hole, the
+    // upper teeth and a jaw that hangs a little open.
     s << "union { difference {\n"
          "  blob { threshold 0.5\n"
-         "    sphere { <0, 0.02, 0.01>, 0.16, 1 } sphere { <0, -0.02, -0.04>, 0.12, 0.8 }\n"
-         "    sphere { <0, -0.065, -0.045>, 0.075, 0.9 } sphere { <-0.045, -0.03, -0.04>, 0.05, 0.6 } sphere { <0.045, -0.03, -0.04>, 0.05, 0.6 } }\n"
-         "  sphere { <-0.028, -0.01, -0.085>, 0.022 } sphere { <0.028, -0.01, -0.085>, 0.022 }\n"
-         "  cone { <0, -0.032, -0.09>, 0.004, <0, -0.052, -0.09>, 0.012 }\n"
+         "    sphere { <0, 0.025, 0.015>, 0.16, 1 } sphere { <0, -0.02, -0.04>, 0.12, 0.8 }\n"
+         "    sphere { <0, -0.062, -0.05>, 0.07, 0.8 } sphere { <-0.05, -0.032, -0.045>, 0.05, 0.6 } sphere { <0.05, -0.032, -0.045>, 0.05, 0.6 }\n"
+         "    cylinder { <-0.045, 0.014, -0.07>, <0.045, 0.014, -0.07>, 0.035, 0.45 } }\n"
+         "  sphere { <-0.029, -0.012, -0.092>, 0.025 } sphere { <0.029, -0.012, -0.092>, 0.025 }\n"
+         "  cone { <0, -0.03, -0.1>, 0.005, <0, -0.056, -0.1>, 0.014 }\n"
+         "  box { <-0.06, -0.2, -0.2>, <0.06, -0.09, 0.02> }\n"
          "  texture { Bone } }\n"
-         "  sphere { <-0.028, -0.012, -0.07>, 0.02 pigment { rgb 0.015 } } sphere { <0.028, -0.012, -0.07>, 0.02 pigment { rgb 0.015 } }\n"
-         "  #for (I, -2, 2) box { <-0.0045, -0.012, -0.006>, <0.0045, 0.012, 0.006> translate <I * 0.011, -0.09, -0.088> texture { Bone } } #end\n"
-         "  rotate y * -18 translate "
-      << povVector(k.x, top + 0.095, k.z) << " }\n";
+         "  sphere { <-0.029, -0.013, -0.074>, 0.021 pigment { rgb <0.03, 0.02, 0.015> } } sphere { <0.029, -0.013, -0.074>, 0.021 pigment { rgb <0.03, 0.02, 0.015> } }\n"
+         "  sphere { <0, -0.05, -0.08>, 0.01 pigment { rgb <0.03, 0.02, 0.015> } }\n"
+         "  #for (I, -2, 2) box { <-0.0045, -0.012, -0.006>, <0.0045, 0.01, 0.006> translate <I * 0.0105, -0.088, -0.09 + abs(I) * 0.003> texture { Bone } } #end\n"
+         "  union { difference { sphere { 0, 1 scale <0.058, 0.028, 0.062> } sphere { 0, 1 scale <0.046, 0.03, 0.05> translate <0, 0.012, 0.012> }\n"
+         "      box { <-0.1, 0, -0.1>, <0.1, 0.1, 0.1> } }\n"
+         "    #for (I, -2, 2) box { <-0.0042, 0, -0.005>, <0.0042, 0.011, 0.005> translate <I * 0.0098, 0, -0.052 + abs(I) * 0.004> } #end\n"
+         "    rotate x * 8 translate <0, -0.102, -0.04> texture { Bone } }\n"
+         "  scale " << n(kSkullScale) << " rotate y * " << n(kSkullTurn) << " translate " << v(skullAt()) << " }\n";
     const Vec3 f = candleFlame();
+    const double top = lecternTop();
     s << "union { cylinder { " << povVector(f.x, top, f.z) << ", " << povVector(f.x, f.y - 0.035, f.z) << ", 0.018 }\n"
       << "  sphere { " << povVector(f.x + 0.01, f.y - 0.05, f.z - 0.016) << ", 0.007 } sphere { " << povVector(f.x - 0.012, f.y - 0.06, f.z - 0.014)
       << ", 0.006 }\n  cylinder { " << povVector(f.x, top, f.z) << ", " << povVector(f.x, top + 0.008, f.z) << ", 0.04 texture { Iron } }\n"
@@ -447,16 +488,16 @@ SorcererPose sorcererPose(int frame) {
     static const Track lift{{0, 0}, {4, 0.06f}, {7, 0.12f}, {14, 0.12f}, {17, 0.03f}, {19, 0}, {26, 0}};
     static const Track power{{0, 1}, {4, 1.4f}, {7, 2.4f}, {10, 2.8f}, {13, 2.3f}, {16, 1.4f}, {19, 1.1f}, {26, 1}};
     static const Track hx{{0, -0.36f}, {3, -0.3f}, {5, -0.38f}, {7, -0.47f}, {13, -0.48f}, {16, -0.56f}, {19, -0.63f}, {21, -0.65f},
-                          {23, -0.66f}, {24, -0.68f}, {26, -0.68f}};
+                          {23, -0.64f}, {24, -0.645f}, {26, -0.645f}};
     static const Track hy{{0, 1.22f}, {3, 1.55f}, {5, 1.92f}, {7, 2.14f}, {13, 2.16f}, {16, 2.02f}, {19, 1.9f}, {21, 1.9f},
-                          {23, 1.88f}, {24, 1.625f}, {26, 1.625f}};
-    static const Track hz{{0, 0.08f}, {3, -0.15f}, {7, -0.12f}, {13, -0.12f}, {16, 0.06f}, {19, 0.18f}, {23, 0.22f},
+                          {23, 1.88f}, {24, 1.68f}, {26, 1.68f}};
+    static const Track hz{{0, 0.08f}, {3, -0.02f}, {7, 0.02f}, {13, 0.02f}, {16, 0.08f}, {19, 0.18f}, {23, 0.22f},
                           {24, 0.24f}, {26, 0.24f}};
     static const Track palm{{0, 0}, {3, 40}, {7, 95}, {13, 95}, {16, 20}, {19, -80}, {26, -90}};
     static const Track fingers{{0, 0.45f}, {3, 0.15f}, {7, 0.05f}, {13, 0.25f}, {16, 0.3f}, {21, 0.2f}, {23, 0.15f},
                                {24, 0.75f}, {26, 0.8f}};
     static const Track lean{{0, 0}, {14, 0.01f}, {19, -0.06f}, {23, -0.07f}, {24, -0.1f}, {26, -0.1f}};
-    static const Track turn{{0, 0}, {7, -6}, {13, -4}, {18, 22}, {24, 28}, {26, 26}};
+    static const Track turn{{0, 0}, {7, -6}, {13, -4}, {18, 16}, {24, 20}, {26, 19}};
     static const Track dip{{0, 4}, {7, -8}, {13, -6}, {19, 10}, {24, 16}, {26, 16}};
     s.staffLift = lift.at(u);
     s.orbPower = power.at(u);
@@ -487,9 +528,10 @@ camera { perspective location <0, 1.84, -8> direction <0, 0, 8> right <5.12, 0, 
     // The candle: the nearest fire, so its shadows are the hardest.
     s << "light_source { " << v(f + Vec3{0, 0.01, -0.02}) << " rgb <2.6, 1.4, 0.5> fade_distance 0.6 fade_power 3\n"
       << "  #if (Soft) area_light <0.03, 0, 0>, <0, 0.03, 0>, 2, 2 adaptive 0 #end }\n";
-    // The torches light the wall in pools round them that sink into deep shadow between.
+    // The torches light the wall in pools round them; their light carries, dimmer, across the
+    // middle of the vault, so the wall behind the sorcerer and the floor before him still show.
     for (double X : {62.0, 462.0})
-        s << "light_source { " << v(torchFlame(X) + Vec3{0, 0, -0.05}) << " rgb <7, 3.2, 0.9> fade_distance 0.45 fade_power 3.5\n"
+        s << "light_source { " << v(torchFlame(X) + Vec3{0, 0, -0.05}) << " rgb <3.1, 1.42, 0.41> fade_distance 0.7 fade_power 2.35\n"
           << "  #if (Soft) area_light <0.16, 0, 0>, <0, 0.16, 0>, 2, 2 adaptive 0 #end }\n";
     // A cool violet fill from the dark vault above: the shadows' colour.
     s << "light_source { <-1.5, 6, -5> rgb <0.028, 0.02, 0.068> shadowless }\n";
@@ -521,11 +563,11 @@ std::string cryptSet(const SorcererPose& rest, double flash, int bolt, bool orbF
 #declare Grime = texture { pigment { function { min(1, max(0,
     SootOverTorches(x, y) + max(0, 0.7 - y / 0.9) + 0.25 * f_noise3d(x * 3, y * 3, z * 3) - 0.1)) }
   color_map { [0 rgbt <0.02, 0.02, 0.015, 1>] [1 rgbt <0.02, 0.025, 0.015, 0.12>] } } finish { diffuse 0.3 } }
-#declare Oak = texture { pigment { wood turbulence 0.25 scale 0.03 rotate <80, 10, 0> color_map {
-    [0 rgb <0.36, 0.2, 0.09>] [0.5 rgb <0.24, 0.12, 0.05>] [0.8 rgb <0.16, 0.08, 0.035>] [1 rgb <0.3, 0.16, 0.07>] } }
-  normal { average normal_map { [1 wood 0.5 scale 0.03 rotate <80, 10, 0>] [1 bumps 0.15 scale 0.01] } }
+#declare Oak = texture { pigment { wood turbulence 0.35 scale 0.05 rotate <80, 10, 0> color_map {
+    [0 rgb <0.46, 0.27, 0.12>] [0.5 rgb <0.31, 0.17, 0.075>] [0.8 rgb <0.2, 0.1, 0.045>] [1 rgb <0.4, 0.22, 0.1>] } }
+  normal { average normal_map { [1 wood 0.6 scale 0.05 rotate <80, 10, 0>] [1 bumps 0.15 scale 0.012] } }
   finish { diffuse 0.8 specular 0.35 roughness 0.025 } }
-#declare Bone = texture { pigment { granite scale 0.08 color_map { [0 rgb <0.8, 0.72, 0.55>] [0.7 rgb <0.66, 0.58, 0.44>] [1 rgb <0.45, 0.38, 0.28>] } }
+#declare Bone = texture { pigment { granite scale 0.08 color_map { [0 rgb <0.86, 0.78, 0.6>] [0.7 rgb <0.72, 0.63, 0.46>] [1 rgb <0.5, 0.41, 0.28>] } }
   normal { wrinkles 0.35 scale 0.015 } finish { diffuse 0.8 specular 0.3 roughness 0.03 } }
 )pov";
     s << kFigureDeclarations;
@@ -559,9 +601,17 @@ std::string cryptSet(const SorcererPose& rest, double flash, int bolt, bool orbF
             s << lightningStroke(bends[i], end, 60 + bolt * 3 + i, 0.016, 0.06, 0.2);
         }
     }
-    // The floor: worn flags, darker where the wall's grime runs down to them.
-    s << "plane { y, 0 texture { pigment { crackle scale 0.45 color_map { [0 rgb 0.015] [0.05 rgb <0.1, 0.085, 0.075>] [0.12 rgb <0.2, 0.17, 0.15>] [1 rgb <0.25, 0.21, 0.18>] } }\n"
-         "  normal { average normal_map { [1 crackle 0.8 scale 0.45] [1 granite 0.3 scale 0.1] } } finish { diffuse 0.8 specular 0.08 roughness 0.05 } }\n"
+    // The floor: worn flags of different shades, their joints sunk and dark, their faces worn
+    // smooth enough to take a sheen from the torches; darker where the wall's grime runs down to
+    // them, and in the still air round the hem and the lectern's foot, where no light gets.
+    const Vec3 foot = atPixel(172, 300, kLecternZ);
+    s << "#declare Flags = pigment { crackle scale <0.62, 1, 0.42> }\n"
+         "plane { y, 0 texture { pigment { crackle solid scale <0.62, 1, 0.42> color_map { [0 rgb <0.34, 0.28, 0.24>] [0.5 rgb <0.25, 0.21, 0.19>] [1 rgb <0.17, 0.15, 0.14>] } }\n"
+         "  normal { average normal_map { [1 crackle 1.4 scale <0.62, 1, 0.42>] [1 granite 0.35 scale 0.12] } } finish { diffuse 0.8 specular 0.3 roughness 0.02 } }\n"
+         "  texture { pigment { Flags color_map { [0 rgbt <0.012, 0.01, 0.01, 0>] [0.05 rgbt <0.04, 0.035, 0.03, 0.25>] [0.11 rgbt <0, 0, 0, 1>] [1 rgbt <0, 0, 0, 1>] } } }\n"
+         "  texture { pigment { function { min(0.99, sqrt(pow(x - " << n(kFigureX) << ", 2) + pow((z - " << n(kFigureZ) << ") / 0.8, 2)) / 0.62, sqrt(pow(x - "
+      << n(foot.x) << ", 2) + pow(z - " << n(kLecternZ) << ", 2)) / 0.36) }\n"
+         "    color_map { [0.55 rgbt <0.006, 0.005, 0.006, 0.05>] [1 rgbt <0, 0, 0, 1>] } } }\n"
          "  texture { pigment { gradient z color_map { [0 rgbt <0.01, 0.01, 0.01, 1>] [0.7 rgbt <0.01, 0.01, 0.01, 1>] [1 rgbt <0.01, 0.01, 0.01, 0.3>] } scale 3.2 } } }\n";
     s << wallTorch(62, 11) << wallTorch(462, 23);
     // Chains hanging from the vault.
@@ -573,7 +623,7 @@ std::string cryptSet(const SorcererPose& rest, double flash, int bolt, bool orbF
     s << lectern() << skullAndCandle();
     // The orb's resting light, and the sorcerer's rest pose, unseen, for his shadow.
     const Arms a = armsOf(rest);
-    s << "light_source { " << v(a.orb) << " rgb <0.55, 0.32, 1.1> fade_distance 0.5 fade_power 2 }\n";
+    s << orbLight(a.orb, 1);
     if (orbFlare)
         s << "light_source { " << v(a.orb + Vec3{0, 0.1, 0}) << " rgb <2.4, 1.3, 5.0> fade_distance 1.0 fade_power 3 }\n";
     s << "union {\n" << figureBody(rest, true) << " no_image }\n";
@@ -586,10 +636,11 @@ std::string cryptSorcerer(const SorcererPose& p) {
     s << "#declare Bone = texture { pigment { rgb 0.7 } }\n" << kFigureDeclarations;
     const Arms a = armsOf(p);
     // The orb's light at its present strength.
-    s << "light_source { " << v(a.orb) << " rgb " << n(p.orbPower) << " * <0.55, 0.32, 1.1> fade_distance 0.5 fade_power 2 }\n";
-    // What the candle and the orb throw back off the wall behind him: a rim on either side.
-    s << "light_source { <-0.75, 1.9, 1.6> rgb <0.7, 0.36, 0.16> fade_distance 1.2 fade_power 2 shadowless }\n";
-    s << "light_source { <0.6, 2.4, 1.4> rgb " << n(0.5 + 0.35 * p.orbPower) << " * <0.45, 0.3, 0.9> fade_distance 1.0 fade_power 2 shadowless }\n";
+    s << orbLight(a.orb, p.orbPower);
+    // What the torches and the orb throw back off the wall behind him: a warm rim on the
+    // candle's side, a violet one on the staff's, so his edge stands off the dark stone.
+    s << "light_source { <-1.1, 2.0, 1.5> rgb <1.3, 0.62, 0.26> fade_distance 1.2 fade_power 2 shadowless }\n";
+    s << "light_source { <0.9, 2.3, 1.4> rgb " << n(0.7 + 0.4 * p.orbPower) << " * <0.5, 0.33, 1.0> fade_distance 1.0 fade_power 2 shadowless }\n";
     s << figureBody(p, false);
     // The power in the hand, the lightning from the orb, the skull's answer.
     const Vec3 fore = unit(a.lWrist - a.lElbow);
@@ -608,14 +659,12 @@ std::string cryptSorcerer(const SorcererPose& p) {
         for (int k = 0; k < 2; ++k) s << lightningStroke(a.orb, palm, unsigned(p.seed * 3 + k), 0.006, 0.018, 0.14);
     }
     if (p.skullGlow > 0) {
-        const Vec3 k = skullCentre();
-        const double top = lecternTop();
         for (int side = -1; side <= 1; side += 2) {
-            const Vec3 e{k.x + side * 0.027 * std::cos(0.314), top + 0.085, k.z - 0.085};
+            const Vec3 e = onSkull({side * 0.029, -0.013, -0.085});
             s << "sphere { " << v(e) << ", 0.011 pigment { rgb " << n(p.skullGlow) << " * <1.4, 3.2, 1.2> } finish { emission 1 diffuse 0 } no_shadow }\n";
-            s << "sphere { " << v(e) << ", 0.03 pigment { rgbt <0.4, 1.2, 0.4, " << n(0.95 - 0.2 * p.skullGlow) << "> } finish { emission 1 diffuse 0 } no_shadow }\n";
+            s << "sphere { " << v(e) << ", 0.019 pigment { rgbt <0.4, 1.2, 0.4, " << n(0.95 - 0.2 * p.skullGlow) << "> } finish { emission 1 diffuse 0 } no_shadow }\n";
         }
-        s << "light_source { " << v(Vec3{k.x, top + 0.1, k.z - 0.15}) << " rgb " << n(p.skullGlow) << " * <0.5, 1.5, 0.5> fade_distance 0.25 fade_power 2 }\n";
+        s << "light_source { " << v(onSkull({0, 0, -0.12})) << " rgb " << n(p.skullGlow) << " * <0.5, 1.5, 0.5> fade_distance 0.25 fade_power 2 }\n";
     }
     return s.str();
 }

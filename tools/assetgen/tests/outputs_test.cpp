@@ -139,10 +139,15 @@ TEST(CarriedPictures, TheBetweenScenesLogoKeepsToItsBandAboveTheSplash) {
     EXPECT_EQ(shipped.convertToFormat(QImage::Format_RGB32), with.convertToFormat(QImage::Format_RGB888).convertToFormat(QImage::Format_RGB32));
 }
 
-double meanGrey(const QImage& img, const QRect& r) {
+QRgb rgbOf(const QImage& img, int x, int y) { return img.pixel(x, y); }
+QRgb rgbOf(const IndexedImage& img, int x, int y) { return img.rgbAt(x, y); }
+
+// The mean grey level of a picture's rectangle, for a written file or one read back.
+template <class Picture>
+double meanGrey(const Picture& img, const QRect& r) {
     double sum = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) sum += qGray(img.pixel(x, y));
+        for (int x = r.left(); x <= r.right(); ++x) sum += qGray(rgbOf(img, x, y));
     return sum / (r.width() * r.height());
 }
 
@@ -304,6 +309,32 @@ TEST(Composition, SceneEighteensPartsJoinWithoutASeam) {
         double inside = 0;
         for (int r = 150; r < 196; ++r) inside = std::max(inside, rowDifference(upper, ux, uy + r, upper, ux, uy + r + 1, 144));
         EXPECT_LE(joint, inside * 1.25 + 4) << "frame " << f;
+    }
+}
+
+// The crypt's torches light more than the stones round them: their light carries, dimmer, to the
+// wall behind the sorcerer and to the flags before him, so the middle of the picture is not a
+// black hole he stands in. The torches' own pools stay the brightest stone.
+TEST(Composition, SceneSixteensTorchlightReachesTheMiddleWallAndTheFloor) {
+    struct Patch {
+        const char* what;
+        QRect where;
+        double atLeast;
+    };
+    const Patch patches[] = {
+        {"the wall right of the sorcerer", QRect(305, 160, 40, 120), 24},
+        {"the wall above the lectern", QRect(120, 90, 50, 90), 32},
+        {"the flags at the left", QRect(20, 345, 120, 30), 28},
+        {"the flags at the right", QRect(330, 345, 150, 30), 28},
+        {"the flags before the hem", QRect(200, 370, 80, 10), 28},
+    };
+    const IndexedImage& bg = gif("Vorka16.gif");
+    // The stones beside each torch's flame.
+    const double pool = std::min(meanGrey(bg, QRect(75, 120, 40, 50)), meanGrey(bg, QRect(408, 120, 40, 50)));
+    for (const Patch& p : patches) {
+        const double grey = meanGrey(bg, p.where);
+        EXPECT_GE(grey, p.atLeast) << p.what;
+        EXPECT_LT(grey, pool) << p.what << " is brighter than the torches' own pools";
     }
 }
 
