@@ -16,7 +16,9 @@ union {
       #local Split = (rand(R) < 0.25 & L < 0.9);
       #local Hs = (Split ? H * (0.4 + 0.2 * rand(R)) : H);
       #local E = 0.12 + 0.25 * rand(R);
-      #ifdef (CourseKeep) intersection { #end
+      #local Cut = 0;
+      #ifdef (CourseKeep) #local Cut = 1; #ifdef (CourseCutWhere) #local Cut = CourseCutWhere(Xc + L/2, Yc + H/2, L, H); #end #end
+      #if (Cut) intersection { #end
       difference {
         #if (Split)
           union { superellipsoid { <E, E> scale <L/2 - Gap, Hs/2 - Gap, 0.22> translate <0, -(H - Hs)/2, 0> }
@@ -34,7 +36,7 @@ union {
         rotate <(rand(R) - 0.5) * 6, (rand(R) - 0.5) * 6, (rand(R) - 0.5) * 3>
         translate <Xc + L/2, Yc + H/2, WallZ + rand(R) * 0.06>
       }
-      #ifdef (CourseKeep) object { CourseKeep } } #end
+      #if (Cut) object { CourseKeep } } #end
       #local Xc = Xc + L;
     #end
     #local Yc = Yc + H;

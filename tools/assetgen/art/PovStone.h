@@ -12,7 +12,10 @@ namespace assetgen {
 // texture laid over it) before using the macro; R is a seed() stream the macro draws from. When
 // CourseKeep is declared (an object with a texture for its cut faces), every stone is cut to it:
 // cutting stone by stone, rather than the whole wall at once, keeps each stone in the renderer's
-// bounding hierarchy, so a wall cut to a shape costs no more than a whole one.
+// bounding hierarchy, so a wall cut to a shape costs no more than a whole one. Testing a ray
+// against the cut still costs every part of CourseKeep, so when the macro CourseCutWhere(X, Y, L, H)
+// is declared too (a stone's centre and size; true where the shape's edges may cross it) only the
+// stones for which it holds are cut.
 std::string povHandLaidCoursesMacro();
 
 // The first lines of a scene text: version, settings, the camera on the 512 x 384 design

@@ -343,28 +343,33 @@ TEST(SiblingDirectory, PlainCellsCarryTheBackgroundAlongTheirEdges) {
     }
 }
 
-// The kennel's hound and flames are each rendered as the set with that part added, so a cell's
-// outer ring differs from the background only where the part itself reaches the cell's edge,
-// where the saver would show it cut off by a straight line: none of them may.
-TEST(SiblingDirectory, KennelPartsStayInsideTheirCells) {
-    if (!paintedScenes().count(12)) GTEST_SKIP() << "scene 12 is not painted yet";
-    const QImage& bg = bmp("Vorka12.BMP");
-    for (const V1File& f : v1Files()) {
-        if (f.scene != 12 || f.destX < 0) continue;
-        const QImage& img = bmp(f.name);
-        for (int r = 0; r < f.rows; ++r)
-            for (int c = 0; c < f.cols; ++c) {
-                int differing = 0;
-                QPoint first;
-                for (int y = 0; y < f.cellH; ++y)
-                    for (int x = 0; x < f.cellW; ++x) {
-                        if (x > 0 && y > 0 && x < f.cellW - 1 && y < f.cellH - 1) continue;
-                        if (img.pixel(c * f.cellW + x, r * f.cellH + y) == bg.pixel(f.destX + x, f.destY + y)) continue;
-                        if (differing++ == 0) first = QPoint(x, y);
-                    }
-                EXPECT_EQ(differing, 0) << f.name << " cell " << c << "," << r << " first at " << first.x() << ","
-                                        << first.y();
-            }
+// Scenes whose moving parts are each rendered as the set with that part added (the yard's dead
+// man; the kennel's hound and flames): a cell's outer ring differs from the background only where
+// the part itself reaches the cell's edge, where the saver would show it cut off by a straight
+// line, or where its shadow or light spills over the edge, which would show as a seam. None may.
+TEST(SiblingDirectory, RenderedPartsStayInsideTheirCells) {
+    const std::set<int> painted = paintedScenes();
+    for (int scene : {2, 12}) {
+        if (!painted.count(scene)) continue;
+        const QImage& bg = bmp("Vorka" + std::to_string(scene) + ".BMP");
+        for (const V1File& f : v1Files()) {
+            if (f.scene != scene || f.destX < 0) continue;
+            const QImage& img = bmp(f.name);
+            for (int r = 0; r < f.rows; ++r)
+                for (int c = 0; c < f.cols; ++c) {
+                    int differing = 0;
+                    QPoint first;
+                    for (int y = 0; y < f.cellH; ++y)
+                        for (int x = 0; x < f.cellW; ++x) {
+                            if (x > 0 && y > 0 && x < f.cellW - 1 && y < f.cellH - 1) continue;
+                            if (img.pixel(c * f.cellW + x, r * f.cellH + y) == bg.pixel(f.destX + x, f.destY + y))
+                                continue;
+                            if (differing++ == 0) first = QPoint(x, y);
+                        }
+                    EXPECT_EQ(differing, 0) << f.name << " cell " << c << "," << r << " first at " << first.x()
+                                            << "," << first.y();
+                }
+        }
     }
 }
 
