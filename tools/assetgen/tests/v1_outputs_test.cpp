@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRect>
 
 #include <algorithm>
 #include <cmath>
@@ -342,14 +343,13 @@ TEST(SiblingDirectory, PlainCellsCarryTheBackgroundAlongTheirEdges) {
     }
 }
 
-// The kennel's hound and flames are each rendered as the set with that part added, so a cell's
-// outer ring differs from the background only where the part itself reaches the cell's edge,
-// where the saver would show it cut off by a straight line: none of them may.
-TEST(SiblingDirectory, KennelPartsStayInsideTheirCells) {
-    if (!paintedScenes().count(12)) GTEST_SKIP() << "scene 12 is not painted yet";
-    const QImage& bg = bmp("Vorka12.BMP");
+// Rendered parts are laid over (or rendered into) the set they belong to, so a cell's outer ring
+// differs from the background only where the part itself reaches the cell's edge, where the saver
+// would show it cut off by a straight line: none of them may.
+void expectCellsMeetTheBackgroundAtTheirEdges(int scene) {
+    const QImage& bg = bmp("Vorka" + std::to_string(scene) + ".BMP");
     for (const V1File& f : v1Files()) {
-        if (f.scene != 12 || f.destX < 0) continue;
+        if (f.scene != scene || f.destX < 0) continue;
         const QImage& img = bmp(f.name);
         for (int r = 0; r < f.rows; ++r)
             for (int c = 0; c < f.cols; ++c) {
@@ -363,6 +363,40 @@ TEST(SiblingDirectory, KennelPartsStayInsideTheirCells) {
                     }
                 EXPECT_EQ(differing, 0) << f.name << " cell " << c << "," << r << " first at " << first.x() << ","
                                         << first.y();
+            }
+    }
+}
+
+TEST(SiblingDirectory, KennelPartsStayInsideTheirCells) {
+    if (!paintedScenes().count(12)) GTEST_SKIP() << "scene 12 is not painted yet";
+    expectCellsMeetTheBackgroundAtTheirEdges(12);
+}
+
+TEST(SiblingDirectory, DungeonPartsStayInsideTheirCells) {
+    if (!paintedScenes().count(11)) GTEST_SKIP() << "scene 11 is not painted yet";
+    expectCellsMeetTheBackgroundAtTheirEdges(11);
+}
+
+// In the dungeon the lantern's cells are drawn every tick over the top-left corner of the
+// prisoner's, his only every second tick: unless both show the background there, the corner
+// flickers between the two.
+TEST(SiblingDirectory, DungeonLanternAndPrisonerLeaveTheirSharedCornerToTheBackground) {
+    if (!paintedScenes().count(11)) GTEST_SKIP() << "scene 11 is not painted yet";
+    const QImage& bg = bmp("Vorka11.BMP");
+    const QRect corner(261, 61, 10, 39);
+    for (const V1File& f : v1Files()) {
+        if (f.scene != 11 || f.destX < 0) continue;
+        const QRect cellRect(f.destX, f.destY, f.cellW, f.cellH);
+        const QRect shared = corner.intersected(cellRect);
+        if (shared.isEmpty()) continue;
+        const QImage& img = bmp(f.name);
+        for (int r = 0; r < f.rows; ++r)
+            for (int c = 0; c < f.cols; ++c) {
+                int differing = 0;
+                for (int y = shared.top(); y <= shared.bottom(); ++y)
+                    for (int x = shared.left(); x <= shared.right(); ++x)
+                        differing += img.pixel(c * f.cellW + x - f.destX, r * f.cellH + y - f.destY) != bg.pixel(x, y);
+                EXPECT_EQ(differing, 0) << f.name << " cell " << c << "," << r;
             }
     }
 }
