@@ -21,13 +21,15 @@ const char* const kCommon = R"pov(#include "transforms.inc"
 #declare FloorY = -1.34;
 #declare WallZ = 2.0;
 #declare TorchP = <-1.13, 2.26, 1.82>;
-#declare LampP = <-0.135, 1.572, -0.25>;
+#declare LampP = <-0.14, 1.615, 0>;
 #declare GrateP = <1.04, 2.62, WallZ>;
 // The lantern hung from the vault is the key; the torch by the door lights the left of the cell.
 light_source { LampP rgb <3.2, 1.7, 0.62> fade_distance 0.5 fade_power 2 }
 light_source { TorchP + <0, 0.2, -0.15> rgb <3.4, 1.5, 0.45> fade_distance 0.3 fade_power 2 }
 // Cold night through the grate, falling in from behind and above.
 light_source { GrateP + <0.0, -0.1, -0.2> rgb <0.17, 0.27, 0.62> spotlight point_at <0.84, 0.5, 0> radius 18 falloff 34 tightness 4 fade_distance 1.0 fade_power 2 }
+// The lantern's light thrown back up off the flags and the straw, warm under the legs.
+light_source { <0.7, -1.15, -0.5> rgb <0.09, 0.055, 0.03> fade_distance 0.9 fade_power 2 shadowless }
 // Blue-violet fill from the dark the viewer stands in.
 light_source { <3, 3, -9> rgb <0.018, 0.022, 0.055> shadowless }
 #declare Iron = texture { pigment { granite scale 0.1 color_map { [0 rgb <0.16, 0.15, 0.15>] [0.7 rgb <0.08, 0.075, 0.075>] [1 rgb <0.16, 0.08, 0.04>] } }
@@ -41,10 +43,12 @@ light_source { <3, 3, -9> rgb <0.018, 0.022, 0.055> shadowless }
 #declare Soot = texture { pigment { function { min(max(
     max(0, 1 - abs(x - 0.97 + 0.25 * f_noise3d(0, y * 1.5, 0)) / (0.35 + 0.1 * (2.6 - y))) * min(1, max(0, 2.5 - y)) * (0.6 + 0.6 * f_noise3d(x * 9, y * 1.2, 0))
     + max(0, 1 - (y - FloorY) / 0.9) * (0.5 + 0.5 * f_noise3d(x * 3, y * 3, z * 3))
-    + 0.2 * f_noise3d(x * 1.5, y * 1.5, 1), 0), 1) }
+    + 0.2 * f_noise3d(x * 1.5, y * 1.5, 1)
+    // Smoke from the torch and the lantern blackens the wall towards the vault.
+    + max(0, (y - 1.9) / 1.6) * (0.7 + 0.3 * f_noise3d(x * 2, y * 2, 2)) + 0.25 * max(0, abs(x - 0.4) - 2.2), 0), 1) }
   color_map { [0 rgbt <0.01, 0.012, 0.01, 1>] [0.5 rgbt <0.012, 0.02, 0.012, 0.55>] [1 rgbt <0.006, 0.012, 0.006, 0.2>] } }
   finish { diffuse 0.4 specular 0.45 roughness 0.008 } }
-#declare Pivot = <-0.135, 1.837, -0.25>;
+#declare Pivot = <-0.14, 1.88, 0>;
 // Chains: links of round iron laid from A to B, every other one turned a quarter.
 #macro ChainLine(A, B, L)
   #local D = B - A; #local N = max(1, int(vlength(D) / L));
@@ -185,9 +189,9 @@ const char* const kCell = R"pov(// The door's arch and the grate's hole are cut 
   texture { StoneT(0.6) } }
 HandLaidCourses(R, -4.0, 4.0, FloorY - 0.05, 4.3, WallZ)
 // Behind the stones, a dark core (seen in the joints).
-difference { plane { -z, -(WallZ + 0.1) }
-  box { <DoorX - DoorW, FloorY - 1, WallZ>, <DoorX + DoorW, DoorH, WallZ + 1> } cylinder { <DoorX, DoorH, WallZ>, <DoorX, DoorH, WallZ + 1>, DoorW }
-  box { GrateP + <-0.24, -0.2, 0>, GrateP + <0.24, 0.2, 1> }
+difference { plane { -z, -(WallZ - 0.06) }
+  box { <DoorX - DoorW, FloorY - 1, WallZ - 0.5>, <DoorX + DoorW, DoorH, WallZ + 1> } cylinder { <DoorX, DoorH, WallZ - 0.5>, <DoorX, DoorH, WallZ + 1>, DoorW }
+  box { GrateP + <-0.24, -0.2, -0.5>, GrateP + <0.24, 0.2, 1> }
   pigment { granite scale 0.05 color_map { [0 rgb 0.025] [1 rgb 0.07] } } normal { granite 0.8 scale 0.04 } }
 // The door: an arch of voussoirs and a barred door set back in the dark.
 union {
