@@ -14,7 +14,7 @@ std::vector<V1Scene> v1Scenes() {
         {8, v1Scene8},
         {9, nullptr, v1Scene9},
         {10, nullptr, v1Scene10},
-        {11, v1Scene11},
+        {11, nullptr, v1Scene11},
         {12, nullptr, v1Scene12},
         {13, v1Scene13},
         {14, v1Scene14},

@@ -29,7 +29,7 @@ SceneArt v1Scene7();  // the ogre's larder: an ogre feeding on the dead who keep
 SceneArt v1Scene8();  // the storm chapel: a priest at the altar, a candle, a swinging cage, a gargoyle font
 bool v1Scene9(SceneArt* art, std::string* error);  // the fire shrine: a demon rising out of a great brazier
 bool v1Scene10(SceneArt* art, std::string* error);  // the slaughter shed: swaying carcasses, a steaming cauldron, the keeper with axe and gun
-SceneArt v1Scene11();  // the hanging cell: a dead giant chained to the vault, moaning, under a fire basket
+bool v1Scene11(SceneArt* art, std::string* error);  // the dungeon cell: a starved prisoner hanging in chains, moaning, a lantern, a torch, a dripping grate
 bool v1Scene12(SceneArt* art, std::string* error);  // the kennel: a chained cinder mastiff barking before its den, a wall torch, a candle on a skull
 SceneArt v1Scene13();  // the watchtower top: a banner in the wind and the warden with shotgun and pistol
 SceneArt v1Scene14();  // the pit halt: a train over the viaduct, a wounded soldier fighting for breath

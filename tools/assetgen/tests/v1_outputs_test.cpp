@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRect>
 
 #include <algorithm>
 #include <cmath>
@@ -344,12 +345,12 @@ TEST(SiblingDirectory, PlainCellsCarryTheBackgroundAlongTheirEdges) {
 }
 
 // Scenes whose moving parts are each rendered as the set with that part added (the yard's dead
-// man; the kennel's hound and flames): a cell's outer ring differs from the background only where
+// man; the prisoner and the dungeon's small loops; the kennel's hound and flames): a cell's outer ring differs from the background only where
 // the part itself reaches the cell's edge, where the saver would show it cut off by a straight
 // line, or where its shadow or light spills over the edge, which would show as a seam. None may.
 TEST(SiblingDirectory, RenderedPartsStayInsideTheirCells) {
     const std::set<int> painted = paintedScenes();
-    for (int scene : {2, 12}) {
+    for (int scene : {2, 11, 12}) {
         if (!painted.count(scene)) continue;
         const QImage& bg = bmp("Vorka" + std::to_string(scene) + ".BMP");
         for (const V1File& f : v1Files()) {
@@ -402,6 +403,30 @@ TEST(SiblingDirectory, ShedKeeperKeepsClearOfTheCauldronAndHisCellsEdges) {
                 EXPECT_EQ(shown, 0) << name << " cell " << cell << ": the keeper shows " << z.what;
             }
         }
+    }
+}
+
+// In the dungeon the lantern's cells are drawn every tick over the top-left corner of the
+// prisoner's, his only every second tick: unless both show the background there, the corner
+// flickers between the two.
+TEST(SiblingDirectory, DungeonLanternAndPrisonerLeaveTheirSharedCornerToTheBackground) {
+    if (!paintedScenes().count(11)) GTEST_SKIP() << "scene 11 is not painted yet";
+    const QImage& bg = bmp("Vorka11.BMP");
+    const QRect corner(261, 61, 10, 39);
+    for (const V1File& f : v1Files()) {
+        if (f.scene != 11 || f.destX < 0) continue;
+        const QRect cellRect(f.destX, f.destY, f.cellW, f.cellH);
+        const QRect shared = corner.intersected(cellRect);
+        if (shared.isEmpty()) continue;
+        const QImage& img = bmp(f.name);
+        for (int r = 0; r < f.rows; ++r)
+            for (int c = 0; c < f.cols; ++c) {
+                int differing = 0;
+                for (int y = shared.top(); y <= shared.bottom(); ++y)
+                    for (int x = shared.left(); x <= shared.right(); ++x)
+                        differing += img.pixel(c * f.cellW + x - f.destX, r * f.cellH + y - f.destY) != bg.pixel(x, y);
+                EXPECT_EQ(differing, 0) << f.name << " cell " << c << "," << r;
+            }
     }
 }
 
