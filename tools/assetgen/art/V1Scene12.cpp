@@ -1,10 +1,13 @@
 // Scene 12, the kennel. A cellar under the keep where a cinder mastiff is chained to a floor ring:
 // a heavy beast of charred hide split by seams of ember, bone horns swept back from its skull, a
 // crest of quills down its spine. Twice a round it throws its head up and barks, its throat lit
-// like a furnace, then sinks back to a low growl and gathers itself for the next. A torch burns on
-// the left wall and a candle on a skull set on a corbel; a basket of coals lights the hound from
-// the front, its den's embers from behind. The near floor holds a pen's low wall with a lantern on
-// its rail, the chain's ring, a kicked-over bucket and its puddle, a gnawed carcass and a trough.
+// like a furnace, then sinks back to a low growl and gathers itself for the next. The view is from
+// low down, the den's arch drawn tight round the beast and the stones small beside it, so that it
+// reads as big. A torch burns on the left wall and a candle on a skull set on a corbel; a basket of
+// coals lights the hound's near side, its den's embers its back, cold night light its far flank.
+// The near floor of small worn flags holds a stone water trough under a hanging lantern, the
+// chain's ring with the chain running from it to the hound, a kicked-over bucket and its puddle,
+// a gnawed carcass, straw and bones.
 // Everything is a lit form rendered by POV-Ray: the set once, in strips; each moving
 // part per frame, in its cell's window only, as the set with that part added, so its cells meet
 // the background without a seam. The background is the set with every part's first frame in it.

@@ -14,18 +14,19 @@ std::string kennelHeader(bool softShadows) {
 global_settings { assumed_gamma 1.0 max_trace_level 6 ambient_light 0 }
 #default { finish { ambient 0 diffuse 0.75 } }
 #include "functions.inc"
-camera { perspective location <0, 0.62, -7> look_at <0, 0.35, 1> right x*512/384 angle 44 }
+camera { perspective location <0.1, 0.55, -5.5> look_at <0.3, 0.26, 3> right x*512/384 angle 44 }
 #declare WallZ = 4.5;
-#declare TorchP = <-4.28, 1.62, 4.2>;
-#declare CandleP = <-2.15, 2.40, 4.15>;
-#declare BasketP = <0.3, 0.62, 1.25>;
-#declare LanternP = <-1.13, 0.68, -3.45>;
+#declare TorchP = <-3.27, 1.26, 4.12>;
+#declare CandleP = <-1.52, 1.88, 4.15>;
+#declare BasketP = <0.4, 0.47, 2.3>;
+#declare LanternP = <-0.22, 0.66, -3.25>;
 #declare PenGlow = <3.7, 0.6, 5.2>;
-light_source { TorchP rgb <2.4, 1.2, 0.42> fade_distance 0.9 fade_power 2 #if (Soft) area_light <0.2,0,0>,<0,0.2,0>,2,2 adaptive 0 #end }
+light_source { TorchP rgb <2.4, 1.2, 0.42> fade_distance 0.6 fade_power 2 #if (Soft) area_light <0.2,0,0>,<0,0.2,0>,2,2 adaptive 0 #end }
 light_source { CandleP rgb <0.9, 0.55, 0.24> fade_distance 0.35 fade_power 2 }
-light_source { BasketP + <0, 0.2, 0> rgb <4.0, 1.6, 0.42> fade_distance 1.0 fade_power 2 #if (Soft) area_light <0.45,0,0>,<0,0,0.45>,3,3 adaptive 0 circular orient #end }
-// A horn-paned lantern hung on the post lights the straw in front.
-light_source { LanternP rgb <1.6, 0.85, 0.3> fade_distance 0.55 fade_power 2 #if (Soft) area_light <0.1,0,0>,<0,0.1,0>,2,2 adaptive 0 #end }
+light_source { BasketP + <0, 0.2, 0> rgb <4.0, 1.6, 0.4> fade_distance 0.75 fade_power 2 #if (Soft) area_light <0.45,0,0>,<0,0,0.45>,3,3 adaptive 0 circular orient #end }
+// A horn-paned lantern hung from the vault over the trough lights the near floor; small and
+// near, it throws hard shadows.
+light_source { LanternP rgb <1.2, 0.62, 0.22> fade_distance 0.6 fade_power 2 }
 // The bedding in the hound's den smoulders, catching its back.
 // They glow up out of the den's mouth, catching its back, horns and quills from behind.
 light_source { <1.5, 0.35, 4.75> rgb <1.0, 0.28, 0.07> fade_distance 0.5 fade_power 2 }
@@ -33,7 +34,7 @@ light_source { <1.45, 0.75, 4.8> rgb <2.6, 0.8, 0.2> fade_distance 0.7 fade_powe
 // The litter's den glows dull red behind the right-hand bars.
 light_source { PenGlow rgb <0.7, 0.16, 0.05> fade_distance 0.9 fade_power 2 }
 // Cool fill from the dark above the door behind the viewer.
-light_source { <2, 5, -9> rgb <0.06, 0.04, 0.15> shadowless }
+light_source { <2, 5, -9> rgb <0.035, 0.028, 0.1> shadowless }
 )pov";
 }
 
@@ -44,25 +45,25 @@ background { rgb 0 }
 #macro StoneT(T)
   pigment { granite color_map { [0 rgb T*<0.075, 0.066, 0.064>] [0.5 rgb T*<0.05, 0.045, 0.044>] [1 rgb T*<0.026, 0.024, 0.026>] } scale 0.7 }
   normal { average normal_map { [1 granite 0.45 scale 0.25] [1 wrinkles 0.6 scale 0.1] } } finish { diffuse 0.8 specular 0.04 roughness 0.1 } #end
-#declare PenL = <-3.1, 0, 4.5>; #declare PenR = <3.55, 0, 4.5>;
-#declare PenW = 0.62; #declare PenH = 1.55;
+#declare PenL = <-2.55, 0, 4.5>; #declare PenR = <3.45, 0, 4.5>;
+#declare PenW = 0.5; #declare PenH = 1.0;
 #declare Soot = texture { pigment { function { min(max((y - 0.5) / 2.2 + 0.3 * f_noise3d(x * 1.5, y * 1.5, z * 1.5), 0), 1) }
   color_map { [0 rgbt <0.02, 0.015, 0.015, 1>] [1 rgbt <0.02, 0.015, 0.015, 0.15>] } } finish { diffuse 0.2 } }
 // Hand-laid courses: stones of varying length and height, some split in two, chipped, set a little proud or sunk.
-#declare DenP = <1.45, 0, 4.5>; #declare DenW = 0.55; #declare DenH = 0.62;
+#declare DenP = <1.66, 0, 4.5>; #declare DenW = 0.62; #declare DenH = 0.42;
 #macro InArch(Xm, Ym, P, W, Hh) (abs(Xm - P.x) < W + 0.2 & (Ym < Hh | vlength(<Xm - P.x, Ym - Hh, 0>) < W + 0.2)) #end
 #macro Stone(X0, L, Y0, H, Zb)
  #if (!(InArch(X0 + L/2, Y0 + H/2, PenL, PenW, PenH) | InArch(X0 + L/2, Y0 + H/2, PenR, PenW, PenH) | InArch(X0 + L/2, Y0 + H/2, DenP, DenW, DenH)))
-  #local Gap = 0.025 + 0.02 * rand(R);
+  #local Gap = 0.018 + 0.014 * rand(R);
   #local E = 0.25 + 0.35 * rand(R);
-  #local D = 0.16 + 0.06 * rand(R);
+  #local D = 0.12 + 0.05 * rand(R);
   difference {
     superellipsoid { <E, E> scale <L/2 - Gap, H/2 - Gap, D> }
     #local k = 0; #while (k < 3)
-      #local C = 0.03 + 0.06 * rand(R);
+      #local C = 0.02 + 0.04 * rand(R);
       box { -C, C rotate <rand(R)*90, rand(R)*90, rand(R)*90> translate <(rand(R) - 0.5) * L, (rand(R) < 0.5 ? -1 : 1) * H/2, -D + 0.06 * rand(R)> }
     #local k = k + 1; #end
-    texture { StoneT(0.75 + 0.45 * rand(R)) translate <rand(R)*10, rand(R)*10, 0> }
+    texture { StoneT(0.55 + 0.4 * rand(R)) translate <rand(R)*10, rand(R)*10, 0> }
     texture { Soot }
     rotate <(rand(R) - 0.5) * 6, (rand(R) - 0.5) * 6, (rand(R) - 0.5) * 4>
     translate <X0 + L/2, Y0 + H/2, Zb + rand(R) * 0.05 - 0.03>
@@ -73,11 +74,12 @@ background { rgb 0 }
 union {
   #local Yc = Ya;
   #while (Yc < Yb)
-    #local H = 0.24 + 0.16 * rand(R);
-    #local Xc = Xa - 0.6 * rand(R);
-    #while (Xc < Xb)
-      #local L = 0.32 + 0.6 * rand(R);
-      #if (rand(R) < 0.22 & L < 0.7)
+    #local H = 0.13 + 0.15 * rand(R);
+    #local Xc = Xa;
+    #while (Xc < Xb - 0.02)
+      #local L = 0.18 + 0.5 * rand(R);
+      #if (Xb - Xc - L < 0.14) #local L = Xb - Xc; #end
+      #if (rand(R) < 0.35 & L < 0.5)
         #local Hs = H * (0.4 + 0.2 * rand(R));
         Stone(Xc, L, Yc, Hs, Zb)
         Stone(Xc + 0.03 * rand(R), L - 0.04, Yc + Hs, H - Hs, Zb)
@@ -92,7 +94,11 @@ union {
 #end
 // An arch-shaped hole running deep into the wall, to open a pen or the den in the dark face behind the stones.
 #macro ArchHole(P, W, Hh) union { box { <-W, -0.1, -0.5>, <W, Hh, 3> } cylinder { <0, Hh, -0.5>, <0, Hh, 3>, W } translate P } #end
-Courses(-5.6, 5.6, -0.05, 4.2, WallZ)
+// Laid in stretches between the openings, each with courses of its own, so no joint runs the width of the wall.
+Courses(-4.0, -1.95, -0.05, 3.0, WallZ)
+Courses(-1.95, 0.85, -0.13, 3.0, WallZ)
+Courses(0.85, 2.45, -0.02, 3.0, WallZ)
+Courses(2.45, 4.8, -0.09, 3.0, WallZ)
 difference { plane { -z, -(WallZ + 0.12) } ArchHole(PenL, PenW, PenH) ArchHole(PenR, PenW, PenH) ArchHole(DenP, DenW, DenH)
   pigment { granite color_map { [0 rgb 0.06] [1 rgb 0.11] } scale 0.1 } normal { granite 0.6 scale 0.05 } }
 // The arches: voussoirs round the top and jamb stones, the pen floor and back wall inside in the dark.
@@ -124,9 +130,9 @@ object { Pen(PenR, 12) }
 union {
   #local k = 0; #while (k < 7)
     #local A = 180 * (k + 0.5) / 7;
-    superellipsoid { <0.3, 0.3> scale <0.1, 0.15, 0.2> translate <DenW + 0.12, 0, 0> rotate z * A texture { StoneT(1.0) } translate <0, DenH, -0.05> }
+    superellipsoid { <0.3, 0.3> scale <0.09, 0.16, 0.2> translate <DenW + 0.11, 0, 0> rotate z * A texture { StoneT(1.0) } translate <0, DenH, -0.05> }
   #local k = k + 1; #end
-  #for (Jy, 0.0, DenH - 0.05, 0.21) box { <-0.1, 0, -0.18>, <0.1, 0.2, 0.18> texture { StoneT(0.9) } translate <-DenW - 0.12, Jy + 0.1, -0.02> }
+  #for (Jy, -0.05, DenH - 0.05, 0.17) box { <-0.1, 0, -0.18>, <0.1, 0.2, 0.18> texture { StoneT(0.9) } translate <-DenW - 0.12, Jy + 0.1, -0.02> }
     box { <-0.1, 0, -0.18>, <0.1, 0.2, 0.18> texture { StoneT(0.9) } translate <DenW + 0.12, Jy + 0.1, -0.02> } #end
   box { <-DenW - 0.2, -0.01, 0.2>, <DenW + 0.2, 0.02, 1.6> pigment { rgb <0.02, 0.01, 0.006> } }
   box { <-DenW - 0.2, 0, 1.6>, <DenW + 0.2, 2, 1.7> pigment { rgb 0.004 } }
@@ -146,17 +152,23 @@ plane { y, 0.005 pigment { crackle color_map { [0 rgb <0.012, 0.009, 0.007>] [0.
 // Mud and old dung trodden into the stone, darkest along the joints where the feet do not reach.
 #declare FlagDirt = texture { pigment { bozo turbulence 0.6 scale 0.18 color_map { [0.35 rgbt <0.03, 0.022, 0.015, 1>] [0.75 rgbt <0.03, 0.022, 0.015, 0.2>] } } finish { diffuse 0.6 specular 0.05 } }
 union {
-  #local Zc = -5.6;
-  #while (Zc < 2.3)
-    #local D = 0.32 + 0.22 * rand(FR);
-    #local Xc = -3.2 - 0.5 * rand(FR);
-    #while (Xc < 3.4)
-      #local L = 0.35 + 0.45 * rand(FR);
-      #local G = 0.012 + 0.012 * rand(FR);
-      #local E = 0.12 + 0.15 * rand(FR);
+  // Small, worn flags from under the viewer to the back wall, laid only where the view reaches;
+  // now and then one is gone and the mud shows.
+  #local Zc = -4.6;
+  #while (Zc < 4.4)
+    // Near the viewer the flags are broken small, as where the feet wear them most.
+    #local Gr = 1 + 0.09 * (Zc + 4.6);
+    #local D = (0.13 + 0.1 * rand(FR)) * Gr;
+    #local Xc = -0.2 - 0.4 * (Zc + 5.5) - 0.3 * rand(FR);
+    #while (Xc < 0.4 + 0.45 * (Zc + 5.5))
+      #local L = (0.14 + 0.2 * rand(FR)) * Gr;
+      #if (rand(FR) > 0.05)
+      #local G = 0.008 + 0.01 * rand(FR);
+      #local E = 0.15 + 0.25 * rand(FR);
       #local Df = D * (0.8 + 0.25 * rand(FR));
-      superellipsoid { <E, 0.2> scale <L / 2 - G, 0.03, Df / 2 - G> texture { FlagT((0.6 + 0.5 * rand(FR)) * min(1, 0.5 + 0.15 * (Zc + 5.6))) translate <rand(FR) * 9, 0, rand(FR) * 9> } texture { FlagDirt translate <rand(FR) * 9, 0, rand(FR) * 9> }
-        rotate <(rand(FR) - 0.5) * 3, (rand(FR) - 0.5) * 10, (rand(FR) - 0.5) * 3> translate <Xc + L / 2, 0.025 + 0.015 * rand(FR), Zc + Df / 2 + (D - Df) * rand(FR)> }
+      superellipsoid { <E, 0.12> scale <L / 2 - G, 0.025, Df / 2 - G> texture { FlagT((0.6 + 0.5 * rand(FR)) * min(1, 0.35 + 0.12 * (Zc + 4.6))) translate <rand(FR) * 9, 0, rand(FR) * 9> } texture { FlagDirt translate <rand(FR) * 9, 0, rand(FR) * 9> }
+        rotate <(rand(FR) - 0.5) * 5, (rand(FR) - 0.5) * 12, (rand(FR) - 0.5) * 5> translate <Xc + L / 2, 0.02 + 0.02 * rand(FR), Zc + Df / 2 + (D - Df) * rand(FR)> }
+      #end
       #local Xc = Xc + L;
     #end
     #local Zc = Zc + D;
@@ -198,7 +210,7 @@ union {
   #for (K, 0, 1) box { <-0.008, -0.09, -0.07>, <0.008, 0.09, 0.07> rotate y * K * 90 texture { Iron } } #end
   box { <-0.075, -0.11, -0.075>, <0.075, -0.085, 0.075> texture { Iron } }
   torus { 0.025, 0.006 rotate x * 90 translate <0, 0.18, 0> texture { Iron } }
-  cylinder { <0, 0.2, 0>, <-0.16, 0.24, 0.0>, 0.012 texture { Iron } }
+  cylinder { <0, 0.2, 0>, <0, 3.5, 0.0>, 0.006 texture { Iron } }
   no_shadow scale 0.7 translate LanternP }
 // The low vault: smoke-black beams across the ceiling, boards between them.
 #declare Beam = texture { pigment { wood turbulence 0.1 scale <0.04, 0.04, 1> color_map { [0 rgb <0.028, 0.019, 0.013>] [1 rgb <0.01, 0.008, 0.006>] } }
@@ -208,7 +220,7 @@ plane { -y, -3.05 texture { Beam rotate y * 90 } }
 box { <-6, 2.7, WallZ - 0.25>, <6, 2.95, WallZ + 0.05> texture { Beam rotate y * 90 } }
 // Straw: tufts and drifts kicked into the corners and round the hound, the flags bare between.
 #declare SR = seed(1230);
-#declare StrawT = texture { pigment { rgb <0.95, 0.7, 0.32> } finish { diffuse 0.8 specular 0.2 roughness 0.05 } }
+#declare StrawT = texture { pigment { rgb <0.75, 0.53, 0.22> } finish { diffuse 0.8 specular 0.2 roughness 0.05 } }
 #declare StrawD = texture { pigment { rgb <0.3, 0.22, 0.11> } finish { diffuse 0.8 } }
 #declare StrawMound = texture { pigment { wrinkles turbulence 0.4 scale <0.06, 0.02, 0.06> color_map { [0 rgb <0.2, 0.13, 0.06>] [0.5 rgb <0.6, 0.44, 0.2>] [1 rgb <0.85, 0.64, 0.3>] } }
   normal { wrinkles 1.2 scale <0.04, 0.015, 0.04> turbulence 0.5 } finish { diffuse 0.8 specular 0.1 roughness 0.05 } }
@@ -220,7 +232,7 @@ box { <-6, 2.7, WallZ - 0.25>, <6, 2.95, WallZ + 0.05> texture { Beam rotate y *
   union { #local k = 0; #while (k < N)
     #local A = rand(SR) * 2 * pi; #local D = Rad * sqrt(rand(SR));
     #local P = C + <D * cos(A), 0.03 + (0.05 + 0.1 * (1 - D / Rad)) * (1 - D * D / (Rad * Rad)) * rand(SR) + (0.06 + 0.1 * Rad) * Loft * (1 - D * D / (Rad * Rad)), D * sin(A) * 0.8>;
-    #local B = rand(SR) * 2 * pi; #local Ln = 0.1 + 0.14 * rand(SR);
+    #local B = rand(SR) * 2 * pi; #local Ln = 0.06 + 0.09 * rand(SR);
     cylinder { P, P + Ln * <cos(B), (rand(SR) - 0.4) * 0.4, sin(B)>, 0.0045 texture { #if (rand(SR) < 0.8) StrawT #else StrawD #end } }
   #local k = k + 1; #end }
 #end
@@ -235,37 +247,42 @@ Heap(<0.95, 0, 0.35>, 0.25, 80)
 Heap(<-0.95, 0, -2.4>, 0.22, 70)
 Heap(<0.95, 0, -2.5>, 0.18, 50)
 Heap(<1.6, 0, -0.2>, 0.3, 90)
-Heap(<-0.25, 0, -4.6>, 0.25, 60)
-Heap(<1.25, 0, -4.5>, 0.2, 40)
+HeapL(<0.15, 0, -3.45>, 0.35, 20, 0.3)
+Heap(<1.05, 0, -3.6>, 0.2, 30)
+Heap(<0.55, 0, -2.0>, 0.3, 90)
 Heap(<-0.8, 0, -1.6>, 0.3, 90)
 // The iron ring the hound's chain is made fast to, leaded into a flag.
-#declare RingP = <0.2, 0.06, -4.25>;
+#declare RingP = <0.35, 0.06, -3.55>;
 union {
   cylinder { <0, -0.02, 0>, <0, 0.012, 0>, 0.11 pigment { rgb <0.06, 0.055, 0.05> } finish { specular 0.4 roughness 0.02 } }
   box { <-0.03, 0, -0.05>, <0.03, 0.06, 0.05> }
-  torus { 0.11, 0.024 rotate z * 80 rotate y * 20 translate <0.09, 0.02, 0> }
+  torus { 0.11, 0.024 rotate z * 12 rotate y * 20 translate <0.09, 0.02, 0> }
   texture { Iron } translate RingP }
 // A bucket kicked over, its water run out across the flags into a puddle that holds the coals' glow.
 union {
   difference { cone { 0, 0.17, <0, 0.36, 0>, 0.2 } cone { <0, 0.03, 0>, 0.15, <0, 0.37, 0>, 0.18 } texture { Wood scale 0.5 } }
   #for (Y, 0.05, 0.32, 0.25) torus { 0.172 + 0.1 * Y, 0.01 translate y * Y texture { Iron } } #end
   torus { 0.18, 0.007 rotate x * 90 translate <0, 0.33, 0> clipped_by { plane { -y, -0.34 } } texture { Iron } }
-  scale 0.7 rotate z * -90 rotate y * -35 translate <-0.62, 0.15, -3.3> }
+  scale 0.55 rotate z * -90 rotate y * 35 translate <1.25, 0.12, -1.3> }
 // The puddle: a skin of still water on a dip in the floor.
 union { sphere { 0, 1 scale <0.5, 0.004, 0.3> translate <0.1, 0, 0> } sphere { 0, 1 scale <0.32, 0.004, 0.36> rotate y * 30 translate <-0.2, 0, 0.1> }
   sphere { 0, 1 scale <0.3, 0.004, 0.2> rotate y * -20 translate <0.35, 0, -0.22> } sphere { 0, 1 scale <0.22, 0.004, 0.14> translate <-0.45, 0, -0.12> }
-  translate <0.1, 0.068, -2.95>
+  scale 0.7 translate <0.85, 0.062, -0.8>
   pigment { rgb <0.01, 0.008, 0.007> } normal { ripples 0.05 scale 0.2 } finish { diffuse 0.2 specular 0.8 roughness 0.004 reflection 0.75 } }
-// A wooden trough of slop along the right, iron-banded, one leg propped on a stone.
-#declare TroughP = <1.75, 0, -1.75>;
+// A stone water trough on the near left under the lantern, its water holding the light.
+#declare TroughP = <-0.5, 0, -3.0>;
 union {
-  difference { box { <-0.75, 0, -0.24>, <0.75, 0.42, 0.24> } box { <-0.69, 0.07, -0.18>, <0.69, 0.5, 0.18> }
-    #for (Y, 0.1, 0.4, 0.1) box { <-0.8, Y - 0.004, -0.3>, <0.8, Y + 0.004, -0.238> } #end texture { Wood rotate y * 90 scale <1, 0.6, 1> } texture { pigment { rgbt <0.02, 0.012, 0.008, 0.35> } } }
-  box { <-0.69, 0.07, -0.18>, <0.69, 0.3, 0.18> pigment { rgb <0.12, 0.07, 0.035> } normal { bumps 0.25 scale 0.06 } finish { specular 0.9 roughness 0.006 reflection 0.1 } }
-  #for (X, -0.6, 0.61, 1.2) box { <X - 0.035, 0, -0.255>, <X + 0.035, 0.43, 0.255> texture { Iron } } #end
-  rotate y * -40 translate TroughP }
+  difference { superellipsoid { <0.25, 0.25> scale <0.75, 0.16, 0.26> translate y * 0.16 }
+    superellipsoid { <0.35, 0.35> scale <0.66, 0.25, 0.18> translate y * 0.34 }
+    #for (K, 0, 5) box { -0.04, 0.04 rotate <K * 37, K * 53, K * 71> translate <-0.7 + K * 0.28, 0.32, (mod(K, 2) - 0.5) * 0.52> } #end
+    texture { StoneT(2.2) scale 0.5 } texture { Soot scale 0.3 } }
+  // Water, dark and still, a skin of scum at its edge.
+  box { <-0.66, 0.07, -0.18>, <0.66, 0.26, 0.18> pigment { rgb <0.015, 0.02, 0.02> } normal { ripples 0.08 scale 0.1 } finish { diffuse 0.3 specular 0.9 roughness 0.004 reflection 0.35 } }
+  // A spill of water darkens the flags in front.
+  sphere { 0, 1 scale <0.5, 0.004, 0.3> translate <0.3, 0.055, -0.4> pigment { rgb 0.01 } finish { specular 0.8 roughness 0.006 reflection 0.5 } }
+  scale 0.5 rotate y * -65 translate TroughP }
 // A low wall of rough stone capped by an oak rail closes a pen on the near left.
-#declare WallA = <-0.62, 0, -5.8>; #declare WallB = <-2.5, 0, 0.9>;
+#declare WallA = <-1.35, 0, -4.6>; #declare WallB = <-1.9, 0, 1.3>;
 #declare WR = seed(1240);
 union {
   #local Ln = vlength(WallB - WallA);
@@ -302,7 +319,7 @@ union {
   // The haunch with its bone.
   blob { threshold 0.5 sphere { <0.75, 0.12, 0.3>, 0.22, 1 } sphere { <0.58, 0.1, 0.22>, 0.16, 1 } texture { MeatT } }
   LongBone(<0.55, 0.12, 0.2>, <0.3, 0.15, 0.04>, 0.018)
-  scale 1.25 rotate y * -25 translate <0.85, 0.02, -4.0> }
+  scale 0.9 rotate y * -25 translate <1.05, 0.02, -2.9> }
 // Gnawed bones strewn on the flags.
 LongBone(<-0.15, 0.07, -1.3>, <0.2, 0.08, -1.5>, 0.022)
 LongBone(<0.7, 0.07, 1.6>, <1.0, 0.07, 1.85>, 0.02)
@@ -320,8 +337,8 @@ union { #for (K, 0, 5) torus { 0.22 - 0.015 * K, 0.012 scale <1, 1, 0.7> clipped
   #local k = k + 1; #end
 #end
 
-#declare Gf = <0.98, 0.012, 2.55>;
-#declare FloorSp = spline { natural_spline 0, RingP + <0.2, -0.03, 0.06>, 0.2, <0.5, 0.08, -2.9>, 0.5, <0.7, 0.08, -0.9>, 0.78, <0.75, 0.08, 1.2>, 1, Gf }
+#declare Gf = <1.08, 0.012, 2.72>;
+#declare FloorSp = spline { natural_spline 0, RingP + <0.2, -0.03, 0.06>, 0.2, <0.55, 0.08, -2.3>, 0.5, <0.75, 0.08, -0.3>, 0.78, <0.85, 0.08, 1.4>, 1, Gf }
 ChainAlong(FloorSp, 150, 1)
 )pov";
 }
@@ -339,31 +356,32 @@ std::string kennelHound(const HoundPose& pose) {
   pigment { granite scale 0.25 color_map { [0 rgb <0.17, 0.1, 0.08>] [0.5 rgb <0.1, 0.06, 0.05>] [1 rgb <0.05, 0.032, 0.03>] } }
   normal { average normal_map { [1 wrinkles 0.6 scale 0.04] [1 granite 0.3 scale 0.1] } }
   finish { diffuse 0.9 specular 0.6 roughness 0.02 } }
-#declare HoundSkin = texture { crackle scale 0.2 turbulence 0.2 texture_map { [0 HideGlow] [0.01 HideGlow] [0.028 HideDark] [0.055 Hide] [1 Hide] } }
+#declare HoundSkin = texture { crackle scale 0.32 turbulence 0.3 texture_map { [0 HideGlow] [0.005 HideGlow] [0.018 HideDark] [0.04 Hide] [1 Hide] } }
 #declare Bone = texture { pigment { gradient y scale 0.3 color_map { [0 rgb <0.55, 0.48, 0.36>] [1 rgb <0.75, 0.68, 0.55>] } }
   normal { wrinkles 0.3 scale 0.02 } finish { diffuse 0.8 specular 0.35 roughness 0.02 } }
 #declare HornT = texture { pigment { gradient x scale 0.3 color_map { [0 rgb <0.09, 0.06, 0.05>] [1 rgb <0.58, 0.5, 0.38>] } }
   normal { wrinkles 0.5 scale 0.02 } finish { diffuse 0.8 specular 0.3 roughness 0.02 } }
-#declare EyeT = texture { pigment { rgb <2.6, 1.8, 0.5> } finish { emission 1 diffuse 0 } }
+#declare EyeT = texture { pigment { rgb <3.2, 2.2, 0.6> } finish { emission 1 diffuse 0 } }
 #declare IronT = texture { pigment { granite scale 0.1 color_map { [0 rgb <0.22, 0.2, 0.19>] [1 rgb <0.11, 0.1, 0.1>] } } normal { bumps 0.4 scale 0.02 } finish { specular 0.6 roughness 0.015 metallic diffuse 0.7 } }
 // Joint positions in the hound's own frame: x forward, y up, z to its left.
 #declare Lift = 0.05 * Bark - 0.06 * Crouch;
 #declare Lean = -0.05 * Bark + 0.05 * Crouch;
 #declare Sh = <0.25 + Lean, 0.8 + Lift + 0.006 * Breath, 0>;
 #declare Hp = <-0.4 + Lean * 0.5, 0.66 - 0.1 * Crouch + 0.02 * Bark, 0>;
-#declare NeckA = -0.05 + 0.8 * Bark - 0.2 * Crouch;   // radians above forward
+#declare NeckA = -0.08 + 0.52 * Bark - 0.2 * Crouch;   // radians above forward
 #declare NeckEnd = Sh + <0.1, 0.02, 0> + 0.3 * <cos(NeckA), sin(NeckA), 0>;
-#declare HeadPitch = -22 + 45 * Bark - 10 * Crouch + 2 * Breath;
+#declare HeadPitch = -24 + 30 * Bark - 10 * Crouch + 2 * Breath;
 #declare Jaw = 0.2 + 0.8 * Bark + 0.04 * (1 + Breath);
 #macro FrontLeg(Side, PawX)
   #local S = Sh + <0, -0.06, Side * 0.14>;
   #local Paw = <PawX, 0.045, Side * 0.16>;
   #local Wr = Paw + <-0.02, 0.12, 0>;
   #local El = <(S.x + Wr.x) / 2 - 0.1, (S.y + Wr.y) / 2 + 0.0, Side * 0.16>;
-  cylinder { S, El, 0.19, 1.0 }
-  cylinder { El, Wr, 0.105, 1.0 }
+  cylinder { S, El, 0.2, 1.0 }
+  sphere { El + <0.02, 0.04, 0>, 0.17, 0.6 }
+  cylinder { El, Wr, 0.12, 1.0 }
   cylinder { Wr, Paw, 0.09, 1.0 }
-  sphere { Paw + <0.04, -0.01, 0>, 0.13, 0.9 }
+  sphere { Paw + <0.05, -0.01, 0>, 0.14, 0.9 }
 #end
 #macro HindLeg(Side, PawX)
   #local S = Hp + <0.02, -0.02, Side * 0.14>;
@@ -371,7 +389,7 @@ std::string kennelHound(const HoundPose& pose) {
   #local Ho = Paw + <-0.12, 0.24, 0>;
   #local St = <S.x + 0.14, (S.y + Ho.y) / 2 + 0.0, Side * 0.17>;
   cylinder { S, St, 0.24, 1.0 }
-  cylinder { St, Ho, 0.1, 1.0 }
+  cylinder { St, Ho, 0.115, 1.0 }
   cylinder { Ho, Paw, 0.085, 1.0 }
   sphere { Paw + <0.04, -0.01, 0>, 0.12, 0.9 }
 #end
@@ -385,7 +403,7 @@ std::string kennelHound(const HoundPose& pose) {
     plane { -y, 0.035 }
     texture { HoundSkin } }
   #for (Side, -1, 1, 2)
-    sphere { <0.13, 0.04, Side * 0.06>, 0.022 texture { EyeT } }
+    sphere { <0.13, 0.04, Side * 0.065>, 0.026 texture { EyeT } }
     sphere { 0, 1 scale <0.07, 0.025, 0.03> rotate z * -12 translate <0.13, 0.08, Side * 0.06> texture { HoundSkin } }
     // Horns swept back and then forward like a bull's, bone-pale at the tips.
     sphere_sweep { cubic_spline 6, <0.14, 0.0, 0>, 0.04, <0.08, 0.1, Side * 0.07>, 0.04, <-0.06, 0.17, Side * 0.12>, 0.03,
@@ -417,7 +435,7 @@ std::string kennelHound(const HoundPose& pose) {
 #declare Hound = union {
   blob { threshold 0.5
     // Deep chest, tucked waist, heavy haunch, the shoulder hump of a fighter.
-    sphere { Sh + <0.0, -0.08, 0>, 0.42, 1 }
+    sphere { Sh + <0.0, -0.05, 0>, 0.36, 1 }
     sphere { Sh + <0.0, 0.06, 0>, 0.36, 0.9 }
     sphere { Sh + <0.1, -0.18, 0>, 0.26, 0.7 }
     sphere { (Sh + Hp) / 2 + <0.1, 0.0, 0>, 0.3, 0.8 }
@@ -429,6 +447,11 @@ std::string kennelHound(const HoundPose& pose) {
     HindLeg(1, -0.3) HindLeg(-1, -0.46)
     texture { HoundSkin }
   }
+  // Claws of bone on the fore paws, dug into the straw.
+  #for (Side, -1, 1, 2)
+    #local Px = (Side > 0 ? 0.42 : 0.24) + 0.04 * Bark;
+    #for (K, -1, 1) cone { <Px + 0.12, 0.04, Side * 0.16 + K * 0.045>, 0.018, <Px + 0.19, 0.0, Side * 0.16 + K * 0.055>, 0 texture { Bone } } #end
+  #end
   // Crest of quills down the neck and back, raised with the bark.
   #for (I, 0, 11)
     #local T = I / 11;
@@ -451,17 +474,22 @@ std::string kennelHound(const HoundPose& pose) {
     torus { 0.13, 0.025 rotate z * 90 texture { IronT } }
     #for (K, 0, 6) cone { <0, 0.13, 0>, 0.018, <0, 0.19, 0>, 0 rotate x * (K * 360 / 7 + 10) texture { IronT } } #end
     rotate z * (degrees(atan2(Nd.y, Nd.x))) translate Cc }
-  object { HoundHead scale 1.15 rotate z * HeadPitch translate NeckEnd + <0.02, 0.01, 0> }
+  object { HoundHead scale 1.3 rotate z * HeadPitch translate NeckEnd + <0.02, 0.01, 0> }
 }
-#declare HoundX = transform { scale 0.72 rotate y * 145 translate <1.38, 0, 3.1> }
+#declare HoundX = transform { scale 0.67 rotate y * 125 translate <1.45, 0, 3.1> }
 // The hound casts no shadow of its own, which would reach past its cell onto the wall; a soft
 // pool of shadow on the straw under it stands in, moving with it.
-object { Hound transform HoundX no_shadow }
+// Cold night light from the grating over the right-hand pen rims its far side, so the dark
+// beast stands out of the dark mouth behind it; it lights the hound alone, which keeps the set
+// (rendered without the hound) equal to the hound's cells outside the beast.
+light_group { object { Hound transform HoundX no_shadow }
+  light_source { <2.7, 1.25, 3.35> rgb <0.75, 1.05, 2.1> fade_distance 1.0 fade_power 2 }
+  global_lights on }
 cylinder { <0, 0.004, 0>, <0, 0.006, 0>, 1 pigment { spherical color_map { [0 rgbt <0, 0, 0, 1>] [0.6 rgbt <0.01, 0.005, 0.004, 0.45>] [1 rgbt <0.01, 0.005, 0.004, 0.25>] } }
   finish { diffuse 0 } scale <0.62 + 0.04 * Bark, 1, 0.3> translate <-0.04 + 0.05 * Bark, 0, 0> transform HoundX no_shadow }
 // chain from its collar down to the floor by its fore paws
 #declare Cw = vtransform(Cc, HoundX);
-#declare UpSp = spline { natural_spline 0, Gf, 0.25, Gf + <0.12, 0, 0.12>, 0.65, (Gf + Cw) / 2 + <0.05, -0.1, -0.05>, 1, Cw }
+#declare UpSp = spline { natural_spline 0, Gf, 0.25, Gf + <0.12, 0, 0.12>, 0.65, (Gf + Cw) / 2 + <-0.13, -0.14, -0.1>, 1, Cw }
 union { ChainAlong(UpSp, 18, 1) no_shadow }
 )pov";
     return s.str();

@@ -1,6 +1,6 @@
 // The kennel of scene 12 as POV-Ray scene text: the cellar with its pens, torch, candle, coal
-// basket, flagged floor, the near pen's wall and lantern, the chain's ring, bucket, puddle, carcass,
-// trough, straw and bones (the set), the chained hound in one pose, and the two
+// basket, flagged floor, the near pen's wall, the lantern over the water trough, the chain's ring,
+// bucket, puddle, carcass, straw and bones (the set), the chained hound in one pose, and the two
 // small flames. Every part is lit by the same lights; a render of the set with one of the moving
 // parts added differs from the set's own render only where that part is.
 #pragma once
