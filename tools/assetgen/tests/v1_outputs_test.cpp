@@ -342,29 +342,56 @@ TEST(SiblingDirectory, PlainCellsCarryTheBackgroundAlongTheirEdges) {
     }
 }
 
+// How many pixels of the outer ring of each cell of a scene's plain files differ from the
+// background where the cell is drawn, with the first of them: a part that reaches its cell's edge
+// would show there cut off by a straight line.
+struct RimDifference {
+    std::string file;
+    int col, row, differing;
+    QPoint first;
+};
+
+std::vector<RimDifference> rimDifferences(int scene) {
+    std::vector<RimDifference> out;
+    const QImage& bg = bmp("Vorka" + std::to_string(scene) + ".BMP");
+    for (const V1File& f : v1Files()) {
+        if (f.scene != scene || f.destX < 0) continue;
+        const QImage& img = bmp(f.name);
+        for (int r = 0; r < f.rows; ++r)
+            for (int c = 0; c < f.cols; ++c) {
+                RimDifference d{f.name, c, r, 0, {}};
+                for (int y = 0; y < f.cellH; ++y)
+                    for (int x = 0; x < f.cellW; ++x) {
+                        if (x > 0 && y > 0 && x < f.cellW - 1 && y < f.cellH - 1) continue;
+                        if (img.pixel(c * f.cellW + x, r * f.cellH + y) == bg.pixel(f.destX + x, f.destY + y)) continue;
+                        if (d.differing++ == 0) d.first = QPoint(x, y);
+                    }
+                out.push_back(d);
+            }
+    }
+    return out;
+}
+
 // The kennel's hound and flames are each rendered as the set with that part added, so a cell's
 // outer ring differs from the background only where the part itself reaches the cell's edge,
 // where the saver would show it cut off by a straight line: none of them may.
 TEST(SiblingDirectory, KennelPartsStayInsideTheirCells) {
     if (!paintedScenes().count(12)) GTEST_SKIP() << "scene 12 is not painted yet";
-    const QImage& bg = bmp("Vorka12.BMP");
-    for (const V1File& f : v1Files()) {
-        if (f.scene != 12 || f.destX < 0) continue;
-        const QImage& img = bmp(f.name);
-        for (int r = 0; r < f.rows; ++r)
-            for (int c = 0; c < f.cols; ++c) {
-                int differing = 0;
-                QPoint first;
-                for (int y = 0; y < f.cellH; ++y)
-                    for (int x = 0; x < f.cellW; ++x) {
-                        if (x > 0 && y > 0 && x < f.cellW - 1 && y < f.cellH - 1) continue;
-                        if (img.pixel(c * f.cellW + x, r * f.cellH + y) == bg.pixel(f.destX + x, f.destY + y)) continue;
-                        if (differing++ == 0) first = QPoint(x, y);
-                    }
-                EXPECT_EQ(differing, 0) << f.name << " cell " << c << "," << r << " first at " << first.x() << ","
-                                        << first.y();
-            }
-    }
+    for (const RimDifference& d : rimDifferences(12))
+        EXPECT_EQ(d.differing, 0) << d.file << " cell " << d.col << "," << d.row << " first at " << d.first.x() << ","
+                                  << d.first.y();
+}
+
+// The larder's ogre and the dead are laid over the rendered room in the action's cell, their pools
+// of shadow with them: in all 64 cells, none of it may reach the cell's edge, and the pillar's top
+// drawn over them is the room's own.
+TEST(SiblingDirectory, LarderFiguresStayInsideTheirCells) {
+    if (!paintedScenes().count(7)) GTEST_SKIP() << "scene 7 is not painted yet";
+    const std::vector<RimDifference> rims = rimDifferences(7);
+    EXPECT_EQ(rims.size(), 16u * 4 + 1);
+    for (const RimDifference& d : rims)
+        EXPECT_EQ(d.differing, 0) << d.file << " cell " << d.col << "," << d.row << " first at " << d.first.x() << ","
+                                  << d.first.y();
 }
 
 // A backdrop drawn under every frame of a keyed figure puts back the background: it must be the
