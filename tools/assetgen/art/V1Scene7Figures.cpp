@@ -180,10 +180,10 @@ void ogre(std::ostringstream& s, std::ostringstream& pools, QRectF* bounds, int 
     s << "sphere { " << b.at(L(50, -30), -0.18) << ", " << povNumber(b.r(2.2)) << " texture { Gullet } }\n";
     s << "sphere_sweep { linear_spline 2, " << b.at(L(36, -56), -0.22) << ", " << povNumber(b.r(1.3)) << ", "
       << b.at(L(50, -44), -0.2) << ", " << povNumber(b.r(1.3)) << " texture { Scar } }\n";
-    // A hide flap hung under the belly, front and back.
+    // A hide flap hung under the belly.
     const QPointF fl = unitOf(L(0, 1) - L(0, 0));
     const double tilt = std::atan2(-fl.y(), fl.x()) * 180 / 3.14159265 + 90;
-    for (const auto& [u, w] : {std::pair{28.0, 0.26}, std::pair{-30.0, 0.24}})
+    for (const auto& [u, w] : {std::pair{28.0, 0.26}})
         s << "superellipsoid { <0.3, 0.6> scale " << povVector(b.r(4), b.r(17), w) << " translate <0, " << povNumber(-b.r(15))
           << ", 0> rotate z * " << povNumber(tilt + (u > 0 ? 12 : -10)) << " translate " << b.at(L(u, -2), 0.0)
           << " texture { Hide } }\n";
@@ -317,8 +317,8 @@ std::string larderFigures(int f, QRectF* bounds) {
     s << R"pov(
 background { rgbt <0, 0, 0, 1> }
 // A sallow olive hide, blotched darker and warmer, greasy where it stretches.
-#declare OgreSkin = texture { pigment { bozo turbulence 0.4 scale 0.22 color_map { [0 rgb <0.34, 0.36, 0.2>] [0.45 rgb <0.28, 0.31, 0.17>] [0.75 rgb <0.33, 0.27, 0.16>] [1 rgb <0.24, 0.24, 0.14>] } }
-  normal { average normal_map { [1 bumps 0.3 scale 0.03] [1 wrinkles 0.35 scale 0.07] } } finish { diffuse 0.85 specular 0.3 roughness 0.035 } }
+#declare OgreSkin = texture { pigment { bozo turbulence 0.4 scale 0.22 color_map { [0 rgb <0.24, 0.27, 0.13>] [0.45 rgb <0.19, 0.22, 0.11>] [0.75 rgb <0.25, 0.19, 0.11>] [1 rgb <0.15, 0.16, 0.09>] } }
+  normal { average normal_map { [1 bumps 0.35 scale 0.03] [1 wrinkles 0.45 scale 0.07] } } finish { diffuse 0.85 specular 0.45 roughness 0.03 } }
 #declare Leather = texture { pigment { granite scale 0.1 color_map { [0 rgb <0.17, 0.1, 0.06>] [1 rgb <0.09, 0.055, 0.035>] } } normal { wrinkles 0.6 scale 0.03 } finish { diffuse 0.8 specular 0.35 roughness 0.03 } }
 #declare Hide = texture { pigment { wrinkles turbulence 0.5 scale <0.05, 0.2, 0.05> color_map { [0 rgb <0.2, 0.12, 0.07>] [0.6 rgb <0.38, 0.25, 0.14>] [1 rgb <0.48, 0.35, 0.2>] } }
   normal { wrinkles 0.9 scale <0.03, 0.12, 0.03> } finish { diffuse 0.85 } }
@@ -328,7 +328,7 @@ background { rgbt <0, 0, 0, 1> }
 #declare OgreEye = texture { pigment { rgb <1.1, 0.75, 0.2> } finish { emission 0.5 diffuse 0.5 specular 0.9 roughness 0.005 } }
 #declare Blood = texture { pigment { rgb <0.32, 0.02, 0.015> } finish { specular 0.8 roughness 0.01 } }
 // The dead: grey-green skin gone purple and black where it rots, rags of shirt, torn breeches.
-#declare RotSkin = texture { pigment { bozo turbulence 0.6 scale 0.05 color_map { [0 rgb <0.3, 0.33, 0.24>] [0.4 rgb <0.22, 0.26, 0.19>] [0.62 rgb <0.2, 0.13, 0.16>] [0.8 rgb <0.08, 0.04, 0.04>] [1 rgb <0.12, 0.05, 0.04>] } }
+#declare RotSkin = texture { pigment { bozo turbulence 0.6 scale 0.05 color_map { [0 rgb <0.24, 0.27, 0.2>] [0.4 rgb <0.17, 0.21, 0.15>] [0.62 rgb <0.2, 0.13, 0.16>] [0.8 rgb <0.08, 0.04, 0.04>] [1 rgb <0.12, 0.05, 0.04>] } }
   normal { wrinkles 0.5 scale 0.02 } finish { diffuse 0.85 specular 0.35 roughness 0.03 } }
 #declare ShirtA = texture { pigment { bozo turbulence 0.8 scale 0.06 color_map { [0 rgb <0.15, 0.17, 0.24>] [0.6 rgb <0.1, 0.11, 0.16>] [0.8 rgb <0.2, 0.07, 0.05>] [1 rgb <0.25, 0.28, 0.2>] } } normal { wrinkles 0.7 scale 0.02 } finish { diffuse 0.85 } }
 #declare ShirtB = texture { pigment { bozo turbulence 0.8 scale 0.06 color_map { [0 rgb <0.3, 0.1, 0.06>] [0.6 rgb <0.2, 0.07, 0.05>] [0.8 rgb <0.1, 0.04, 0.03>] [1 rgb <0.28, 0.3, 0.22>] } } normal { wrinkles 0.7 scale 0.02 } finish { diffuse 0.85 } }
