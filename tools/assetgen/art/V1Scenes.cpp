@@ -10,7 +10,7 @@ std::vector<V1Scene> v1Scenes() {
         {4, v1Scene4},
         {5, v1Scene5},
         {6, v1Scene6},
-        {7, v1Scene7},
+        {7, nullptr, v1Scene7},
         {8, v1Scene8},
         {9, nullptr, v1Scene9},
         {10, nullptr, v1Scene10},

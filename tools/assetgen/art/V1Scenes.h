@@ -25,7 +25,7 @@ SceneArt v1Scene3();  // the engine hall: a chained demon, a window slit, a beam
 SceneArt v1Scene4();  // the gate watch: a turning alarm beacon and a blinking alarm board
 SceneArt v1Scene5();  // the cistern mill: a water wheel, a rat at a trough, a dripping tap
 SceneArt v1Scene6();  // the broken chapel: a mercenary, his rocket tube and the vault that falls on him
-SceneArt v1Scene7();  // the ogre's larder: an ogre feeding on the dead who keep getting up
+bool v1Scene7(SceneArt* art, std::string* error);  // the ogre's larder: an ogre feeding on the dead who keep getting up
 SceneArt v1Scene8();  // the storm chapel: a priest at the altar, a candle, a swinging cage, a gargoyle font
 bool v1Scene9(SceneArt* art, std::string* error);  // the fire shrine: a demon rising out of a great brazier
 bool v1Scene10(SceneArt* art, std::string* error);  // the slaughter shed: swaying carcasses, a steaming cauldron, the keeper with axe and gun

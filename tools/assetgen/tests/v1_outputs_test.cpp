@@ -345,12 +345,14 @@ TEST(SiblingDirectory, PlainCellsCarryTheBackgroundAlongTheirEdges) {
 }
 
 // Scenes whose moving parts are each rendered as the set with that part added (the yard's dead
-// man; the prisoner and the dungeon's small loops; the kennel's hound and flames): a cell's outer ring differs from the background only where
-// the part itself reaches the cell's edge, where the saver would show it cut off by a straight
-// line, or where its shadow or light spills over the edge, which would show as a seam. None may.
+// man; the larder's ogre and the dead with their pools of shadow; the prisoner and the dungeon's
+// small loops; the kennel's hound and flames): a cell's outer ring differs from the background only
+// where the part itself reaches the cell's edge, where the saver would show it cut off by a
+// straight line, or where its shadow or light spills over the edge, which would show as a seam.
+// None may.
 TEST(SiblingDirectory, RenderedPartsStayInsideTheirCells) {
     const std::set<int> painted = paintedScenes();
-    for (int scene : {2, 11, 12}) {
+    for (int scene : {2, 7, 11, 12}) {
         if (!painted.count(scene)) continue;
         const QImage& bg = bmp("Vorka" + std::to_string(scene) + ".BMP");
         for (const V1File& f : v1Files()) {
