@@ -171,10 +171,10 @@ std::string smithBody(const SmithPose& p) {
     const Vec3 up = kUp, fw = kFwd, rt = kRight;
     const double sink = 0.05 * p.crouch, br = p.breathe;
     const Vec3 pelvis = kRoot + Vec3{0, -0.14 - sink, 0};
-    const Vec3 chest = pelvis + Vec3{0, 0.58 + 0.015 * br - 0.5 * sink, 0} + fw * (0.05 + 0.04 * p.crouch);
-    const Vec3 neck = chest + Vec3{0, 0.3 + 0.01 * br, 0} + fw * 0.06;
-    const Vec3 shoulderR = chest + Vec3{0, 0.17 + 0.012 * br, 0} + rt * 0.37;
-    const Vec3 shoulderL = chest + Vec3{0, 0.17 + 0.012 * br, 0} - rt * 0.37;
+    const Vec3 chest = pelvis + Vec3{0, 0.58 + 0.013 * br - 0.5 * sink, 0} + fw * (0.05 + 0.04 * p.crouch);
+    const Vec3 neck = chest + Vec3{0, 0.3 + 0.008 * br, 0} + fw * 0.06;
+    const Vec3 shoulderR = chest + Vec3{0, 0.17 + 0.01 * br, 0} + rt * 0.37;
+    const Vec3 shoulderL = chest + Vec3{0, 0.17 + 0.01 * br, 0} - rt * 0.37;
     const Vec3 elbowR = joint(shoulderR, p.hammerHand, 0.5, 0.46, rt * 1.0 + Vec3{0, -0.6, 0} - fw * 0.4);
     const Vec3 elbowL = joint(shoulderL, p.tongsHand, 0.5, 0.46, rt * -1.0 + Vec3{0, -1.0, 0} - fw * 0.2);
     const Vec3 hipR = pelvis + rt * 0.18 + Vec3{0, -0.08, 0}, hipL = pelvis - rt * 0.18 + Vec3{0, -0.08, 0};
@@ -464,7 +464,7 @@ std::string forgeSmith(const SmithPose& p) {
     s << "light_source { Bar + <0.02, 0.05, -0.2> rgb <2.4, 0.85, 0.2> fade_distance 0.5 fade_power 2 shadowless }\n"
          "light_source { <1.5, 3.5, -3.0> rgb <0.2, 0.22, 0.55> shadowless }\n"
          "light_source { <0.3, -1.7, -0.6> rgb <0.4, 0.16, 0.05> shadowless }\n"
-         "light_source { <3.6, 1.0, 1.4> rgb <1.3, 1.4, 4.2> shadowless }\n"
+         "light_source { <3.6, 1.0, 1.4> rgb <1.0, 1.1, 3.3> shadowless }\n"
          "light_source { <-0.5, 1.4, 2.5> rgb <1.8, 0.7, 0.2> shadowless }\n";
     s << "object { Anvil texture { Holdout } no_shadow }\nobject { Stump texture { Holdout } no_shadow }\nobject { HotBar }\n";
     s << smithBody(p);
@@ -493,7 +493,7 @@ std::string forgeSmith(const SmithPose& p) {
         unsigned r = 2654435761u * unsigned(p.seed + 7);
         auto rnd = [&r] { return (r = r * 1664525u + 1013904223u) / 4294967296.0; };
         const double reach = p.sparks >= 1 ? 1.0 : 1.6 - 0.6 * p.sparks;
-        for (int k = 0; k < 56; ++k) {
+        for (int k = 0; k < 34; ++k) {
             const double ang = kPi * (0.05 + 0.9 * rnd()), dz = (rnd() - 0.5) * 0.6;
             const Vec3 dir = unit({std::cos(ang), std::sin(ang) * 0.8, dz});
             // Toward the horn the anvil's end is near the cell's edge: sparks there fly shorter.
