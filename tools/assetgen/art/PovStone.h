@@ -1,4 +1,5 @@
-// POV-Ray scene text shared by the scenes rendered with it: the design camera, stone laid by hand.
+// POV-Ray scene text shared by the 8-bit scenes whose walls are courses of stone laid by hand (the
+// curved and trimmed walls of scenes 16-18 are toolkit/PovWall's).
 #pragma once
 
 #include <string>
@@ -18,9 +19,5 @@ namespace assetgen {
 // stones for which it holds are cut.
 std::string povHandLaidCoursesMacro();
 
-// The first lines of a scene text: version, settings, the camera on the 512 x 384 design
-// (design pixel (X, Y) on the plane z = 0 is at ((X-256)/100, 0.5+(192-Y)/100)) and Soft, 1 when
-// the render is to have soft shadows.
-std::string povDesignPreamble(bool softShadows);
 
 }  // namespace assetgen

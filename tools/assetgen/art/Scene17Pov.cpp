@@ -4,8 +4,9 @@
 #include <cmath>
 #include <sstream>
 
-#include "art/PovStone.h"
+#include "art/PovDesign.h"
 #include "toolkit/PovRender.h"
+#include "toolkit/PovWall.h"
 
 namespace assetgen {
 
@@ -66,6 +67,8 @@ const Vec3 kUp{0, 1, 0};
 const Vec3 kRight = unit(cross(kUp, kFwd));  // his right hand's side
 const Vec3 kBar{0.33, -0.31, -0.35};                 // the glowing bar's top, on the anvil's face
 const Vec3 kMouth{-1.277, -0.24, 1.0};
+// His feet, planted on the floor through every frame.
+const Vec3 kFootR{0.66, -1.23, 0.02}, kFootL{1.36, -1.23, 0.36};
 
 }  // namespace
 
@@ -91,7 +94,7 @@ std::string forgeHeader(bool softShadows) {
 #declare Bar = <0.33, -0.33, -0.35>;
 #declare Holdout = texture { pigment { rgb <1, 0, 1> } finish { emission 1 diffuse 0 ambient 0 } }
 // The hearth's mouth throws its light across the room, low and orange.
-light_source { <MouthX, -0.22, 0.93> rgb <11, 3.5, 0.6>
+light_source { <MouthX, -0.22, 0.8> rgb <11, 3.5, 0.6>
   #if (Soft) area_light <0.3, 0, 0>, <0, 0.24, 0>, 3, 3 adaptive 0 #end
   fade_distance 1.3 fade_power 2 }
 // The bar on the anvil glows and lights the iron around it and the smith's fists.
@@ -116,22 +119,27 @@ light_source { <-1.0, 0.3, 0.6> rgb <0.9, 0.32, 0.07> fade_distance 0.7 fade_pow
 
 namespace {
 
-// The hearth's face of laid stone with its arched mouth, the same in every render that draws it.
+// The textures of one laid stone: its own shade and grain, the soot over it.
+const char* kStoneTextures = "texture { StoneT(Tone) translate <rand(R) * 10, rand(R) * 10, rand(R) * 10> }\n    texture { Soot }";
+
+// The hearth's face of laid stone with its arched mouth, the same in every render that draws it:
+// smaller stones than the wall's, trimmed to the hearth's block round the mouth.
 std::string hearthFront() {
+    StoneWallLayout face{"", "<0, 0, FrontZ + 0.22>", "FloorY - 0.05", "0.28", "0.19 + 0.15 * rand(R)", "0.3",
+                         "-2.35 - 0.3 * rand(R)", "-0.4", kStoneTextures, "", "", "object { HearthKeep }"};
     return R"pov(
-#declare HR = seed(1717);
+#declare R = seed(1717);
+#declare MouthHole = union { box { <MouthX - MouthR, MouthY0, FrontZ - 0.2>, <MouthX + MouthR, MouthTop, 1.9> }
+  cylinder { <MouthX, MouthTop, FrontZ - 0.2>, <MouthX, MouthTop, 1.9>, MouthR } }
+#declare HearthKeep = difference { box { <-2.3, FloorY - 0.1, FrontZ - 0.1>, <-0.42, 0.26, FrontZ + 0.5> }
+  object { MouthHole } texture { StoneT(0.6) } }
 #declare HearthFront = union {
-  #declare MouthHole = union { box { <MouthX - MouthR, MouthY0, FrontZ - 0.2>, <MouthX + MouthR, MouthTop, 1.9> }
-    cylinder { <MouthX, MouthTop, FrontZ - 0.2>, <MouthX, MouthTop, 1.9>, MouthR } }
-  #declare CourseKeep = difference { box { <-2.3, FloorY - 0.1, FrontZ - 0.1>, <-0.42, 0.26, FrontZ + 0.5> }
-    object { MouthHole } texture { StoneT(0.6) } }
   // The core behind the face: what shows between its stones.
-  difference { box { <-2.3, FloorY, FrontZ + 0.25>, <-0.42, 0.26, WallZ> } object { MouthHole }
+  difference { box { <-2.3, FloorY, FrontZ + 0.12>, <-0.42, 0.26, WallZ> } object { MouthHole }
     box { <MouthX - 0.3, MouthY0, FrontZ + 0.42>, <MouthX + 0.3, -0.02, FrontZ + 1.0> }
-    texture { StoneT(0.5) } texture { Soot } }
-  HandLaidCourses(HR, -2.3, -0.4, FloorY - 0.05, 0.28, FrontZ + 0.2)
-  #undef CourseKeep
-  // Wedge stones round the arch, and a sill under the mouth.
+    texture { StoneT(0.2) } texture { Soot } }
+)pov" + handLaidWall(face) +
+           R"pov(  // Wedge stones round the arch, and a sill under the mouth.
   #local k = 0; #while (k < 7)
     #local A = -8 + k * 196 / 6;
     difference {
@@ -149,8 +157,10 @@ std::string stoneTextures() {
 #macro StoneT(T)
   pigment { granite color_map { [0 rgb T*<0.27, 0.23, 0.2>] [0.45 rgb T*<0.18, 0.155, 0.14>] [0.8 rgb T*<0.11, 0.095, 0.09>] [1 rgb T*<0.06, 0.055, 0.055>] } scale 0.8 }
   normal { average normal_map { [1 granite 0.5 scale 0.3] [1 wrinkles 0.7 scale 0.12] } } finish { diffuse 0.8 specular 0.05 roughness 0.1 } #end
-// Soot climbs the wall above the hearth and its hood, and settles everywhere higher up.
-#declare Soot = texture { pigment { function { min(max((y + 0.9) / 2.6 + 0.3 * f_noise3d(x * 2, y * 2, z * 2) - 0.1 + 0.1 * max(0, x) + 0.55 * max(0, 1 - abs(x + 1.3) / 1.4) * min(1, max(0, y + 0.4)), 0), 1) }
+// Soot: a plume out of the hearth's mouth, up its face and the chimney breast, widening as it
+// climbs; a thinner film everywhere that grows toward the roof where the smoke gathers.
+#declare Soot = texture { pigment { function { min(max(0.3 * min(1, max(0, (y + 0.5) / 3.5)) + 0.25 * f_noise3d(x * 2, y * 2, z * 2) - 0.1 + 0.06 * max(0, x)
+  + 0.65 * exp(-pow((x + 1.28 + 0.1 * f_noise3d(x * 3, y * 3, 0)) / (0.2 + 0.3 * max(0, y + 0.25)), 2)) * min(1, max(0, (y + 0.26) / 0.35)), 0), 0.9) }
   color_map { [0 rgbt <0.02, 0.015, 0.015, 1>] [1 rgbt <0.02, 0.015, 0.015, 0.05>] } } finish { diffuse 0.2 } }
 )pov";
 }
@@ -161,14 +171,14 @@ std::string smithBody(const SmithPose& p) {
     const Vec3 up = kUp, fw = kFwd, rt = kRight;
     const double sink = 0.05 * p.crouch, br = p.breathe;
     const Vec3 pelvis = kRoot + Vec3{0, -0.14 - sink, 0};
-    const Vec3 chest = pelvis + Vec3{0, 0.58 + 0.015 * br - 0.5 * sink, 0} + fw * (0.05 + 0.04 * p.crouch);
-    const Vec3 neck = chest + Vec3{0, 0.3 + 0.01 * br, 0} + fw * 0.06;
-    const Vec3 shoulderR = chest + Vec3{0, 0.17 + 0.012 * br, 0} + rt * 0.37;
-    const Vec3 shoulderL = chest + Vec3{0, 0.17 + 0.012 * br, 0} - rt * 0.37;
+    const Vec3 chest = pelvis + Vec3{0, 0.58 + 0.013 * br - 0.5 * sink, 0} + fw * (0.05 + 0.04 * p.crouch);
+    const Vec3 neck = chest + Vec3{0, 0.3 + 0.008 * br, 0} + fw * 0.06;
+    const Vec3 shoulderR = chest + Vec3{0, 0.17 + 0.01 * br, 0} + rt * 0.37;
+    const Vec3 shoulderL = chest + Vec3{0, 0.17 + 0.01 * br, 0} - rt * 0.37;
     const Vec3 elbowR = joint(shoulderR, p.hammerHand, 0.5, 0.46, rt * 1.0 + Vec3{0, -0.6, 0} - fw * 0.4);
     const Vec3 elbowL = joint(shoulderL, p.tongsHand, 0.5, 0.46, rt * -1.0 + Vec3{0, -1.0, 0} - fw * 0.2);
     const Vec3 hipR = pelvis + rt * 0.18 + Vec3{0, -0.08, 0}, hipL = pelvis - rt * 0.18 + Vec3{0, -0.08, 0};
-    const Vec3 footR{0.66, -1.23, 0.02}, footL{1.36, -1.23, 0.36};
+    const Vec3 footR = kFootR, footL = kFootL;
     const Vec3 kneeR = joint(hipR, footR, 0.56, 0.55, fw * 1.0 + rt * 0.3);
     const Vec3 kneeL = joint(hipL, footL, 0.56, 0.55, fw * 1.0 - rt * 0.3);
 
@@ -223,16 +233,26 @@ std::string smithBody(const SmithPose& p) {
           << " texture { IronT } }\n";
     }
 
-    // Legs in dark wool, boots of scorched leather.
+    // Legs in heavy wool breeches, thick in the thigh and calf, into tall boots of scorched
+    // leather with a turned-down cuff and a thick sole: the legs that carry the weight of him.
     s << "blob { threshold 0.5\n";
-    s << blobRod(hipR, kneeR, 0.14) << blobRod(kneeR, footR + Vec3{0, 0.1, 0}, 0.11);
-    s << blobRod(hipL, kneeL, 0.14) << blobRod(kneeL, footL + Vec3{0, 0.1, 0}, 0.11);
-    s << blobEgg(pelvis + Vec3{0, -0.08, 0}, {0.28, 0.14, 0.2}, rt, up, fw);
+    for (const auto& [hip, knee, foot] : {std::tuple{hipR, kneeR, footR}, std::tuple{hipL, kneeL, footL}}) {
+        const Vec3 thigh = unit(knee - hip), shin = unit(foot - knee);
+        s << blobRod(hip, knee, 0.16) << blobEgg(lerp(hip, knee, 0.4), {0.19, 0.24, 0.19}, rt, thigh, fw, 0.8);
+        s << blobBall(knee, 0.14, 0.7) << blobRod(knee, lerp(knee, foot, 0.6), 0.13);
+        s << blobEgg(lerp(knee, foot, 0.3) - fw * 0.03, {0.15, 0.17, 0.15}, rt, shin, fw, 0.7);  // the calf
+    }
+    s << blobEgg(pelvis + Vec3{0, -0.08, 0}, {0.3, 0.15, 0.21}, rt, up, fw);
     s << "  texture { ClothT }\n}\n";
-    for (Vec3 foot : {footR, footL}) {
-        s << "union { superellipsoid { <0.5, 0.4> scale <0.09, 0.07, 0.16> translate <0, 0, 0.05> }"
-             " cylinder { <0, 0, 0>, <0, 0.2, 0>, 0.1 } "
-          << frame(rt, up, fw, foot) << " texture { BootT } }\n";
+    for (const auto& [knee, foot, turn] : {std::tuple{kneeR, footR, -12.0}, std::tuple{kneeL, footL, 8.0}}) {
+        const Vec3 top = lerp(knee, foot, 0.5);
+        s << "union {\n"
+             "  superellipsoid { <0.6, 0.45> scale <0.115, 0.075, 0.2> rotate y * " << n(turn) << " translate " << v(foot + fw * 0.08 + Vec3{0, 0.005, 0}) << " }\n"
+             "  cone { " << v(foot + Vec3{0, 0.04, 0}) << ", 0.13, " << v(top) << ", 0.15 }\n"
+             "  torus { 0.15, 0.035 " << frame(rt, up, fw, top + Vec3{0, -0.01, 0}) << " }\n"
+             "  texture { BootT } }\n";
+        s << "superellipsoid { <0.5, 0.3> scale <0.12, 0.02, 0.205> rotate y * " << n(turn) << " translate " << v(foot + fw * 0.08 + Vec3{0, -0.05, 0})
+          << " texture { SoleT } }\n";
     }
 
     // The apron: heavy leather hung from the chest to below the knees, with a strap round the neck
@@ -298,16 +318,22 @@ std::string smithTextures() {
 // lit through from behind at its thin edges, and slick with sweat.
 #declare SkinT = texture { pigment { granite scale 0.25 color_map { [0 rgb <0.17, 0.064, 0.036>] [0.6 rgb <0.135, 0.05, 0.03>] [1 rgb <0.1, 0.035, 0.024>] } }
   normal { average normal_map { [1 bumps 0.22 scale 0.02] [1 wrinkles 0.18 scale 0.08] } }
-  finish { diffuse 0.78, 0.22 brilliance 0.85 specular 0.6 roughness 0.035 emission rgb <0.016, 0.004, 0.002> } }
+  finish { diffuse 0.78, 0.06 brilliance 0.85 specular 0.6 roughness 0.035 emission rgb <0.016, 0.004, 0.002> } }
 // The apron: thick old leather, darker than the hide, rubbed to a dull shine where the work wears it.
 #declare ApronT = texture { pigment { bozo turbulence 0.5 scale 0.1 color_map { [0 rgb <0.09, 0.047, 0.026>] [0.5 rgb <0.062, 0.032, 0.019>] [0.8 rgb <0.038, 0.021, 0.014>] [1 rgb <0.13, 0.07, 0.04>] } }
   normal { average normal_map { [1 wrinkles 0.45 scale 0.07] [1 bumps 0.25 scale 0.015] } } finish { diffuse 0.75 specular 0.45 roughness 0.035 } }
 #declare LeatherT = texture { pigment { bozo turbulence 0.4 scale 0.12 color_map { [0 rgb <0.3, 0.17, 0.09>] [0.6 rgb <0.24, 0.13, 0.07>] [0.85 rgb <0.12, 0.07, 0.04>] [1 rgb <0.05, 0.03, 0.02>] } }
   normal { average normal_map { [1 wrinkles 0.55 scale 0.09] [1 bumps 0.2 scale 0.02] } } finish { diffuse 0.8 specular 0.2 roughness 0.04 } }
 #declare BeltT = texture { pigment { rgb <0.13, 0.08, 0.05> } normal { bumps 0.3 scale 0.02 } finish { diffuse 0.8 specular 0.3 roughness 0.03 } }
-#declare ClothT = texture { pigment { granite scale 0.1 color_map { [0 rgb <0.09, 0.07, 0.065>] [1 rgb <0.05, 0.04, 0.04>] } }
+#declare ClothT = texture { pigment { granite scale 0.1 color_map { [0 rgb <0.13, 0.075, 0.03>] [1 rgb <0.075, 0.045, 0.02>] } }
   normal { wrinkles 0.6 scale 0.07 } finish { diffuse 0.8 } }
-#declare BootT = texture { pigment { rgb <0.1, 0.07, 0.05> } normal { wrinkles 0.5 scale 0.04 } finish { diffuse 0.7 specular 0.3 roughness 0.03 } }
+// Boots blackened and cracked by the forge, dull but for a sheen where the leather is worn.
+#declare BootT = texture { pigment { bozo scale 0.06 color_map { [0 rgb <0.08, 0.045, 0.02>] [0.7 rgb <0.05, 0.03, 0.015>] [1 rgb <0.11, 0.065, 0.03>] } }
+  normal { wrinkles 0.6 scale 0.04 } finish { diffuse 0.75 specular 0.12 roughness 0.06 } }
+#declare SoleT = texture { pigment { rgb <0.03, 0.022, 0.018> } finish { diffuse 0.7 } }
+// The hammer's head: dark forged iron, its edges and face worn bright, catching the cold light.
+#declare HammerT = texture { pigment { granite scale 0.04 color_map { [0 rgb <0.19, 0.19, 0.21>] [1 rgb <0.09, 0.09, 0.1>] } }
+  normal { bumps 0.08 scale 0.01 } finish { diffuse 0.6 brilliance 1.5 specular 1.6 roughness 0.006 metallic 0.4 } }
 #declare HairT = texture { pigment { rgb <0.035, 0.026, 0.024> } normal { gradient y 0.5 sine_wave scale 0.012 turbulence 0.4 } finish { diffuse 0.8 specular 0.2 roughness 0.03 } }
 #declare HornT = texture { pigment { gradient y scale 0.5 color_map { [0 rgb <0.18, 0.13, 0.1>] [1 rgb <0.6, 0.52, 0.4>] } }
   normal { wrinkles 0.4 scale 0.03 } finish { diffuse 0.8 specular 0.35 roughness 0.02 } }
@@ -338,11 +364,20 @@ std::string anvil() {
 
 std::string forgeSet(const SmithPose& rest) {
     std::ostringstream s;
-    s << povHandLaidCoursesMacro() << stoneTextures() << hearthFront() << smithTextures() << anvil();
-    s << R"pov(background { rgb 0 }
-#declare R = seed(1701);
-HandLaidCourses(R, -3.6, 3.6, FloorY - 0.1, 3.3, WallZ)
-plane { -z, -(WallZ + 0.12) pigment { granite color_map { [0 rgb 0.07] [1 rgb 0.14] } scale 0.1 } normal { granite 0.6 scale 0.05 } }
+    s << stoneTextures() << hearthFront() << smithTextures() << anvil();
+    // The back wall: big stones in courses of every height, set in sandy mortar a little behind
+    // their faces, so that every joint catches the light.
+    StoneWallLayout wall{"", "<0, 0, WallZ + 0.22>", "FloorY - 0.1", "3.1", "0.24 + 0.3 * rand(R)", "0.38",
+                         "-3.7 - 0.5 * rand(R)", "3.7", kStoneTextures, "", ""};
+    // The chimney breast: smaller stones corbelled in over the hearth to the flue, trimmed to
+    // its slope; what shows of its sides is its rubble core.
+    StoneWallLayout hood{"", "<0, 0, FrontZ + 0.36>", "0.5", "3.2", "0.18 + 0.14 * rand(R)", "0.28",
+                         "-2.35 - 0.3 * rand(R)", "-0.45", kStoneTextures, "", "", "object { HoodKeep }"};
+    s << "background { rgb 0 }\n#declare R = seed(1701);\n" << handLaidWall(wall);
+    s << R"pov(plane { -z, -(WallZ + 0.12)
+  texture { pigment { granite color_map { [0 rgb <0.2, 0.16, 0.13>] [0.6 rgb <0.12, 0.1, 0.085>] [1 rgb <0.06, 0.05, 0.05>] } scale 0.2 }
+    normal { granite 0.8 scale 0.05 } finish { diffuse 0.85 } }
+  texture { Soot } }
 // Floor: trodden flags, ash and cinders thickest before the hearth.
 plane { y, FloorY
   texture { pigment { crackle color_map { [0 rgb 0.02] [0.05 rgb <0.14, 0.11, 0.1>] [1 rgb <0.24, 0.19, 0.16>] } scale 0.45 }
@@ -354,15 +389,18 @@ plane { y, FloorY
 object { HearthFront }
 box { <MouthX - 0.3, MouthY0 - 0.1, FrontZ + 0.95>, <MouthX + 0.3, 0, FrontZ + 1.0> pigment { rgb <1.2, 0.35, 0.06> } finish { emission 0.6 } }
 superellipsoid { <0.15, 0.15> scale <0.98, 0.05, 0.86> translate <-1.36, 0.3, FrontZ + 0.7> texture { StoneT(1.15) } texture { Soot } }
-// The chimney breast: stone corbelled out over the hearth, black with soot, a lintel of oak.
-#declare CourseKeep = box { <-2.15, 0.36, FrontZ>, <-0.55, 3.0, FrontZ + 0.8> texture { StoneT(0.6) } texture { Soot } }
-HandLaidCourses(HR, -2.2, -0.5, 0.38, 3.0, FrontZ + 0.3)
-#undef CourseKeep
+#macro HoodShape(Z0, Z1)
+  prism { linear_spline -(Z1), -(Z0), 7, <-2.2, 0.45>, <-0.5, 0.45>, <-0.98, 1.6>, <-0.98, 3.5>, <-1.72, 3.5>, <-1.72, 1.6>, <-2.2, 0.45> rotate x * -90 }
+#end
+#declare HoodKeep = object { HoodShape(FrontZ - 0.2, WallZ) texture { StoneT(0.5) } texture { Soot } }
+object { HoodShape(FrontZ + 0.36, WallZ) texture { StoneT(0.45) } texture { Soot } }
+#declare R = seed(1718);
+)pov" << handLaidWall(hood);
+    s << R"pov(// The oak lintel the chimney breast stands on.
 box { <-2.2, 0.33, FrontZ + 0.05>, <-0.5, 0.5, FrontZ + 0.35> texture { WoodT } texture { Soot } }
-// A beam under the roof, a hoist chain hanging from it with its hook.
-box { <-4, 2.55, 1.3>, <4, 2.95, 1.65> texture { WoodT } }
-#declare k = 0; #while (k < 15)
-  torus { 0.04, 0.012 rotate (mod(k, 2) = 0 ? x : y) * 90 translate <2.3, 2.55 - k * 0.075, 1.45> texture { IronT } }
+// A hoist chain hanging from the dark under the roof, with its hook.
+#declare k = 0; #while (k < 19)
+  torus { 0.04, 0.012 rotate (mod(k, 2) = 0 ? x : y) * 90 translate <2.3, 2.85 - k * 0.075, 1.45> texture { IronT } }
 #declare k = k + 1; #end
 sphere_sweep { cubic_spline 6, <2.3, 1.48, 1.45>, 0.025, <2.3, 1.44, 1.45>, 0.025, <2.32, 1.28, 1.45>, 0.026, <2.22, 1.18, 1.45>, 0.024, <2.15, 1.28, 1.45>, 0.018, <2.17, 1.34, 1.45>, 0.016 texture { IronT } }
 // A rack on the wall to the right: hooks with the smith's spare tongs, hammers and a rasp.
@@ -408,6 +446,10 @@ object { Stump }
 object { HotBar }
 )pov";
     s << "union {\n" << smithBody(rest) << " no_image }\n";
+    // Where his boots press the floor the room's light cannot reach: a soft dark pool under each.
+    for (const Vec3& foot : {kFootR, kFootL})
+        s << "cylinder { 0, <0, 0.002, 0>, 1 pigment { spherical color_map { [0 rgbt <0, 0, 0, 1>] [0.5 rgbt <0.01, 0.008, 0.006, 0.45>] [1 rgbt <0.01, 0.008, 0.006, 0.1>] } }"
+             " finish { diffuse 0 } no_shadow scale <0.2, 1, 0.3> translate " << v(Vec3{foot.x, -1.299, foot.z + 0.07}) << " }\n";
     return s.str();
 }
 
@@ -416,12 +458,13 @@ std::string forgeSmith(const SmithPose& p) {
     s << smithTextures() << anvil();
     s << "background { rgbt <0, 0, 0, 1> }\n";
     // Light that reaches the smith and not the room's walls: the glowing bar lighting his chest
-    // and face from below, the night's violet on his far side, and two rims off his back (the
-    // fire's glow on the smoke, the cold door) that part him from the dark wall behind.
+    // and face from below, the night's cold blue from above (a glint on the iron), the floor's
+    // warm bounce under him, and two rims off his back (the fire's glow on the smoke to the left,
+    // the cold blue-violet of the door to the right) that part him from the dark wall behind.
     s << "light_source { Bar + <0.02, 0.05, -0.2> rgb <2.4, 0.85, 0.2> fade_distance 0.5 fade_power 2 shadowless }\n"
-
-         "light_source { <4.5, 1.2, -1.0> rgb <0.22, 0.13, 0.5> shadowless }\n"
-         "light_source { <2.6, 2.0, 2.5> rgb <0.8, 0.65, 1.5> shadowless }\n"
+         "light_source { <1.5, 3.5, -3.0> rgb <0.2, 0.22, 0.55> shadowless }\n"
+         "light_source { <0.3, -1.7, -0.6> rgb <0.4, 0.16, 0.05> shadowless }\n"
+         "light_source { <3.6, 1.0, 1.4> rgb <1.0, 1.1, 3.3> shadowless }\n"
          "light_source { <-0.5, 1.4, 2.5> rgb <1.8, 0.7, 0.2> shadowless }\n";
     s << "object { Anvil texture { Holdout } no_shadow }\nobject { Stump texture { Holdout } no_shadow }\nobject { HotBar }\n";
     s << smithBody(p);
@@ -432,9 +475,9 @@ std::string forgeSmith(const SmithPose& p) {
     const Vec3 nrm{0, 0, 1};
     const Vec3 across = unit(cross(nrm, h));
     s << "union { cylinder { <0, -0.07, 0>, <0, 0.5, 0>, 0.034 texture { HaftT } }\n"
-         "  superellipsoid { <0.2, 0.2> scale <0.075, 0.075, 0.105> translate <0, 0.44, 0.015> texture { BrightIronT } }\n"
-         "  cone { <0, 0.44, -0.06>, 0.066, <0, 0.44, -0.15>, 0.03 texture { BrightIronT } }\n"
-         "  sphere { <0, 0.44, -0.15>, 0.03 texture { BrightIronT } }\n"
+         "  superellipsoid { <0.25, 0.25> scale <0.08, 0.08, 0.11> translate <0, 0.44, 0.015> texture { HammerT } }\n"
+         "  cone { <0, 0.44, -0.06>, 0.07, <0, 0.44, -0.155>, 0.032 texture { HammerT } }\n"
+         "  sphere { <0, 0.44, -0.155>, 0.032 texture { HammerT } }\n"
       << "  " << frame(nrm, h, across, p.hammerHand) << " }\n";
     // The tongs from the fist to the bar's end.
     const Vec3 grip = p.tongsHand, jaw = tongsJaw();
@@ -455,14 +498,14 @@ std::string forgeSmith(const SmithPose& p) {
             const Vec3 dir = unit({std::cos(ang), std::sin(ang) * 0.8, dz});
             // Toward the horn the anvil's end is near the cell's edge: sparks there fly shorter.
             const double room = dir.x < 0 ? 0.55 : 1.0;
-            const double d = (0.06 + 0.26 * rnd()) * reach * room, len = (0.03 + 0.07 * rnd() * reach) * room;
+            const double d = (0.05 + 0.27 * rnd()) * reach * room, len = (0.04 + 0.09 * rnd() * reach) * room;
             const Vec3 a0 = hit + dir * d, a1 = hit + dir * (d + len) + Vec3{0, -0.02 * reach * reach, 0};
             const double heat = p.sparks >= 1 ? 1.0 : 0.6;
-            s << "cylinder { " << v(a0) << ", " << v(a1) << ", " << n(0.006 + 0.004 * rnd()) << " pigment { rgb "
-              << n(heat) << " * <3, " << n(1.2 + 1.2 * heat) << ", " << n(0.3 + 0.5 * heat) << "> } finish { emission 1 diffuse 0 } no_shadow }\n";
+            s << "cylinder { " << v(a0) << ", " << v(a1) << ", " << n(0.008 + 0.006 * rnd()) << " pigment { rgb "
+              << n(heat) << " * <4, " << n(1.8 + 1.6 * heat) << ", " << n(0.5 + 0.9 * heat) << "> } finish { emission 1 diffuse 0 } no_shadow }\n";
         }
         if (p.sparks >= 1)
-            s << "sphere { " << v(hit) << ", 0.05 pigment { rgbt <3, 2.6, 1.6, 0.3> } finish { emission 1 diffuse 0 } no_shadow }\n";
+            s << "sphere { " << v(hit) << ", 0.07 pigment { rgbt <4, 3.4, 2.2, 0.2> } finish { emission 1 diffuse 0 } no_shadow }\n";
     }
     return s.str();
 }
@@ -470,8 +513,7 @@ std::string forgeSmith(const SmithPose& p) {
 std::string forgeFire(double phase) {
     std::ostringstream s;
     // The hearth's face is drawn in the holdout colour, so only what shows through its mouth is kept.
-    s << povHandLaidCoursesMacro()
-      << "#macro StoneT(T) pigment { rgb <1, 0, 1> } finish { emission 1 diffuse 0 ambient 0 } #end\n"
+    s << "#macro StoneT(T) pigment { rgb <1, 0, 1> } finish { emission 1 diffuse 0 ambient 0 } #end\n"
          "#declare Soot = texture { Holdout }\n"
       << hearthFront();
     s << "background { rgbt <0, 0, 0, 1> }\nobject { HearthFront no_shadow }\n";

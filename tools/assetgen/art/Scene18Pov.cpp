@@ -3,7 +3,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "art/PovStone.h"
+#include "art/PovDesign.h"
 #include "toolkit/PovRender.h"
 #include "toolkit/PovWall.h"
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "art/PovFlame.h"
+#include "art/PovDesign.h"
 #include "art/PovStone.h"
 #include "toolkit/PovRender.h"
 

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "art/PovDesign.h"
 #include "art/PovStone.h"
 #include "toolkit/PovRender.h"
 

@@ -1,6 +1,7 @@
 #include "art/V1Scene7Pov.h"
 
 #include "art/PovFlame.h"
+#include "art/PovDesign.h"
 #include "art/PovStone.h"
 
 namespace assetgen {

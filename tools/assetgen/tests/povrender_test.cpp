@@ -1,7 +1,7 @@
 // The POV-Ray renderer: the arguments it passes, that a render has the size asked for and the
 // same pixels every time, that a window equals the same pixels of a whole render, and that every
-// way a render can fail says so instead of giving a blank picture. And the pit's and the forge's
-// scene text.
+// way a render can fail says so instead of giving a blank picture. The hand-laid wall laid flat
+// and trimmed to a shape. And the pit's and the forge's scene text.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -16,6 +16,7 @@
 #include "art/Scene17Pov.h"
 #include "art/Scene18Pov.h"
 #include "toolkit/PovRender.h"
+#include "toolkit/PovWall.h"
 
 namespace assetgen {
 namespace {
@@ -135,6 +136,39 @@ TEST(PovRender, NumbersAreShortFixedAndLocaleFree) {
         {0, "0"}, {1.5, "1.5"}, {-0.25, "-0.25"}, {2.0 / 3, "0.6667"}, {-1e-7, "0"}, {12, "12"}};
     for (const auto& [v, s] : cases) EXPECT_EQ(povNumber(v), s) << v;
     EXPECT_EQ(povVector(1, -2, 0.5), "<1, -2, 0.5>");
+}
+
+// A flat wall of stones trimmed to its left half, seen square on: stones (lit, every one with
+// its own shade) fill the left half up to the trim and nothing at all is laid right of it.
+TEST(HandLaidWall, AFlatWallTrimmedToAShapeLaysStonesOnlyInsideIt) {
+    StoneWallLayout flat{"", "<0, 0, 0.22>", "-1.6", "1.6", "0.3 + 0.2 * rand(R)", "0.4", "-2.2 - 0.3 * rand(R)", "2.2",
+                         "texture { pigment { rgb Tone * 0.5 } }", "", "",
+                         "object { box { <-3, -3, -1>, <0, 3, 1> } pigment { rgb 0.5 } }"};
+    const std::string text = handLaidWall(flat);
+    EXPECT_EQ(text.find("WallR"), std::string::npos) << "a flat wall has no curve";
+    const std::string scene = std::string(R"(#version 3.7;
+global_settings { assumed_gamma 1.0 }
+camera { orthographic location <0, 0, -5> right x * 4 up y * 3 look_at 0 }
+light_source { <0, 0, -10> rgb 1 }
+#declare R = seed(5);
+)") + text;
+    std::vector<QImage> pics;
+    std::string error;
+    ASSERT_TRUE(renderPov({{scene, 80, 60, {}, false}}, &pics, &error)) << error;
+    const QImage& img = pics[0];
+    int lit = 0;
+    std::vector<int> shades;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const int red = qRed(img.pixel(x, y));
+            if (x >= 41) {
+                ASSERT_EQ(img.pixel(x, y) & 0xffffff, 0u) << "stone right of the trim at " << x << "," << y;
+            }
+            if (x < 39 && red > 10) ++lit, shades.push_back(red);
+        }
+    EXPECT_GT(lit, 39 * 60 / 2) << "the left half is laid with stone";
+    std::sort(shades.begin(), shades.end());
+    EXPECT_GT(shades[shades.size() * 9 / 10] - shades[shades.size() / 10], 15) << "the stones differ in shade";
 }
 
 TEST(PitScene, TheSerpentIsOneBodyOfItsSpineWithItsHeadAtTheSpinesEnd) {

@@ -3,14 +3,19 @@
 namespace assetgen {
 
 std::string handLaidWall(const StoneWallLayout& w) {
-    const bool cuts = !w.cutWhere.empty();
+    const bool cuts = !w.cutWhere.empty(), flat = w.radius.empty(), kept = !w.keep.empty();
     std::string s;
-    s += "#declare WallR = " + w.radius + ";\n";
+    if (!flat) s += "#declare WallR = " + w.radius + ";\n";
     s += "#declare WallC = " + w.centre + ";\n";
-    s += R"pov(#macro OnWall(U, V, D) transform { Reorient_Trans(<0, 0, -1>, <-sin(U / WallR), 0, -cos(U / WallR)>) translate WallC + <WallR * sin(U / WallR), V, WallR * cos(U / WallR)> + D * <-sin(U / WallR), 0, -cos(U / WallR)> } #end
-#macro Stone(L, H, D, Tone, Tilt, U, V, Out)
+    if (flat)
+        s += "#macro OnWall(U, V, D) transform { translate WallC + <U, V, -D> } #end\n";
+    else
+        s += R"pov(#macro OnWall(U, V, D) transform { Reorient_Trans(<0, 0, -1>, <-sin(U / WallR), 0, -cos(U / WallR)>) translate WallC + <WallR * sin(U / WallR), V, WallR * cos(U / WallR)> + D * <-sin(U / WallR), 0, -cos(U / WallR)> } #end
+)pov";
+    s += R"pov(#macro Stone(L, H, D, Tone, Tilt, U, V, Out)
   #local E1 = 0.3 + 0.35 * rand(R); #local E2 = 0.3 + 0.35 * rand(R);
 )pov";
+    if (kept) s += "  intersection {\n";
     if (cuts) s += "  #local Cut = (" + w.cutWhere + ");\n  #if (Cut) difference { #end\n";
     s += R"pov(  difference {
     superellipsoid { <E1, E2> scale <L / 2, H / 2, D> }
@@ -26,6 +31,7 @@ std::string handLaidWall(const StoneWallLayout& w) {
 )pov";
     s += "    " + w.stoneTextures + "\n  }\n";
     if (cuts) s += "  #if (Cut) " + w.cut + " } #end\n";
+    if (kept) s += "  " + w.keep + " }\n";
     s += "#end\nunion {\n  #declare Yc = " + w.firstCourse + ";\n  #while (Yc < " + w.lastCourse + ")\n";
     s += "    #declare H = " + w.courseHeight + ";\n    #declare Uc = " + w.courseStart + ";\n";
     s += "    #while (Uc < " + w.courseEnd + ")\n";
