@@ -367,6 +367,34 @@ TEST(SiblingDirectory, KennelPartsStayInsideTheirCells) {
     }
 }
 
+// The engine hall's parts are rendered alone and laid over the hall, so a cell's outer ring is
+// the background's own except where a part would be cut off by the cell's straight edge; none
+// may be, except along the picture's own border (the figure stands on its bottom edge).
+TEST(SiblingDirectory, EngineHallPartsStayInsideTheirCells) {
+    if (!paintedScenes().count(3)) GTEST_SKIP() << "scene 3 is not painted yet";
+    const QImage& bg = bmp("Vorka3.BMP");
+    for (const V1File& f : v1Files()) {
+        if (f.scene != 3 || f.destX < 0) continue;
+        const QImage& img = bmp(f.name);
+        const int cellH = f.name == "Sc3torch.bmp" ? 18 : f.cellH;
+        for (int r = 0; r < f.rows; ++r)
+            for (int c = 0; c < f.cols; ++c) {
+                int differing = 0;
+                QPoint first;
+                for (int y = 0; y < cellH; ++y)
+                    for (int x = 0; x < f.cellW; ++x) {
+                        if (x > 0 && y > 0 && x < f.cellW - 1 && y < cellH - 1) continue;
+                        const int bx = f.destX + x, by = f.destY + y;
+                        if (bx == 0 || by == 0 || bx == bg.width() - 1 || by == bg.height() - 1) continue;
+                        if (img.pixel(c * f.cellW + x, r * f.cellH + y) == bg.pixel(bx, by)) continue;
+                        if (differing++ == 0) first = QPoint(x, y);
+                    }
+                EXPECT_EQ(differing, 0) << f.name << " cell " << c << "," << r << " first at " << first.x() << ","
+                                        << first.y();
+            }
+    }
+}
+
 // A backdrop drawn under every frame of a keyed figure puts back the background: it must be the
 // background's own pixels, or the figure's rectangle would show a patch.
 TEST(SiblingDirectory, BackdropsAreTheBackgroundItself) {
