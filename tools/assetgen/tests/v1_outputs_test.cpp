@@ -342,39 +342,12 @@ TEST(SiblingDirectory, PlainCellsCarryTheBackgroundAlongTheirEdges) {
     }
 }
 
-// The kennel's hound and flames are each rendered as the set with that part added, so a cell's
-// outer ring differs from the background only where the part itself reaches the cell's edge,
-// where the saver would show it cut off by a straight line: none of them may.
-TEST(SiblingDirectory, KennelPartsStayInsideTheirCells) {
-    if (!paintedScenes().count(12)) GTEST_SKIP() << "scene 12 is not painted yet";
-    const QImage& bg = bmp("Vorka12.BMP");
+// Every cell of a scene's plain sheets has an outer ring equal to the background's, but where the
+// ring lies on the picture's own border when `pastBorder` (nothing is cut off there).
+void expectPartsInsideTheirCells(int scene, bool pastBorder) {
+    const QImage& bg = bmp("Vorka" + std::to_string(scene) + ".BMP");
     for (const V1File& f : v1Files()) {
-        if (f.scene != 12 || f.destX < 0) continue;
-        const QImage& img = bmp(f.name);
-        for (int r = 0; r < f.rows; ++r)
-            for (int c = 0; c < f.cols; ++c) {
-                int differing = 0;
-                QPoint first;
-                for (int y = 0; y < f.cellH; ++y)
-                    for (int x = 0; x < f.cellW; ++x) {
-                        if (x > 0 && y > 0 && x < f.cellW - 1 && y < f.cellH - 1) continue;
-                        if (img.pixel(c * f.cellW + x, r * f.cellH + y) == bg.pixel(f.destX + x, f.destY + y)) continue;
-                        if (differing++ == 0) first = QPoint(x, y);
-                    }
-                EXPECT_EQ(differing, 0) << f.name << " cell " << c << "," << r << " first at " << first.x() << ","
-                                        << first.y();
-            }
-    }
-}
-
-// The engine hall's parts are rendered alone and laid over the hall, so a cell's outer ring is
-// the background's own except where a part would be cut off by the cell's straight edge; none
-// may be, except along the picture's own border (the figure stands on its bottom edge).
-TEST(SiblingDirectory, EngineHallPartsStayInsideTheirCells) {
-    if (!paintedScenes().count(3)) GTEST_SKIP() << "scene 3 is not painted yet";
-    const QImage& bg = bmp("Vorka3.BMP");
-    for (const V1File& f : v1Files()) {
-        if (f.scene != 3 || f.destX < 0) continue;
+        if (f.scene != scene || f.destX < 0) continue;
         const QImage& img = bmp(f.name);
         const int cellH = f.name == "Sc3torch.bmp" ? 18 : f.cellH;
         for (int r = 0; r < f.rows; ++r)
@@ -385,7 +358,7 @@ TEST(SiblingDirectory, EngineHallPartsStayInsideTheirCells) {
                     for (int x = 0; x < f.cellW; ++x) {
                         if (x > 0 && y > 0 && x < f.cellW - 1 && y < cellH - 1) continue;
                         const int bx = f.destX + x, by = f.destY + y;
-                        if (bx == 0 || by == 0 || bx == bg.width() - 1 || by == bg.height() - 1) continue;
+                        if (pastBorder && (bx == 0 || by == 0 || bx == bg.width() - 1 || by == bg.height() - 1)) continue;
                         if (img.pixel(c * f.cellW + x, r * f.cellH + y) == bg.pixel(bx, by)) continue;
                         if (differing++ == 0) first = QPoint(x, y);
                     }
@@ -393,6 +366,21 @@ TEST(SiblingDirectory, EngineHallPartsStayInsideTheirCells) {
                                         << first.y();
             }
     }
+}
+
+// The kennel's hound and flames are each rendered as the set with that part added, so a cell's
+// outer ring differs from the background only where the part itself reaches the cell's edge,
+// where the saver would show it cut off by a straight line: none of them may.
+TEST(SiblingDirectory, KennelPartsStayInsideTheirCells) {
+    if (!paintedScenes().count(12)) GTEST_SKIP() << "scene 12 is not painted yet";
+    expectPartsInsideTheirCells(12, false);
+}
+
+// The engine hall's parts are rendered alone and laid over the hall: the same holds, except along
+// the picture's own border (the figure stands on its bottom edge).
+TEST(SiblingDirectory, EngineHallPartsStayInsideTheirCells) {
+    if (!paintedScenes().count(3)) GTEST_SKIP() << "scene 3 is not painted yet";
+    expectPartsInsideTheirCells(3, true);
 }
 
 // A backdrop drawn under every frame of a keyed figure puts back the background: it must be the
