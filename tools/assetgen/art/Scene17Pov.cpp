@@ -14,51 +14,9 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vec3 operator*(Vec3 a, double k) { return {a.x * k, a.y * k, a.z * k}; }
-double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec3 cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-double length(Vec3 a) { return std::sqrt(dot(a, a)); }
-Vec3 unit(Vec3 a) { return a * (1.0 / std::max(1e-9, length(a))); }
-Vec3 lerp(Vec3 a, Vec3 b, double t) { return a + (b - a) * t; }
-
-std::string v(Vec3 a) { return povVector(a.x, a.y, a.z); }
+std::string v(Vec3 a) { return povVec(a); }
 std::string n(double a) { return povNumber(a); }
-
-// The elbow (or knee) of a two-bone limb from `root` reaching for `target`, bending toward `pole`.
-Vec3 joint(Vec3 root, Vec3 target, double upper, double lower, Vec3 pole) {
-    const Vec3 d = target - root;
-    const double dist = std::clamp(length(d), 1e-6, (upper + lower) * 0.999);
-    const Vec3 u = unit(d);
-    const double a = (upper * upper - lower * lower + dist * dist) / (2 * dist);
-    const double h = std::sqrt(std::max(0.0, upper * upper - a * a));
-    const Vec3 q = unit(pole - u * dot(u, pole));
-    return root + u * a + q * h;
-}
-
-// A matrix placing local x, y, z on the given axes at `at`.
-std::string frame(Vec3 x, Vec3 y, Vec3 z, Vec3 at) {
-    std::ostringstream s;
-    s << "matrix <" << n(x.x) << ", " << n(x.y) << ", " << n(x.z) << ", " << n(y.x) << ", " << n(y.y) << ", " << n(y.z)
-      << ", " << n(z.x) << ", " << n(z.y) << ", " << n(z.z) << ", " << n(at.x) << ", " << n(at.y) << ", " << n(at.z)
-      << ">";
-    return s.str();
-}
-
-// Blob components sized by the radius of the surface they make alone (threshold 0.5, strength 1
-// crosses the threshold at 0.54 of the component's radius).
-std::string blobBall(Vec3 c, double r, double strength = 1) {
-    return "sphere { " + v(c) + ", " + n(r / 0.54) + ", " + n(strength) + " }\n";
-}
-std::string blobRod(Vec3 a, Vec3 b, double r, double strength = 1) {
-    return "cylinder { " + v(a) + ", " + v(b) + ", " + n(r / 0.54) + ", " + n(strength) + " }\n";
-}
-// An ellipsoid component with radii along the body's right, up and forward axes.
-std::string blobEgg(Vec3 c, Vec3 radii, Vec3 right, Vec3 up, Vec3 fwd, double strength = 1) {
-    return "sphere { 0, " + n(1 / 0.54) + ", " + n(strength) + " scale " + v(radii) + " " + frame(right, up, fwd, c) +
-           " }\n";
-}
+std::string frame(Vec3 x, Vec3 y, Vec3 z, Vec3 at) { return povFrame(x, y, z, at); }
 
 // Where the smith stands and which way he faces: toward the anvil, turned three-quarters to us.
 const Vec3 kRoot{1.02, 0.0, 0.15};

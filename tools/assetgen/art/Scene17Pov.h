@@ -6,13 +6,9 @@
 
 #include <string>
 
-namespace assetgen {
+#include "art/PovFigure.h"
 
-// A point in the world; y is up, z goes into the picture. The camera's picture plane z = 0 spans
-// 5.12 x 3.84, so a design pixel there is 0.01.
-struct Vec3 {
-    double x = 0, y = 0, z = 0;
-};
+namespace assetgen {
 
 struct SmithPose {
     double breathe = 0;            // 0 breathed out .. 1 in

@@ -6,7 +6,7 @@ std::vector<V1Scene> v1Scenes() {
     return {
         {1, v1Scene1},
         {2, nullptr, v1Scene2},
-        {3, v1Scene3},
+        {3, nullptr, v1Scene3},
         {4, v1Scene4},
         {5, v1Scene5},
         {6, v1Scene6},

@@ -21,7 +21,7 @@ struct V1Scene {
 
 SceneArt v1Scene1();  // the lava field: storm, souls, a portal, and the soldier who comes through
 bool v1Scene2(SceneArt* art, std::string* error);  // the castle yard by night: a dead man slapping at a hen coop
-SceneArt v1Scene3();  // the engine hall: a chained demon, a window slit, a beam engine, a portcullis
+bool v1Scene3(SceneArt* art, std::string* error);  // the engine hall: a chained demon, a window slit, a beam engine, a portcullis
 SceneArt v1Scene4();  // the gate watch: a turning alarm beacon and a blinking alarm board
 SceneArt v1Scene5();  // the cistern mill: a water wheel, a rat at a trough, a dripping tap
 SceneArt v1Scene6();  // the broken chapel: a mercenary, his rocket tube and the vault that falls on him

@@ -109,6 +109,21 @@ TEST(PovRender, AWindowHoldsTheSamePixelsAsAWholeRenderAndNothingElse) {
         }
 }
 
+// A picture rendered in strips over a transparent ground keeps its transparency where the rays
+// found nothing, so a part seen through it (a sky behind a window) shows there.
+TEST(PovRender, StripsOfATransparentRenderStayTransparentAroundTheForm) {
+    std::vector<PovJob> jobs;
+    addStripJobs(&jobs, kSphere, 64, 48, 3, false);
+    for (PovJob& j : jobs) j.alpha = true;
+    std::vector<QImage> pics;
+    std::string error;
+    ASSERT_TRUE(renderPov(jobs, &pics, &error)) << error;
+    const QImage whole = joinStrips(jobs, pics, 0, 3);
+    EXPECT_EQ(qAlpha(whole.pixel(1, 1)), 0);
+    EXPECT_EQ(qAlpha(whole.pixel(32, 24)), 255);
+    EXPECT_GT(qRed(whole.pixel(32, 24)), 20);
+}
+
 TEST(PovRender, FailuresSayWhatWentWrong) {
     struct Case {
         const char* what;

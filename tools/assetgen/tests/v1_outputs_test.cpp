@@ -345,28 +345,37 @@ TEST(SiblingDirectory, PlainCellsCarryTheBackgroundAlongTheirEdges) {
 }
 
 // Scenes whose moving parts are each rendered as the set with that part added (the yard's dead
-// man; the larder's ogre and the dead with their pools of shadow; the prisoner and the dungeon's
+// man; the engine hall's demon, engine, gate and torches; the larder's ogre and the dead with their pools of shadow; the prisoner and the dungeon's
 // small loops; the kennel's hound and flames): a cell's outer ring differs from the background only
 // where the part itself reaches the cell's edge, where the saver would show it cut off by a
 // straight line, or where its shadow or light spills over the edge, which would show as a seam.
 // None may.
 TEST(SiblingDirectory, RenderedPartsStayInsideTheirCells) {
+    struct Rendered {
+        int scene;
+        bool pastBorder;  // a ring on the picture's own border cuts nothing off (a figure standing on it)
+    };
     const std::set<int> painted = paintedScenes();
-    for (int scene : {2, 7, 11, 12}) {
-        if (!painted.count(scene)) continue;
-        const QImage& bg = bmp("Vorka" + std::to_string(scene) + ".BMP");
+    for (const Rendered& scene : {Rendered{2, false}, Rendered{3, true}, Rendered{7, false}, Rendered{11, false},
+                                  Rendered{12, false}}) {
+        if (!painted.count(scene.scene)) continue;
+        const QImage& bg = bmp("Vorka" + std::to_string(scene.scene) + ".BMP");
         for (const V1File& f : v1Files()) {
-            if (f.scene != scene || f.destX < 0) continue;
+            if (f.scene != scene.scene || f.destX < 0) continue;
             const QImage& img = bmp(f.name);
+            // The engine hall's torch cells are drawn 18 rows high of their 20.
+            const int cellH = f.name == "Sc3torch.bmp" ? 18 : f.cellH;
             for (int r = 0; r < f.rows; ++r)
                 for (int c = 0; c < f.cols; ++c) {
                     int differing = 0;
                     QPoint first;
-                    for (int y = 0; y < f.cellH; ++y)
+                    for (int y = 0; y < cellH; ++y)
                         for (int x = 0; x < f.cellW; ++x) {
-                            if (x > 0 && y > 0 && x < f.cellW - 1 && y < f.cellH - 1) continue;
-                            if (img.pixel(c * f.cellW + x, r * f.cellH + y) == bg.pixel(f.destX + x, f.destY + y))
+                            if (x > 0 && y > 0 && x < f.cellW - 1 && y < cellH - 1) continue;
+                            const int bx = f.destX + x, by = f.destY + y;
+                            if (scene.pastBorder && (bx == 0 || by == 0 || bx == bg.width() - 1 || by == bg.height() - 1))
                                 continue;
+                            if (img.pixel(c * f.cellW + x, r * f.cellH + y) == bg.pixel(bx, by)) continue;
                             if (differing++ == 0) first = QPoint(x, y);
                         }
                     EXPECT_EQ(differing, 0) << f.name << " cell " << c << "," << r << " first at " << first.x()

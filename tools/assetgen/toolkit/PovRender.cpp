@@ -206,7 +206,9 @@ void addStripJobs(std::vector<PovJob>* jobs, const std::string& scene, int width
 }
 
 QImage joinStrips(const std::vector<PovJob>& jobs, const std::vector<QImage>& pictures, size_t first, int strips) {
-    QImage whole(jobs[first].width, jobs[first].height, QImage::Format_RGB32);
+    // A render over a transparent ground keeps its transparency.
+    QImage whole(jobs[first].width, jobs[first].height, jobs[first].alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    whole.fill(Qt::transparent);
     QPainter p(&whole);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     for (size_t k = first; k < first + size_t(strips); ++k) p.drawImage(jobs[k].window.topLeft(), pictures[k], jobs[k].window);
