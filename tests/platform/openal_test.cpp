@@ -541,6 +541,10 @@ TEST_F(OpenAlDeviceTest, MixerRestsWhileNothingPlaysAndWakesForAVoice) {
     const int stoodAt = InspectBuffer(*loop).sampleOffset;
     loop->play(platform::snd::PlayLooping);
     EXPECT_TRUE(advancesPast(*loop, stoodAt + 2205)) << "the woken device does not mix";
+
+    // A loop released while it plays leaves nothing to mix.
+    loop.reset();
+    EXPECT_TRUE(Eventually(resting)) << "a released loop keeps the device mixing";
 }
 
 // ---- Runs in a process of its own ------------------------------------------------------------

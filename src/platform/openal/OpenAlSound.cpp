@@ -166,6 +166,8 @@ public:
         if (samples_->context().tryEnter()) {
             alSourceStop(source_);
             alDeleteSources(1, &source_);
+            // A loop that goes while playing no longer keeps the device awake.
+            samples_->context().rest().changed();
         }
     }
 
